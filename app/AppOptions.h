@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sniper::app {
+
+// The program's command line. Every flag is listed by Usage().
+struct AppOptions {
+  bool help = false;
+  bool version = false;
+  bool headless = false;
+  std::optional<std::int64_t> frames;
+  std::string dataDir;  // empty: the user's data folder
+  std::uint64_t seed = 1;
+  std::string logLevel = "warn";
+  std::string traceTopics;
+  std::string resourceMode = "editor";
+  std::string assetsDir;  // empty: next to the program, else the source tree's assets/
+};
+
+struct ParseResult {
+  bool ok = false;
+  std::string error;
+  AppOptions options;
+};
+
+ParseResult ParseArguments(const std::vector<std::string>& args);
+std::string Usage();
+
+}  // namespace sniper::app

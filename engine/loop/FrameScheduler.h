@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/loop/FrameStage.h"
+#include "engine/time/Time.h"
+
+namespace sniper::engine {
+
+// What every per-frame hook receives.
+struct FrameContext {
+  float gameDeltaSeconds = 0.0f;  // scaled by the game speed; 0 when stopped
+  float realDeltaSeconds = 0.0f;
+  const Time* time = nullptr;
+};
+
+// Runs one frame: advances the clocks, then every stage in FrameStage order.
+class FrameScheduler {
+ public:
+  using Hook = std::function<void(const FrameContext&)>;
+
+  explicit FrameScheduler(Time& time) : m_Time(time) {}
+
+  // Returns a token for Remove. A hook added during a frame first runs in the next frame.
+  int Add(FrameStage stage, std::string name, Hook hook);
+  void Remove(int token);
+
+  // One frame of the given real duration (the fixed step, headless).
+  void Step(double realSeconds = Time::kFrameSeconds);
+
+  Time& GetTime() { return m_Time; }
+
+ private:
+  struct Entry {
+    int token = 0;
+    std::string name;
+    Hook hook;
+    bool removed = false;
+  };
+  Time& m_Time;
+  std::array<std::vector<Entry>, kFrameStageCount> m_Stages;
+  int m_NextToken = 1;
+};
+
+// Turns measured wall time into fixed 1/60 s frames, with a cap on catch-up so a stall does not
+// run a burst of frames. Headless runs call the scheduler directly and read no clock.
+class FixedStepLoop {
+ public:
+  static constexpr int kMaxCatchUpFrames = 5;
+
+  explicit FixedStepLoop(FrameScheduler& scheduler) : m_Scheduler(scheduler) {}
+  // Feeds measured real seconds since the last call; returns the number of frames run.
+  int Feed(double measuredSeconds);
+
+ private:
+  FrameScheduler& m_Scheduler;
+  double m_Accumulator = 0.0;
+};
+
+}  // namespace sniper::engine
