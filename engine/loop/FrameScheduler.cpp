@@ -22,7 +22,8 @@ const char* ToString(FrameStage stage) {
 
 int FrameScheduler::Add(FrameStage stage, std::string name, Hook hook) {
   const int token = m_NextToken++;
-  m_Stages[static_cast<size_t>(stage)].push_back(Entry{token, std::move(name), std::move(hook), false});
+  // Also when added during a Step for a later stage: it waits for the next frame.
+  m_Stages[static_cast<size_t>(stage)].push_back(Entry{token, std::move(name), std::move(hook), false, m_StepCount + 1});
   return token;
 }
 
@@ -38,11 +39,12 @@ void FrameScheduler::Remove(int token) {
 
 void FrameScheduler::Step(double realSeconds) {
   m_Time.Advance(realSeconds);
+  ++m_StepCount;
   for (auto& stage : m_Stages) {
     // Hooks added during this stage wait for the next frame; removed ones are skipped at once.
     const size_t count = stage.size();
     for (size_t i = 0; i < count; ++i) {
-      if (stage[i].removed) {
+      if (stage[i].removed || stage[i].firstStep > m_StepCount) {
         continue;
       }
       FrameContext context{m_Time.DeltaTime(), m_Time.UnscaledDeltaTime(), &m_Time};

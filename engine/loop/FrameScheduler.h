@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,10 +40,12 @@ class FrameScheduler {
     std::string name;
     Hook hook;
     bool removed = false;
+    std::int64_t firstStep = 0;  // the Step in which it first runs
   };
   Time& m_Time;
   std::array<std::vector<Entry>, kFrameStageCount> m_Stages;
   int m_NextToken = 1;
+  std::int64_t m_StepCount = 0;
 };
 
 // Turns measured wall time into fixed 1/60 s frames, with a cap on catch-up so a stall does not

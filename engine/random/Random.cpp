@@ -1,5 +1,7 @@
 #include "engine/random/Random.h"
 
+#include <algorithm>
+
 namespace sniper::engine {
 
 float Random::Range(float minInclusive, float maxInclusive) {
@@ -9,7 +11,8 @@ float Random::Range(float minInclusive, float maxInclusive) {
   // 24 bits of a draw, spread over [0, 1] with both ends reachable.
   const std::uint64_t bits = m_Engine() >> 40;
   const float unit = static_cast<float>(bits) / static_cast<float>((1u << 24) - 1);
-  return minInclusive + (maxInclusive - minInclusive) * unit;
+  // Rounding of the sum may step one ulp past the upper end.
+  return std::min(maxInclusive, minInclusive + (maxInclusive - minInclusive) * unit);
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {

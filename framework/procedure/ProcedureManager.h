@@ -69,6 +69,10 @@ class ProcedureManager {
   // Procedure data: typed values handed from one phase to the next under text keys.
   using Value = std::variant<std::int32_t, std::int64_t, bool>;
   void SetData(const std::string& key, Value value) { m_Data[key] = value; }
+  // Typed setters: a plain literal such as 5LL is ambiguous for the variant.
+  void SetInt(const std::string& key, std::int32_t value) { m_Data[key] = value; }
+  void SetLong(const std::string& key, std::int64_t value) { m_Data[key] = value; }
+  void SetBool(const std::string& key, bool value) { m_Data[key] = value; }
   bool HasData(const std::string& key) const { return m_Data.count(key) != 0; }
   bool RemoveData(const std::string& key) { return m_Data.erase(key) != 0; }
   // The value under the key, or the fallback when absent or of another type.
