@@ -1,0 +1,122 @@
+#include "core/procedures/LaunchPhase.h"
+
+#include <locale>
+
+#include <fmt/format.h>
+
+#include "core/GameManager.h"
+#include "core/procedures/PreloadPhase.h"
+#include "core/procedures/ResourceInitPhase.h"
+#include "core/procedures/ResourceModeQuery.h"
+#include "core/procedures/VersionCheckPhase.h"
+#include "core/startup/StartupDataComponent.h"
+#include "engine/log/Log.h"
+#include "framework/base/BaseComponent.h"
+#include "framework/localization/LocalizationManager.h"
+#include "framework/procedure/ProcedureManager.h"
+#include "framework/setting/SettingManager.h"
+#include "framework/sound/SoundManager.h"
+
+namespace sniper::procedures {
+namespace {
+
+// The base component's editor language is a name ("English") or a locale ("de_DE").
+framework::Language ParseEditorLanguage(const std::string& text) {
+  for (int value = 0; value <= 255; ++value) {
+    const auto language = static_cast<framework::Language>(value);
+    if (text == framework::ToString(language)) {
+      return language;
+    }
+  }
+  return framework::LanguageFromLocale(text);
+}
+
+}  // namespace
+
+std::string LaunchPhase::MutedSettingKey(std::string_view group) {
+  return fmt::format("Setting.{}Muted", group);
+}
+
+void LaunchPhase::OnEnter(framework::ProcedureManager&) {
+  Setup();
+}
+
+void LaunchPhase::Setup() {
+  m_Ready = false;
+  core::StartupDataComponent* startup = core::GameManager::StartupData();
+  if (startup != nullptr) {
+    startup->Init();
+    // Until the resource component exists the start-up data carries the mode; the base
+    // component's editor flag follows it.
+    if (framework::BaseComponent* base = core::GameManager::Base()) {
+      base->SetEditorResourceMode(startup->GetResourceMode() == core::ResourceMode::Editor);
+    }
+  } else {
+    engine::log::Error("LaunchPhase: no start-up data component; the build record is not read");
+  }
+  ApplyLanguage();
+  std::locale::global(std::locale::classic());
+  m_AppliedVariant.clear();
+  if (!IsEditorResourceMode()) {
+    m_AppliedVariant = std::string(kResourceVariant);
+  }
+  ApplySoundMutes();
+  m_Ready = true;
+}
+
+void LaunchPhase::ApplyLanguage() {
+  framework::LocalizationManager* localization = core::GameManager::Localization();
+  if (localization == nullptr) {
+    engine::log::Error("LaunchPhase: no localization component; the language stays unset");
+    return;
+  }
+  framework::Language language = framework::LocalizationManager::SystemLanguage();
+  const framework::BaseComponent* base = core::GameManager::Base();
+  if (base != nullptr && base->IsEditorResourceMode()) {
+    language = ParseEditorLanguage(base->GetEditorLanguage());
+  }
+  if (language == framework::Language::Unspecified) {
+    language = framework::Language::English;
+  }
+  localization->SetLanguage(language);
+}
+
+// As the sound helper's group mute: an absent group is skipped; the flag is written back under
+// the group's key and the settings are saved.
+void LaunchPhase::ApplySoundMutes() {
+  framework::SettingManager* settings = core::GameManager::Setting();
+  framework::SoundManager* sound = core::GameManager::Sound();
+  if (settings == nullptr || sound == nullptr) {
+    engine::log::Error("LaunchPhase: no settings store or sound component; the stored sound mutes are not applied");
+    return;
+  }
+  for (const char* group : kSoundGroups) {
+    const std::string key = MutedSettingKey(group);
+    const bool muted = settings->GetBool(key, false);
+    if (!sound->HasSoundGroup(group)) {
+      continue;
+    }
+    sound->SetGroupMute(group, muted);
+    settings->SetBool(key, muted);
+  }
+  settings->Save();
+}
+
+void LaunchPhase::OnUpdate(framework::ProcedureManager& owner, float, float) {
+  if (!m_Ready) {
+    return;
+  }
+  ChangeToNextPhase(owner);
+}
+
+void LaunchPhase::ChangeToNextPhase(framework::ProcedureManager& owner) {
+  if (IsEditorResourceMode()) {
+    owner.ChangeState<PreloadPhase>();
+  } else if (CurrentResourceMode() == core::ResourceMode::Package) {
+    owner.ChangeState<ResourceInitPhase>();
+  } else {
+    owner.ChangeState<VersionCheckPhase>();
+  }
+}
+
+}  // namespace sniper::procedures

@@ -1,0 +1,70 @@
+#include "data/modules/DataModuleCatalog.h"
+
+#include <array>
+#include <string>
+
+#include "data/progress/GamePrefsDataModule.h"
+#include "engine/log/Log.h"
+
+namespace sniper::data {
+namespace {
+
+constexpr std::array<std::string_view, 23> kLoadOrder{
+    "GamePrefsDataModule",
+    "ServerDataModule",
+    "SceneDataModule",
+    "LevelDataModule",
+    "TargetDataModule",
+    "EntityDataRegistry",
+    "UnlockDataModule",
+    "PlayerDataModule",
+    "GunDataModule",
+    "TryGunData",
+    "TaskDataModule",
+    "GuidanceDataModule",
+    "NoticeDataModule",
+    "AddCoinDataModule",
+    "RemarkDataModule",
+    "PopupDataModule",
+    "BattleCoinDataModule",
+    "CareDataModule",
+    "GmDataModule",
+    "SignInDataModule",
+    "OnlineBoxDataModule",
+    "AirdropDataModule",
+    "ClockUpdateTaskDataModule",
+};
+
+std::string_view ShortName(std::string_view fullName) {
+  const size_t colon = fullName.rfind("::");
+  return colon == std::string_view::npos ? fullName : fullName.substr(colon + 2);
+}
+
+}  // namespace
+
+std::span<const std::string_view> DataModuleLoadOrder() { return kLoadOrder; }
+
+void RegisterDataModuleClasses(DataClassFactory& factory) { factory.Register<GamePrefsDataModule>(); }
+
+std::vector<DataItem> GameDataItems(const DataClassFactory& factory) {
+  const std::vector<std::string> known = factory.Names();
+  std::vector<bool> placed(known.size(), false);
+  std::vector<DataItem> items;
+  for (std::string_view shortName : kLoadOrder) {
+    for (size_t i = 0; i < known.size(); ++i) {
+      if (!placed[i] && ShortName(known[i]) == shortName) {
+        items.push_back(DataItem{true, known[i]});
+        placed[i] = true;
+      }
+    }
+  }
+  for (size_t i = 0; i < known.size(); ++i) {
+    if (!placed[i]) {
+      engine::log::Warn("DataModuleCatalog: '{}' has no place in the load order; it loads last", known[i]);
+      items.push_back(DataItem{true, known[i]});
+    }
+  }
+  return items;
+}
+
+}  // namespace sniper::data

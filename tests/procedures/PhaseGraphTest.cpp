@@ -1,0 +1,261 @@
+#include <string>
+#include <vector>
+
+#include "core/events/LevelFlowEvents.h"
+#include "core/procedures/GunResourceCheckPhase.h"
+#include "core/procedures/GunResourceUpdatePhase.h"
+#include "core/procedures/LaunchPhase.h"
+#include "core/procedures/LevelPhase.h"
+#include "core/procedures/MenuPhase.h"
+#include "core/procedures/PhaseKeys.h"
+#include "core/procedures/ResourceCheckPhase.h"
+#include "core/procedures/ResourceInitPhase.h"
+#include "core/procedures/ResourceUpdatePhase.h"
+#include "core/procedures/SceneLoadingPhase.h"
+#include "core/procedures/VersionCheckPhase.h"
+#include "core/procedures/VersionUpdatePhase.h"
+#include "tests/procedures/PhaseFixture.h"
+#include "tests/support/LogCapture.h"
+
+namespace sniper::procedures::test {
+namespace {
+
+using core::LevelState;
+using core::ResourceMode;
+
+class PhaseGraphTest : public PhaseFixture {
+ protected:
+  template <typename T>
+  T& Phase() {
+    return *m_Procedures.GetProcedure<T>();
+  }
+  void FireLevelState(LevelState from, LevelState to) {
+    m_Bus.Fire(this, core::LevelStateChangedEventArgs::Create(nullptr, from, to));
+  }
+};
+
+TEST_F(PhaseGraphTest, LaunchRoutesByResourceModeOnItsFirstUpdate) {
+  struct Case {
+    std::optional<ResourceMode> mode;
+    const char* next;
+  };
+  const Case cases[] = {{ResourceMode::Editor, "PreloadPhase"},
+                        {ResourceMode::Package, "ResourceInitPhase"},
+                        {ResourceMode::Updatable, "VersionCheckPhase"},
+                        {ResourceMode::Unspecified, "VersionCheckPhase"},
+                        {std::nullopt, "PreloadPhase"}};  // the shipped build record says editor
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.next);
+    framework::ProcedureManager procedures;
+    m_Startup.SetResourceModeOverride(c.mode);
+    AddAllPhases(procedures);
+    StartProcedures(procedures);
+    EXPECT_TRUE(procedures.IsCurrent<LaunchPhase>());
+    EXPECT_TRUE(procedures.GetProcedure<LaunchPhase>()->IsReady());
+    procedures.Update(1.0f / 64.0f, 1.0f / 64.0f);
+    ASSERT_NE(procedures.GetCurrentProcedure(), nullptr);
+    EXPECT_STREQ(procedures.GetCurrentProcedure()->Name(), c.next);
+  }
+}
+
+TEST_F(PhaseGraphTest, EditorModeSetsNoVariantPackageModeDoes) {
+  Start(ResourceMode::Editor);
+  EXPECT_TRUE(m_Base.IsEditorResourceMode());
+  EXPECT_EQ(Phase<LaunchPhase>().GetAppliedResourceVariant(), "");
+  m_Procedures.Shutdown();
+
+  framework::ProcedureManager other;
+  m_Startup.SetResourceModeOverride(ResourceMode::Package);
+  AddAllPhases(other);
+  StartProcedures(other);
+  EXPECT_FALSE(m_Base.IsEditorResourceMode());
+  EXPECT_EQ(other.GetProcedure<LaunchPhase>()->GetAppliedResourceVariant(), LaunchPhase::kResourceVariant);
+}
+
+TEST_F(PhaseGraphTest, UpdatableRoadThroughVersionAndResourcePhases) {
+  sniper::test::LogCapture log;
+  Start(ResourceMode::Updatable);
+  Step();
+  ASSERT_EQ(Current(), "VersionCheckPhase");
+  Step();
+  EXPECT_EQ(Current(), "VersionCheckPhase") << "waits for the version description";
+  Phase<VersionCheckPhase>().ReportVersionCheckFailed();
+  Step();
+  EXPECT_EQ(Current(), "VersionCheckPhase") << "a failed check stays (a dialog shows)";
+
+  Phase<VersionCheckPhase>().ReportVersionUpdateNeeded({120, 7, 60, 9});
+  Step();
+  ASSERT_EQ(Current(), "VersionUpdatePhase");
+  EXPECT_EQ(Phase<VersionUpdatePhase>().GetVersionListLength(), 120);
+  EXPECT_FALSE(m_Procedures.HasData(PhaseKeys::kVersionListLength)) << "removed when read";
+
+  Phase<VersionUpdatePhase>().ReportVersionListDownloaded(false);
+  Step();
+  EXPECT_EQ(Current(), "VersionUpdatePhase");
+  EXPECT_EQ(log.ErrorCount(), 1);
+  Phase<VersionUpdatePhase>().ReportVersionListDownloaded(true);
+  Step();
+  ASSERT_EQ(Current(), "ResourceCheckPhase");
+
+  Phase<ResourceCheckPhase>().ReportResourceCheck(3, 4'000'000'000LL);
+  Step();
+  ASSERT_EQ(Current(), "ResourceUpdatePhase");
+  EXPECT_EQ(Phase<ResourceUpdatePhase>().GetUpdateCount(), 3);
+  EXPECT_EQ(Phase<ResourceUpdatePhase>().GetTotalCompressedLength(), 4'000'000'000LL);
+  EXPECT_FALSE(m_Procedures.HasData(PhaseKeys::kUpdateResourceCount));
+
+  Phase<ResourceUpdatePhase>().ReportResourceUpdateResult(false);
+  Step();
+  EXPECT_EQ(Current(), "ResourceUpdatePhase");
+  EXPECT_EQ(log.ErrorCount(), 2);
+  Phase<ResourceUpdatePhase>().ReportResourceUpdateResult(true);
+  Step();
+  EXPECT_EQ(Current(), "PreloadPhase");
+  Step();
+  EXPECT_EQ(Current(), "MenuPhase");
+}
+
+TEST_F(PhaseGraphTest, CurrentVersionListAndNothingToUpdateGoStraightToPreload) {
+  Start(ResourceMode::Updatable);
+  Step();
+  Phase<VersionCheckPhase>().ReportVersionListCurrent();
+  Step();
+  ASSERT_EQ(Current(), "ResourceCheckPhase");
+  Phase<ResourceCheckPhase>().ReportResourceCheck(0, 0);
+  Step();
+  EXPECT_EQ(Current(), "PreloadPhase");
+}
+
+TEST_F(PhaseGraphTest, PackageRoadThroughResourceInit) {
+  Start(ResourceMode::Package);
+  Step();
+  ASSERT_EQ(Current(), "ResourceInitPhase");
+  Step();
+  EXPECT_EQ(Current(), "ResourceInitPhase");
+  Phase<ResourceInitPhase>().ReportResourceInitComplete();
+  Step();
+  EXPECT_EQ(Current(), "PreloadPhase");
+}
+
+TEST_F(PhaseGraphTest, MenuToLevelRestartAndBackWithNextLevel) {
+  Start(ResourceMode::Editor);
+  Step();
+  Step();
+  ASSERT_EQ(Current(), "MenuPhase");
+  EXPECT_FALSE(Phase<MenuPhase>().IsAutoStartNextLevel());
+
+  Phase<MenuPhase>().ReportLevelStartRequested(7);
+  EXPECT_EQ(Current(), "MenuPhase") << "the change waits for the next update";
+  Step();
+  ASSERT_EQ(Current(), "SceneLoadingPhase");
+  EXPECT_EQ(Phase<SceneLoadingPhase>().GetSceneId(), 7);
+  EXPECT_FALSE(m_Procedures.HasData(PhaseKeys::kNextSceneId));
+  Phase<SceneLoadingPhase>().ReportSceneLoaded();
+  Step();
+  ASSERT_EQ(Current(), "LevelPhase");
+  EXPECT_EQ(Phase<LevelPhase>().GetEnterCount(), 1);
+
+  // A restart re-enters the level phase inside the event's dispatch, not through scene loading.
+  FireLevelState(LevelState::Normal, LevelState::ReStart);
+  m_Bus.Update();
+  EXPECT_EQ(Current(), "LevelPhase");
+  EXPECT_EQ(Phase<LevelPhase>().GetEnterCount(), 2);
+  EXPECT_EQ(m_Bus.Count(core::LevelStateChangedEventArgs::EventId()), 1) << "subscribed once after re-entry";
+
+  m_Bus.FireNow(this, core::NextLevelRequestEventArgs::Create(true));
+  FireLevelState(LevelState::Gameover, LevelState::Exit);
+  m_Bus.Update();
+  EXPECT_EQ(Current(), "LevelPhase") << "exit changes on the next update";
+  Step();
+  ASSERT_EQ(Current(), "MenuPhase");
+  EXPECT_TRUE(Phase<MenuPhase>().IsAutoStartNextLevel());
+  EXPECT_FALSE(m_Procedures.HasData(PhaseKeys::kAutoStartNextLevel));
+  EXPECT_EQ(m_Bus.Count(core::LevelStateChangedEventArgs::EventId()), 0) << "the level phase unsubscribed";
+
+  // A level-state event now reaches nobody and changes nothing.
+  FireLevelState(LevelState::None, LevelState::ReStart);
+  Step();
+  EXPECT_EQ(Current(), "MenuPhase");
+}
+
+TEST_F(PhaseGraphTest, GunResourcesOnlyWithUpdatableResources) {
+  struct Case {
+    ResourceMode mode;
+    bool changes;
+  };
+  const Case cases[] = {{ResourceMode::Editor, false},
+                        {ResourceMode::Package, false},
+                        {ResourceMode::Unspecified, false},
+                        {ResourceMode::Updatable, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(core::ToString(c.mode));
+    framework::ProcedureManager procedures;
+    m_Startup.SetResourceModeOverride(c.mode);
+    AddAllPhases(procedures);
+    StartProcedures(procedures);
+    procedures.Update(0.0f, 0.0f);
+    MenuPhase* menu = procedures.GetProcedure<MenuPhase>();
+    procedures.ChangeState<MenuPhase>();
+    int readyCalls = 0;
+    menu->SetOnGunResourcesReady([&] { ++readyCalls; });
+    EXPECT_EQ(menu->RequestGunResources(), c.changes);
+    EXPECT_EQ(procedures.IsCurrent<GunResourceCheckPhase>(), c.changes) << "the change happens at once";
+    EXPECT_EQ(readyCalls, c.changes ? 0 : 1);
+    procedures.Shutdown();
+  }
+}
+
+TEST_F(PhaseGraphTest, GunResourceCheckAndUpdate) {
+  sniper::test::LogCapture log;
+  Start(ResourceMode::Updatable);
+  m_Procedures.ChangeState<MenuPhase>();
+
+  // Nothing to fetch: back to the menu.
+  ASSERT_TRUE(Phase<MenuPhase>().RequestGunResources());
+  Phase<GunResourceCheckPhase>().ReportGunResourceCheck(0);
+  Step();
+  EXPECT_EQ(Current(), "MenuPhase");
+
+  // The player stops the update.
+  ASSERT_TRUE(Phase<MenuPhase>().RequestGunResources());
+  Phase<GunResourceCheckPhase>().ReportGunResourceCheck(2);
+  Step();
+  ASSERT_EQ(Current(), "GunResourceUpdatePhase");
+  Phase<GunResourceUpdatePhase>().ReportGunResourceDownload(false);
+  Step();
+  EXPECT_EQ(Current(), "GunResourceUpdatePhase") << "a failure waits for the player";
+  EXPECT_EQ(log.ErrorCount(), 1);
+  m_Nodes.SetBool(PhaseKeys::kGunUpdateCancelled, true);
+  Step();
+  EXPECT_EQ(Current(), "MenuPhase");
+  m_Nodes.SetBool(PhaseKeys::kGunUpdateCancelled, false);
+
+  // A finished download.
+  ASSERT_TRUE(Phase<MenuPhase>().RequestGunResources());
+  Phase<GunResourceCheckPhase>().ReportGunResourceCheck(1);
+  Step();
+  Phase<GunResourceUpdatePhase>().ReportGunResourceDownload(true);
+  Step();
+  EXPECT_EQ(Current(), "MenuPhase");
+}
+
+TEST_F(PhaseGraphTest, MenuRequestsOutsideTheMenuAreRefused) {
+  sniper::test::LogCapture log;
+  Start(ResourceMode::Updatable);
+  EXPECT_FALSE(Phase<MenuPhase>().RequestGunResources());
+  Phase<MenuPhase>().ReportLevelStartRequested(3);
+  EXPECT_EQ(Current(), "LaunchPhase");
+  EXPECT_FALSE(m_Procedures.HasData(PhaseKeys::kNextSceneId));
+  EXPECT_EQ(log.ErrorCount(), 2);
+}
+
+TEST_F(PhaseGraphTest, LaunchIsNeverEnteredAgain) {
+  Start(ResourceMode::Editor);
+  for (int frame = 0; frame < 10; ++frame) {
+    Step();
+    EXPECT_NE(Current(), "LaunchPhase");
+  }
+}
+
+}  // namespace
+}  // namespace sniper::procedures::test
