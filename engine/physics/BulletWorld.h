@@ -1,0 +1,100 @@
+#pragma once
+
+// Private to engine/physics: the Bullet side of PhysicsWorld. Never include from a public header.
+
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+
+namespace sniper::engine {
+
+enum class ProxyKind : std::uint8_t { Static = 0, BodyTrigger = 1, Body = 2 };
+
+// One Bullet collision object with the shapes and mesh data it uses.
+struct PhysicsProxy {
+  ProxyKind kind = ProxyKind::Static;
+  GameObject* owner = nullptr;
+  Collider* collider = nullptr;              // Static and BodyTrigger
+  Rigidbody* body = nullptr;                 // Body
+  std::vector<Collider*> children;           // Body: compound child i is children[i]
+  std::unique_ptr<btCollisionObject> object; // a btRigidBody for Body
+  std::vector<std::unique_ptr<btCollisionShape>> shapes;  // the last one is the object's shape
+  std::vector<std::unique_ptr<btStridingMeshInterface>> meshes;
+  std::vector<std::vector<btVector3>> meshVertices;
+  std::vector<std::vector<int>> meshIndices;
+  std::uint64_t syncedStamp = 0;
+  int layer = 0;
+  glm::vec3 scale{1.0f};
+  bool trigger = false;
+
+  btRigidBody* RigidBody() const { return kind == ProxyKind::Body ? static_cast<btRigidBody*>(object.get()) : nullptr; }
+  // The collider behind a contact or hit on this proxy (a compound child index, or -1).
+  Collider* ColliderAt(int childIndex) const {
+    if (kind != ProxyKind::Body) {
+      return collider;
+    }
+    if (children.empty()) {
+      return nullptr;
+    }
+    if (childIndex >= 0 && static_cast<size_t>(childIndex) < children.size()) {
+      return children[static_cast<size_t>(childIndex)];
+    }
+    return children[0];
+  }
+};
+
+struct ObjectEntry {
+  std::vector<std::unique_ptr<PhysicsProxy>> proxies;
+};
+
+struct PairState {
+  ComponentHandle<Collider> a;
+  ComponentHandle<Collider> b;
+  bool trigger = false;
+  glm::vec3 point{0.0f};
+  glm::vec3 normalOnB{0.0f};
+  glm::vec3 velocityA{0.0f};
+  glm::vec3 velocityB{0.0f};
+};
+
+struct PhysicsWorld::Impl {
+  Impl();
+  ~Impl();
+
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  std::unique_ptr<btOverlapFilterCallback> filter;
+  std::unique_ptr<btDiscreteDynamicsWorld> world;
+  glm::vec3 gravity{0.0f, -9.81f, 0.0f};
+  std::uint32_t layerMasks[32];
+  std::unordered_map<GameObject*, ObjectEntry> objects;
+  std::vector<PhysicsProxy*> proxies;  // every proxy, for syncing
+  std::map<std::pair<const Collider*, const Collider*>, PairState> pairs;
+
+  PhysicsProxy* FindBodyProxy(const Rigidbody& body) const;
+  void AddProxy(std::unique_ptr<PhysicsProxy> proxy, ObjectEntry& entry);
+  void RemoveEntry(GameObject& object);
+  void Build(GameObject& object);
+  void SyncProxy(PhysicsProxy& proxy, bool force);
+  bool Accepts(const btCollisionObject* object, LayerMask mask, QueryTriggers triggers) const;
+  void WriteBack();
+  void UpdateContacts();
+};
+
+inline btVector3 ToBt(const glm::vec3& v) { return btVector3(v.x, v.y, v.z); }
+inline glm::vec3 ToGlm(const btVector3& v) { return glm::vec3(v.x(), v.y(), v.z()); }
+inline btQuaternion ToBt(const glm::quat& q) { return btQuaternion(q.x, q.y, q.z, q.w); }
+inline glm::quat ToGlm(const btQuaternion& q) { return glm::quat(q.w(), q.x(), q.y(), q.z()); }
+
+}  // namespace sniper::engine

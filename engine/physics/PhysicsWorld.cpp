@@ -1,0 +1,573 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "engine/log/Log.h"
+#include "engine/physics/BulletWorld.h"
+#include "engine/render/Mesh.h"
+#include "engine/scene/Transform.h"
+
+namespace sniper::engine {
+
+namespace {
+
+// Bullet only needs to look at pairs where something can move, and never inside one object.
+struct LayerOverlapFilter : btOverlapFilterCallback {
+  bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+    if ((a->m_collisionFilterGroup & b->m_collisionFilterMask) == 0 ||
+        (b->m_collisionFilterGroup & a->m_collisionFilterMask) == 0) {
+      return false;
+    }
+    const auto* pa = static_cast<const PhysicsProxy*>(static_cast<btCollisionObject*>(a->m_clientObject)->getUserPointer());
+    const auto* pb = static_cast<const PhysicsProxy*>(static_cast<btCollisionObject*>(b->m_clientObject)->getUserPointer());
+    if (pa == nullptr || pb == nullptr) {
+      return true;
+    }
+    if (pa->kind == ProxyKind::Static && pb->kind == ProxyKind::Static) {
+      return false;
+    }
+    return pa->owner != pb->owner;
+  }
+};
+
+int GroupOf(int layer) { return static_cast<int>(LayerBit(layer)); }
+
+btTransform PoseOf(const glm::vec3& position, const glm::quat& rotation) {
+  return btTransform(ToBt(glm::normalize(rotation)), ToBt(position));
+}
+
+float MaxAbs(const glm::vec3& v) { return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)}); }
+
+bool SameScale(const glm::vec3& a, const glm::vec3& b) {
+  return glm::all(glm::lessThanEqual(glm::abs(a - b), glm::vec3(1e-5f)));
+}
+
+// Builds the Bullet shape for a collider at the given world scale; the proxy owns it.
+btCollisionShape* MakeShape(const ColliderShape& desc, const glm::vec3& scale, bool forBody, PhysicsProxy& proxy) {
+  constexpr float kMinExtent = 1e-4f;
+  std::unique_ptr<btCollisionShape> shape;
+  switch (desc.kind) {
+    case ColliderShapeKind::Box: {
+      const glm::vec3 half = glm::max(glm::abs(desc.size * scale) * 0.5f, glm::vec3(kMinExtent));
+      auto box = std::make_unique<btBoxShape>(ToBt(half));
+      box->setMargin(std::min(0.04f, std::min({half.x, half.y, half.z}) * 0.5f));
+      shape = std::move(box);
+      break;
+    }
+    case ColliderShapeKind::Sphere:
+      shape = std::make_unique<btSphereShape>(std::max(desc.radius * MaxAbs(scale), kMinExtent));
+      break;
+    case ColliderShapeKind::Capsule: {
+      const int axis = std::clamp(desc.direction, 0, 2);
+      const glm::vec3 s = glm::abs(scale);
+      const float radial = axis == 0 ? std::max(s.y, s.z) : axis == 1 ? std::max(s.x, s.z) : std::max(s.x, s.y);
+      const float radius = std::max(desc.radius * radial, kMinExtent);
+      const float height = desc.height * s[axis];
+      const float cylinder = std::max(0.0f, height - 2.0f * radius);
+      if (axis == 0) {
+        shape = std::make_unique<btCapsuleShapeX>(radius, cylinder);
+      } else if (axis == 1) {
+        shape = std::make_unique<btCapsuleShape>(radius, cylinder);
+      } else {
+        shape = std::make_unique<btCapsuleShapeZ>(radius, cylinder);
+      }
+      break;
+    }
+    case ColliderShapeKind::Mesh: {
+      const Mesh* mesh = desc.mesh.get();
+      const std::vector<std::uint32_t> triangles = mesh != nullptr ? mesh->GetAllTriangles() : std::vector<std::uint32_t>();
+      if (mesh == nullptr || mesh->GetVertexCount() == 0 || triangles.empty()) {
+        log::Error("MeshCollider on '{}' has no mesh with triangles; it takes no part in physics", proxy.owner->GetName());
+        return nullptr;
+      }
+      std::vector<btVector3> vertices;
+      vertices.reserve(mesh->GetVertexCount());
+      for (const glm::vec3& v : mesh->GetVertices()) {
+        vertices.push_back(ToBt(v * scale));
+      }
+      if (forBody || desc.convex) {
+        auto hull = std::make_unique<btConvexHullShape>(vertices[0].m_floats, static_cast<int>(vertices.size()),
+                                                        static_cast<int>(sizeof(btVector3)));
+        hull->setMargin(0.01f);
+        shape = std::move(hull);
+        break;
+      }
+      std::vector<int> indices(triangles.begin(), triangles.end());
+      auto array = std::make_unique<btTriangleIndexVertexArray>(
+          static_cast<int>(indices.size() / 3), indices.data(), static_cast<int>(3 * sizeof(int)),
+          static_cast<int>(vertices.size()), vertices[0].m_floats, static_cast<int>(sizeof(btVector3)));
+      shape = std::make_unique<btBvhTriangleMeshShape>(array.get(), true);
+      proxy.meshVertices.push_back(std::move(vertices));
+      proxy.meshIndices.push_back(std::move(indices));
+      proxy.meshes.push_back(std::move(array));
+      break;
+    }
+  }
+  btCollisionShape* raw = shape.get();
+  proxy.shapes.push_back(std::move(shape));
+  return raw;
+}
+
+}  // namespace
+
+PhysicsWorld::Impl::Impl() {
+  filter = std::make_unique<LayerOverlapFilter>();
+  world = std::make_unique<btDiscreteDynamicsWorld>(&dispatcher, &broadphase, &solver, &configuration);
+  world->getPairCache()->setOverlapFilterCallback(filter.get());
+  world->setGravity(ToBt(gravity));
+  world->setForceUpdateAllAabbs(false);
+  std::fill(std::begin(layerMasks), std::end(layerMasks), 0xFFFFFFFFu);
+}
+
+PhysicsWorld::Impl::~Impl() {
+  while (!objects.empty()) {
+    RemoveEntry(*objects.begin()->first);
+  }
+}
+
+PhysicsProxy* PhysicsWorld::Impl::FindBodyProxy(const Rigidbody& body) const {
+  auto it = objects.find(&body.GetGameObject());
+  if (it == objects.end()) {
+    return nullptr;
+  }
+  for (const auto& proxy : it->second.proxies) {
+    if (proxy->kind == ProxyKind::Body && proxy->body == &body) {
+      return proxy.get();
+    }
+  }
+  return nullptr;
+}
+
+void PhysicsWorld::Impl::AddProxy(std::unique_ptr<PhysicsProxy> proxy, ObjectEntry& entry) {
+  PhysicsProxy& p = *proxy;
+  p.object->setUserPointer(&p);
+  const int group = GroupOf(p.layer);
+  const int mask = static_cast<int>(layerMasks[p.layer]);
+  if (p.kind == ProxyKind::Body) {
+    world->addRigidBody(p.RigidBody(), group, mask);
+  } else {
+    world->addCollisionObject(p.object.get(), group, mask);
+  }
+  proxies.push_back(&p);
+  entry.proxies.push_back(std::move(proxy));
+}
+
+void PhysicsWorld::Impl::RemoveEntry(GameObject& object) {
+  auto it = objects.find(&object);
+  if (it == objects.end()) {
+    return;
+  }
+  for (auto& proxy : it->second.proxies) {
+    if (btRigidBody* rb = proxy->RigidBody()) {
+      // Keep the motion for a rebuilt body.
+      proxy->body->m_Velocity = ToGlm(rb->getLinearVelocity());
+      proxy->body->m_AngularVelocity = ToGlm(rb->getAngularVelocity());
+      world->removeRigidBody(rb);
+    } else {
+      world->removeCollisionObject(proxy->object.get());
+    }
+    std::erase(proxies, proxy.get());
+  }
+  objects.erase(it);
+}
+
+void PhysicsWorld::Impl::Build(GameObject& object) {
+  RemoveEntry(object);
+  if (object.IsDestroyed() || !object.IsActiveInHierarchy()) {
+    return;
+  }
+  Rigidbody* body = nullptr;
+  for (Rigidbody* candidate : object.GetComponents<Rigidbody>()) {
+    if (candidate->IsActiveAndEnabled()) {
+      body = candidate;
+      break;
+    }
+  }
+  std::vector<Collider*> colliders;
+  for (Collider* collider : object.GetComponents<Collider>()) {
+    if (collider->IsActiveAndEnabled()) {
+      colliders.push_back(collider);
+    }
+  }
+  if (body == nullptr && colliders.empty()) {
+    return;
+  }
+  Transform& transform = object.GetTransform();
+  const glm::vec3 scale = transform.GetLossyScale();
+  ObjectEntry entry;
+
+  auto makeSingle = [&](Collider* collider, ProxyKind kind) {
+    auto proxy = std::make_unique<PhysicsProxy>();
+    proxy->kind = kind;
+    proxy->owner = &object;
+    proxy->collider = collider;
+    proxy->layer = object.GetLayer();
+    proxy->scale = scale;
+    proxy->trigger = collider->IsTrigger();
+    btCollisionShape* shape = MakeShape(collider->GetShape(), scale, kind != ProxyKind::Static, *proxy);
+    if (shape == nullptr) {
+      return;
+    }
+    proxy->object = std::make_unique<btCollisionObject>();
+    proxy->object->setCollisionShape(shape);
+    int flags = kind == ProxyKind::Static ? btCollisionObject::CF_STATIC_OBJECT : btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (proxy->trigger) {
+      flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    }
+    proxy->object->setCollisionFlags(flags);
+    if (kind != ProxyKind::Static) {
+      proxy->object->setActivationState(DISABLE_DEACTIVATION);
+    }
+    SyncProxy(*proxy, true);
+    AddProxy(std::move(proxy), entry);
+  };
+
+  if (body != nullptr) {
+    auto proxy = std::make_unique<PhysicsProxy>();
+    proxy->kind = ProxyKind::Body;
+    proxy->owner = &object;
+    proxy->body = body;
+    proxy->layer = object.GetLayer();
+    proxy->scale = scale;
+    auto compound = std::make_unique<btCompoundShape>();
+    for (Collider* collider : colliders) {
+      if (collider->IsTrigger()) {
+        continue;
+      }
+      const ColliderShape desc = collider->GetShape();
+      btCollisionShape* child = MakeShape(desc, scale, true, *proxy);
+      if (child == nullptr) {
+        continue;
+      }
+      compound->addChildShape(btTransform(btQuaternion::getIdentity(), ToBt(desc.center * scale)), child);
+      proxy->children.push_back(collider);
+    }
+    const bool kinematic = body->IsKinematic();
+    const float mass = kinematic ? 0.0f : std::max(body->GetMass(), 1e-6f);
+    btVector3 inertia(0.0f, 0.0f, 0.0f);
+    if (!kinematic) {
+      if (compound->getNumChildShapes() > 0) {
+        compound->calculateLocalInertia(mass, inertia);
+      } else {
+        inertia = btVector3(mass, mass, mass);
+      }
+    }
+    btCompoundShape* compoundRaw = compound.get();
+    proxy->shapes.push_back(std::move(compound));
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, compoundRaw, inertia);
+    info.m_linearDamping = 1.0f - std::exp(-std::max(body->GetDrag(), 0.0f));
+    info.m_angularDamping = 1.0f - std::exp(-std::max(body->GetAngularDrag(), 0.0f));
+    auto rb = std::make_unique<btRigidBody>(info);
+    rb->setFlags(rb->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    if (kinematic) {
+      rb->setCollisionFlags(rb->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+      rb->setActivationState(DISABLE_DEACTIVATION);
+    }
+    proxy->object = std::move(rb);
+    SyncProxy(*proxy, true);
+    btRigidBody* raw = proxy->RigidBody();
+    raw->setInterpolationWorldTransform(raw->getWorldTransform());
+    AddProxy(std::move(proxy), entry);
+    raw->setGravity(body->GetUseGravity() ? ToBt(gravity) : btVector3(0.0f, 0.0f, 0.0f));
+    if (!kinematic) {
+      raw->setLinearVelocity(ToBt(body->m_Velocity));
+      raw->setAngularVelocity(ToBt(body->m_AngularVelocity));
+    }
+    for (Collider* collider : colliders) {
+      if (collider->IsTrigger()) {
+        makeSingle(collider, ProxyKind::BodyTrigger);
+      }
+    }
+  } else {
+    for (Collider* collider : colliders) {
+      makeSingle(collider, ProxyKind::Static);
+    }
+  }
+  if (!entry.proxies.empty()) {
+    objects.emplace(&object, std::move(entry));
+  }
+}
+
+void PhysicsWorld::Impl::SyncProxy(PhysicsProxy& proxy, bool force) {
+  Transform& transform = proxy.owner->GetTransform();
+  const std::uint64_t stamp = transform.GetChangeStamp();
+  const int layer = proxy.owner->GetLayer();
+  if (!force && stamp == proxy.syncedStamp && layer == proxy.layer) {
+    return;
+  }
+  if (layer != proxy.layer) {
+    proxy.layer = layer;
+    if (btBroadphaseProxy* handle = proxy.object->getBroadphaseHandle()) {
+      handle->m_collisionFilterGroup = GroupOf(layer);
+      handle->m_collisionFilterMask = static_cast<int>(layerMasks[layer]);
+      world->getPairCache()->cleanProxyFromPairs(handle, &dispatcher);
+    }
+  }
+  const glm::quat rotation = transform.GetRotation();
+  if (proxy.kind == ProxyKind::Body) {
+    const btTransform pose = PoseOf(transform.GetPosition(), rotation);
+    btRigidBody* rb = proxy.RigidBody();
+    rb->setWorldTransform(pose);
+    if (!proxy.body->IsKinematic()) {
+      rb->setInterpolationWorldTransform(pose);
+      rb->activate(true);
+    }
+  } else {
+    proxy.object->setWorldTransform(PoseOf(transform.TransformPoint(proxy.collider->GetCenter()), rotation));
+  }
+  if (proxy.object->getBroadphaseHandle() != nullptr) {
+    world->updateSingleAabb(proxy.object.get());
+  }
+  proxy.syncedStamp = stamp;
+}
+
+bool PhysicsWorld::Impl::Accepts(const btCollisionObject* object, LayerMask mask, QueryTriggers triggers) const {
+  const auto* proxy = static_cast<const PhysicsProxy*>(object->getUserPointer());
+  if (proxy == nullptr || (LayerBit(proxy->owner->GetLayer()) & mask) == 0) {
+    return false;
+  }
+  return !(proxy->trigger && triggers == QueryTriggers::Ignore);
+}
+
+void PhysicsWorld::Impl::WriteBack() {
+  for (PhysicsProxy* proxy : proxies) {
+    if (proxy->kind != ProxyKind::Body || proxy->body->IsKinematic()) {
+      continue;
+    }
+    btRigidBody* rb = proxy->RigidBody();
+    if (!rb->isActive()) {
+      continue;
+    }
+    const btTransform& pose = rb->getWorldTransform();
+    Transform& transform = proxy->owner->GetTransform();
+    transform.SetPositionAndRotation(ToGlm(pose.getOrigin()), ToGlm(pose.getRotation()));
+    proxy->syncedStamp = transform.GetChangeStamp();
+  }
+}
+
+namespace {
+
+void CallOnObject(GameObject& object, const std::function<void(Component&)>& call) {
+  const std::size_t count = object.GetComponentCount();
+  for (std::size_t i = 0; i < count && i < object.GetComponentCount(); ++i) {
+    Component& component = object.GetComponentAt(i);
+    if (component.IsActiveAndEnabled()) {
+      call(component);
+    }
+  }
+}
+
+void Dispatch(const PairState& pair, bool enter) {
+  Collider* a = pair.a.Get();
+  Collider* b = pair.b.Get();
+  if (a == nullptr || b == nullptr) {
+    return;
+  }
+  GameObject& objectA = a->GetGameObject();
+  GameObject& objectB = b->GetGameObject();
+  if (pair.trigger) {
+    CallOnObject(objectA, [&](Component& c) {
+      if (Collider* other = pair.b.Get()) {
+        enter ? c.OnTriggerEnter(*other) : c.OnTriggerExit(*other);
+      }
+    });
+    CallOnObject(objectB, [&](Component& c) {
+      if (Collider* other = pair.a.Get()) {
+        enter ? c.OnTriggerEnter(*other) : c.OnTriggerExit(*other);
+      }
+    });
+    return;
+  }
+  Collision forA{pair.b, ObjectHandle(&objectB), pair.point, pair.normalOnB, pair.velocityA - pair.velocityB};
+  Collision forB{pair.a, ObjectHandle(&objectA), pair.point, -pair.normalOnB, pair.velocityB - pair.velocityA};
+  CallOnObject(objectA, [&](Component& c) { enter ? c.OnCollisionEnter(forA) : c.OnCollisionExit(forA); });
+  CallOnObject(objectB, [&](Component& c) { enter ? c.OnCollisionEnter(forB) : c.OnCollisionExit(forB); });
+}
+
+glm::vec3 VelocityOf(const PhysicsProxy& proxy) {
+  if (const btRigidBody* rb = proxy.RigidBody()) {
+    return ToGlm(rb->getLinearVelocity());
+  }
+  return glm::vec3(0.0f);
+}
+
+}  // namespace
+
+void PhysicsWorld::Impl::UpdateContacts() {
+  std::map<std::pair<const Collider*, const Collider*>, PairState> current;
+  const int manifolds = dispatcher.getNumManifolds();
+  for (int i = 0; i < manifolds; ++i) {
+    const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+    if (manifold->getNumContacts() == 0) {
+      continue;
+    }
+    const auto* pa = static_cast<const PhysicsProxy*>(manifold->getBody0()->getUserPointer());
+    const auto* pb = static_cast<const PhysicsProxy*>(manifold->getBody1()->getUserPointer());
+    if (pa == nullptr || pb == nullptr) {
+      continue;
+    }
+    const btManifoldPoint& point = manifold->getContactPoint(0);
+    const Collider* ca = pa->ColliderAt(point.m_index0);
+    const Collider* cb = pb->ColliderAt(point.m_index1);
+    if (ca == nullptr || cb == nullptr) {
+      continue;
+    }
+    PairState state;
+    state.trigger = ca->IsTrigger() || cb->IsTrigger();
+    state.point = ToGlm(point.getPositionWorldOnB());
+    state.normalOnB = ToGlm(point.m_normalWorldOnB);
+    glm::vec3 va = VelocityOf(*pa);
+    glm::vec3 vb = VelocityOf(*pb);
+    if (cb < ca) {
+      std::swap(ca, cb);
+      std::swap(va, vb);
+      state.normalOnB = -state.normalOnB;
+    }
+    state.a = ComponentHandle<Collider>(ca);
+    state.b = ComponentHandle<Collider>(cb);
+    state.velocityA = va;
+    state.velocityB = vb;
+    current.emplace(std::make_pair(ca, cb), state);
+  }
+  std::vector<PairState> enters;
+  std::vector<PairState> exits;
+  for (const auto& [key, state] : current) {
+    auto it = pairs.find(key);
+    if (it == pairs.end() || !(it->second.a == state.a) || !(it->second.b == state.b)) {
+      enters.push_back(state);
+    }
+  }
+  for (const auto& [key, state] : pairs) {
+    if (current.count(key) != 0) {
+      continue;
+    }
+    const Collider* a = state.a.Get();
+    const Collider* b = state.b.Get();
+    if (a != nullptr && b != nullptr && a->IsActiveAndEnabled() && b->IsActiveAndEnabled()) {
+      exits.push_back(state);
+    }
+  }
+  pairs = std::move(current);
+  for (const PairState& state : exits) {
+    Dispatch(state, false);
+  }
+  for (const PairState& state : enters) {
+    Dispatch(state, true);
+  }
+}
+
+PhysicsWorld::PhysicsWorld() : m_Impl(std::make_unique<Impl>()) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::SetGravity(const glm::vec3& gravity) {
+  m_Impl->gravity = gravity;
+  m_Impl->world->setGravity(ToBt(gravity));
+  for (PhysicsProxy* proxy : m_Impl->proxies) {
+    if (btRigidBody* rb = proxy->RigidBody()) {
+      rb->setGravity(proxy->body->GetUseGravity() ? ToBt(gravity) : btVector3(0.0f, 0.0f, 0.0f));
+      rb->activate(true);
+    }
+  }
+}
+
+glm::vec3 PhysicsWorld::GetGravity() const { return m_Impl->gravity; }
+
+void PhysicsWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
+  if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) {
+    log::Error("PhysicsWorld::SetLayerCollision: layers {} and {} must lie in 0..31", layerA, layerB);
+    return;
+  }
+  auto set = [&](int row, int column) {
+    if (collide) {
+      m_Impl->layerMasks[row] |= LayerBit(column);
+    } else {
+      m_Impl->layerMasks[row] &= ~LayerBit(column);
+    }
+  };
+  set(layerA, layerB);
+  set(layerB, layerA);
+  for (PhysicsProxy* proxy : m_Impl->proxies) {
+    if (btBroadphaseProxy* handle = proxy->object->getBroadphaseHandle()) {
+      handle->m_collisionFilterMask = static_cast<int>(m_Impl->layerMasks[proxy->layer]);
+      m_Impl->world->getPairCache()->cleanProxyFromPairs(handle, &m_Impl->dispatcher);
+    }
+  }
+}
+
+bool PhysicsWorld::GetLayerCollision(int layerA, int layerB) const {
+  if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) {
+    return false;
+  }
+  return (m_Impl->layerMasks[layerA] & LayerBit(layerB)) != 0;
+}
+
+int PhysicsWorld::Advance(float gameDeltaSeconds, float fixedStepSeconds) {
+  if (!(fixedStepSeconds > 0.0f) || !(gameDeltaSeconds > 0.0f)) {
+    if (!(fixedStepSeconds > 0.0f)) {
+      m_Accumulator = 0.0;
+    }
+    return 0;
+  }
+  m_Accumulator += gameDeltaSeconds;
+  // A little slack so that float frame times that add up to a whole step are not one short.
+  const double step = fixedStepSeconds;
+  const double slack = step * 1e-3;
+  int steps = 0;
+  while (m_Accumulator + slack >= step && steps < kMaxStepsPerFrame) {
+    Step(fixedStepSeconds);
+    m_Accumulator -= step;
+    ++steps;
+  }
+  if (steps == kMaxStepsPerFrame) {
+    m_Accumulator = std::min(m_Accumulator, step);
+  }
+  return steps;
+}
+
+void PhysicsWorld::Step(float seconds) {
+  if (!(seconds > 0.0f)) {
+    return;
+  }
+  SyncTransforms();
+  m_Impl->world->stepSimulation(seconds, 0, seconds);
+  m_Impl->WriteBack();
+  ++m_StepCount;
+  m_SimulatedSeconds += seconds;
+  m_Impl->UpdateContacts();
+}
+
+void PhysicsWorld::SyncTransforms() {
+  std::vector<GameObject*> rescaled;
+  for (PhysicsProxy* proxy : m_Impl->proxies) {
+    if (!SameScale(proxy->owner->GetTransform().GetLossyScale(), proxy->scale)) {
+      rescaled.push_back(proxy->owner);
+      continue;
+    }
+    m_Impl->SyncProxy(*proxy, false);
+  }
+  std::sort(rescaled.begin(), rescaled.end());
+  rescaled.erase(std::unique(rescaled.begin(), rescaled.end()), rescaled.end());
+  for (GameObject* object : rescaled) {
+    m_Impl->Build(*object);
+  }
+}
+
+std::size_t PhysicsWorld::GetColliderCount() const {
+  std::size_t count = 0;
+  for (const PhysicsProxy* proxy : m_Impl->proxies) {
+    count += proxy->kind == ProxyKind::Body ? proxy->children.size() : 1;
+  }
+  return count;
+}
+
+std::size_t PhysicsWorld::GetBodyCount() const {
+  return static_cast<std::size_t>(std::count_if(m_Impl->proxies.begin(), m_Impl->proxies.end(),
+                                                [](const PhysicsProxy* p) { return p->kind == ProxyKind::Body; }));
+}
+
+void PhysicsWorld::RebuildObject(GameObject& object) { m_Impl->Build(object); }
+void PhysicsWorld::ForgetObject(GameObject& object) { m_Impl->RemoveEntry(object); }
+
+}  // namespace sniper::engine
