@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/Assert.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Widget.h"
+#include "engine/ui/WidgetTree.h"
+#include "tests/support/LogCapture.h"
+
+namespace sniper::engine::ui {
+namespace {
+
+class EnableCounter : public ComponentOf<EnableCounter> {
+ public:
+  const char* TypeName() const override { return "EnableCounter"; }
+  void OnEnable() override { ++enables; }
+  void OnDisable() override { ++disables; }
+  void OnUpdate(const FrameContext&) override { ++updates; }
+  int enables = 0;
+  int disables = 0;
+  int updates = 0;
+};
+
+Widget& MakeCanvas(WidgetTree& tree, const std::string& name, int order) {
+  Widget& w = tree.CreateWidget(name);
+  auto& canvas = w.AddComponent<Canvas>();
+  canvas.SetSortingOrder(order);
+  w.AddComponent<GraphicRaycaster>();
+  return w;
+}
+
+Widget& MakeImage(WidgetTree& tree, Widget& parent, const std::string& name, UiRect rect) {
+  Widget& w = tree.CreateWidget(name, &parent);
+  w.Rect().SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+  w.Rect().SetPivot({0.0f, 0.0f});
+  w.Rect().SetAnchoredPosition({rect.x, rect.y});
+  w.Rect().SetSizeDelta({rect.width, rect.height});
+  w.AddComponent<Image>();
+  return w;
+}
+
+TEST(UiWidgetTreeTest, FindsByPathAndChecksHandlesAfterDestroy) {
+  WidgetTree tree;
+  Widget& root = tree.CreateWidget("Root");
+  Widget& panel = tree.CreateWidget("Panel", &root);
+  Widget& title = tree.CreateWidget("Title", &panel);
+  EXPECT_EQ(root.Find("Panel/Title"), &title);
+  EXPECT_EQ(tree.Find("Root/Panel/Title"), &title);
+  EXPECT_EQ(root.Find("Panel/Missing"), nullptr);
+  EXPECT_EQ(root.FindInDescendants("Title"), &title);
+  EXPECT_EQ(title.Path(), "Root/Panel/Title");
+
+  const WidgetHandle panelHandle = panel.Handle();
+  const WidgetHandle titleHandle = title.Handle();
+  tree.Destroy(panel);
+  EXPECT_EQ(tree.Get(panelHandle), nullptr);
+  EXPECT_EQ(tree.Get(titleHandle), nullptr);
+  EXPECT_EQ(root.ChildCount(), 0);
+  tree.Update();
+  // A new widget may take the slot; the old handle still reads as gone.
+  Widget& reuse = tree.CreateWidget("Reuse");
+  EXPECT_EQ(tree.Get(panelHandle), nullptr);
+  EXPECT_EQ(tree.Get(reuse.Handle()), &reuse);
+
+  test::LogCapture log;
+  tree.Destroy(panelHandle);
+  EXPECT_EQ(log.ErrorCount(), 1);
+}
+
+TEST(UiWidgetTreeTest, ActivationReachesComponentsAndStopsRoutines) {
+  WidgetTree tree;
+  Widget& root = tree.CreateWidget("Root");
+  Widget& child = tree.CreateWidget("Child", &root);
+  auto& counter = child.AddComponent<EnableCounter>();
+  EXPECT_EQ(counter.enables, 1);
+  int steps = 0;
+  EXPECT_NE(child.StartRoutine([&steps](const FrameContext&) { return ++steps < 100; }), 0);
+  EXPECT_EQ(steps, 1);  // the first step runs at once
+  tree.BeginFrame({});
+  tree.Update();
+  EXPECT_EQ(steps, 2);
+  EXPECT_EQ(counter.updates, 1);
+
+  root.SetActive(false);
+  EXPECT_EQ(counter.disables, 1);
+  EXPECT_EQ(child.RunningRoutineCount(), 0);
+  EXPECT_FALSE(child.IsActiveInHierarchy());
+  EXPECT_TRUE(child.IsActiveSelf());
+  tree.BeginFrame({});
+  tree.Update();
+  EXPECT_EQ(steps, 2);
+  EXPECT_EQ(counter.updates, 1);
+  root.SetActive(true);
+  EXPECT_EQ(counter.enables, 2);
+
+  test::LogCapture log;
+  root.SetActive(false);
+  EXPECT_EQ(child.StartRoutine([](const FrameContext&) { return true; }), 0);
+  EXPECT_EQ(log.ErrorCount(), 1);
+}
+
+TEST(UiWidgetTreeTest, CloneCopiesComponentsAndRemapsReferencesInsideTheSubtree) {
+  WidgetTree tree;
+  Widget& root = tree.CreateWidget("Root");
+  Widget& cell = tree.CreateWidget("Cell", &root);
+  Widget& content = tree.CreateWidget("Content", &cell);
+  auto& scroll = cell.AddComponent<ScrollView>();
+  scroll.SetContent(content.Handle());
+  auto& button = cell.AddComponent<Button>();
+  int clicks = 0;
+  button.OnClick().AddListener([&clicks] { ++clicks; });
+  cell.Rect().SetSizeDelta({40.0f, 30.0f});
+
+  Widget& copy = tree.Clone(cell, &root);
+  EXPECT_EQ(root.ChildCount(), 2);
+  ASSERT_NE(copy.Find("Content"), nullptr);
+  auto* copiedScroll = copy.GetComponent<ScrollView>();
+  ASSERT_NE(copiedScroll, nullptr);
+  EXPECT_EQ(copiedScroll->GetContent(), copy.Find("Content")->Handle());
+  EXPECT_EQ(copy.Rect().GetSizeDelta(), glm::vec2(40.0f, 30.0f));
+  // Run-time listeners stay with the original.
+  EXPECT_EQ(copy.GetComponent<Button>()->OnClick().ListenerCount(), 0);
+  EXPECT_EQ(button.OnClick().ListenerCount(), 1);
+}
+
+TEST(UiWidgetTreeTest, RootCanvasCoversTheScreenAndScalesToTheReferenceResolution) {
+  WidgetTree tree;
+  tree.SetScreenSize(1920, 1080);
+  Widget& root = MakeCanvas(tree, "Canvas", 0);
+  auto& scaler = root.AddComponent<CanvasScaler>();
+  scaler.SetReferenceResolution({960.0f, 540.0f});
+  scaler.SetMatchWidthOrHeight(0.0f);
+  EXPECT_FLOAT_EQ(root.GetComponent<Canvas>()->ScaleFactor(), 2.0f);
+  EXPECT_EQ(root.Rect().GetWorldRect(), (UiRect{0.0f, 0.0f, 1920.0f, 1080.0f}));
+  EXPECT_EQ(root.Rect().GetSize(), glm::vec2(960.0f, 540.0f));
+
+  // A 100 x 50 unit box anchored bottom-left at (10, 20) units is 200 x 100 pixels at (20, 40).
+  Widget& box = MakeImage(tree, root, "Box", {10.0f, 20.0f, 100.0f, 50.0f});
+  EXPECT_EQ(box.Rect().GetWorldRect(), (UiRect{20.0f, 40.0f, 200.0f, 100.0f}));
+  // UI world space is screen pixels: a world position set is the pixel it lands on.
+  box.Rect().SetWorldPosition({500.0f, 300.0f, 0.0f});
+  EXPECT_EQ(box.Rect().GetWorldRect().Min(), glm::vec2(500.0f, 300.0f));
+
+  Widget& stretch = tree.CreateWidget("Stretch", &root);
+  stretch.Rect().StretchToParent();
+  stretch.Rect().SetOffsetMax({0.0f, -40.0f});
+  EXPECT_EQ(stretch.Rect().GetWorldRect(), (UiRect{0.0f, 0.0f, 1920.0f, 1000.0f}));
+}
+
+TEST(UiWidgetTreeTest, ScaleFactorBlendsWidthAndHeight) {
+  struct Case {
+    glm::vec2 screen;
+    float match;
+    float expected;
+  };
+  const Case cases[] = {
+      {{1920.0f, 1080.0f}, 0.0f, 1.0f}, {{3840.0f, 1080.0f}, 0.0f, 2.0f}, {{3840.0f, 1080.0f}, 1.0f, 1.0f},
+      {{3840.0f, 1080.0f}, 0.5f, 1.41421356f}, {{960.0f, 1080.0f}, 0.0f, 0.5f},
+  };
+  CanvasScaler scaler;
+  scaler.SetReferenceResolution({1920.0f, 1080.0f});
+  for (const auto& c : cases) {
+    scaler.SetMatchWidthOrHeight(c.match);
+    EXPECT_NEAR(scaler.ComputeScaleFactor(c.screen), c.expected, 1e-5f) << c.screen.x << " match " << c.match;
+  }
+}
+
+TEST(UiWidgetTreeTest, NestedCanvasSortsWithItsParentUnlessItOverrides) {
+  WidgetTree tree;
+  Widget& root = MakeCanvas(tree, "Root", 3);
+  Widget& nested = tree.CreateWidget("Nested", &root);
+  auto& canvas = nested.AddComponent<Canvas>();
+  canvas.SetSortingOrder(50);
+  EXPECT_FALSE(canvas.IsRootCanvas());
+  EXPECT_EQ(canvas.EffectiveSortingOrder(), 3);
+  canvas.SetOverrideSorting(true);
+  EXPECT_EQ(canvas.EffectiveSortingOrder(), 50);
+}
+
+TEST(UiWidgetTreeTest, RaycastFindsTheTopmostTarget) {
+  WidgetTree tree;
+  tree.SetScreenSize(1000, 800);
+  Widget& low = MakeCanvas(tree, "Low", 0);
+  Widget& high = MakeCanvas(tree, "High", 10);
+  Widget& a = MakeImage(tree, low, "A", {0.0f, 0.0f, 500.0f, 500.0f});
+  Widget& b = MakeImage(tree, low, "B", {100.0f, 100.0f, 100.0f, 100.0f});
+  Widget& c = MakeImage(tree, high, "C", {400.0f, 400.0f, 200.0f, 200.0f});
+
+  auto top = [&tree](glm::vec2 p) -> Widget* {
+    auto hit = tree.Raycast(p);
+    return hit ? hit->widget : nullptr;
+  };
+  EXPECT_EQ(top({150.0f, 150.0f}), &b);  // later in the hierarchy draws on top
+  EXPECT_EQ(top({50.0f, 50.0f}), &a);
+  EXPECT_EQ(top({450.0f, 450.0f}), &c);  // higher canvas order wins over hierarchy
+  EXPECT_EQ(top({900.0f, 50.0f}), nullptr);
+  EXPECT_EQ(tree.RaycastAll({450.0f, 450.0f}).size(), 2u);
+
+  // Not a raycast target, inactive, or filtered out: the one below takes it.
+  c.GetComponent<Image>()->SetRaycastTarget(false);
+  EXPECT_EQ(top({450.0f, 450.0f}), &a);
+  c.GetComponent<Image>()->SetRaycastTarget(true);
+  c.GetComponent<Image>()->SetRaycastFilter([](glm::vec2 p) { return p.x >= 500.0f; });
+  EXPECT_EQ(top({450.0f, 450.0f}), &a);
+  EXPECT_EQ(top({550.0f, 450.0f}), &c);
+  b.SetActive(false);
+  EXPECT_EQ(top({150.0f, 150.0f}), &a);
+
+  // A canvas group that blocks no raycasts hides its subtree from them.
+  low.AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
+  EXPECT_EQ(top({50.0f, 50.0f}), nullptr);
+  // Without a raycaster a canvas takes no touches.
+  high.GetComponent<GraphicRaycaster>()->SetEnabled(false);
+  EXPECT_EQ(top({550.0f, 450.0f}), nullptr);
+}
+
+TEST(UiWidgetTreeTest, MaskClipsRaycastsAndGivesStencilDepth) {
+  WidgetTree tree;
+  tree.SetScreenSize(1000, 800);
+  Widget& root = MakeCanvas(tree, "Root", 0);
+  Widget& view = MakeImage(tree, root, "View", {0.0f, 0.0f, 100.0f, 100.0f});
+  view.AddComponent<Mask>();
+  Widget& inner = MakeImage(tree, view, "Inner", {0.0f, 0.0f, 300.0f, 300.0f});
+  Widget& deeper = tree.CreateWidget("Deeper", &inner);
+  deeper.AddComponent<Mask>();
+  Widget& leaf = MakeImage(tree, deeper, "Leaf", {0.0f, 0.0f, 10.0f, 10.0f});
+
+  auto hit = tree.Raycast({200.0f, 200.0f});
+  EXPECT_FALSE(hit.has_value());
+  hit = tree.Raycast({50.0f, 50.0f});
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_EQ(hit->widget, &inner);
+
+  EXPECT_EQ(inner.GetComponent<Image>()->GetStencilDepth(), 1);
+  EXPECT_EQ(leaf.GetComponent<Image>()->GetStencilDepth(), 2);
+  const UiMaterial m = leaf.GetComponent<Image>()->GetMaterialForRendering();
+  EXPECT_TRUE(m.stencil);
+  EXPECT_EQ(m.stencilRef, 3);
+  EXPECT_EQ(m.readMask, 3);
+  EXPECT_FALSE(root.AddComponent<Image>().GetMaterialForRendering().stencil);
+}
+
+TEST(UiWidgetTreeTest, CanvasGroupAlphaMultipliesDownTheTree) {
+  WidgetTree tree;
+  Widget& root = tree.CreateWidget("Root");
+  Widget& child = tree.CreateWidget("Child", &root);
+  Widget& leaf = tree.CreateWidget("Leaf", &child);
+  root.AddComponent<CanvasGroup>().SetAlpha(0.5f);
+  auto& group = child.AddComponent<CanvasGroup>();
+  group.SetAlpha(0.5f);
+  EXPECT_FLOAT_EQ(CanvasGroup::CumulativeAlpha(leaf), 0.25f);
+  group.SetIgnoreParentGroups(true);
+  EXPECT_FLOAT_EQ(CanvasGroup::CumulativeAlpha(leaf), 0.5f);
+  group.SetAlpha(3.0f);
+  EXPECT_FLOAT_EQ(group.GetAlpha(), 1.0f);
+}
+
+TEST(UiWidgetTreeTest, ReparentKeepsWorldRectWhenAsked) {
+  WidgetTree tree;
+  tree.SetScreenSize(1000, 800);
+  Widget& root = MakeCanvas(tree, "Root", 0);
+  Widget& from = MakeImage(tree, root, "From", {100.0f, 100.0f, 200.0f, 100.0f});
+  Widget& to = MakeImage(tree, root, "To", {500.0f, 400.0f, 50.0f, 50.0f});
+  to.Rect().SetLocalScale({2.0f, 2.0f, 1.0f});
+  const UiRect before = from.Rect().GetWorldRect();
+  from.SetParent(&to, true);
+  const UiRect after = from.Rect().GetWorldRect();
+  EXPECT_NEAR(after.x, before.x, 1e-3f);
+  EXPECT_NEAR(after.y, before.y, 1e-3f);
+  EXPECT_NEAR(after.width, before.width, 1e-3f);
+  EXPECT_NEAR(after.height, before.height, 1e-3f);
+
+  test::LogCapture log;
+  to.SetParent(&from);
+  EXPECT_EQ(log.ErrorCount(), 1);
+  EXPECT_EQ(to.Parent(), &root);
+}
+
+TEST(UiWidgetTreeTest, MeshIsRebuiltOnlyWhenDirty) {
+  WidgetTree tree;
+  Widget& root = MakeCanvas(tree, "Root", 0);
+  Widget& w = MakeImage(tree, root, "Img", {0.0f, 0.0f, 10.0f, 20.0f});
+  auto& image = *w.GetComponent<Image>();
+  EXPECT_EQ(image.GetMesh().VertexCount(), 4);
+  EXPECT_EQ(image.GetMesh().TriangleCount(), 2);
+  const int rebuilds = image.MeshRebuildCount();
+  image.GetMesh();
+  EXPECT_EQ(image.MeshRebuildCount(), rebuilds);
+  image.SetEnabled(false);
+  image.SetEnabled(true);
+  image.GetMesh();
+  EXPECT_EQ(image.MeshRebuildCount(), rebuilds + 1);
+  image.SetType(ImageType::Filled);
+  image.SetFillAmount(0.5f);
+  EXPECT_FLOAT_EQ(image.GetMesh().Vertices()[2].position.x, 5.0f);
+}
+
+}  // namespace
+}  // namespace sniper::engine::ui
