@@ -34,7 +34,7 @@ std::string Usage() {
          "  --log-level LEVEL       trace, debug, info, warn, error or off (default warn)\n"
          "  --trace TOPICS          comma-separated topics traced on standard output:\n"
          "                          frames, procedures, events, loads\n"
-         "  --resource-mode MODE    editor, package or updatable (default editor)\n"
+         "  --resource-mode MODE    editor, package or updatable (default: the build record's)\n"
          "\n"
          "Exit codes: 0 success, 1 a failed run, 2 bad arguments.\n";
 }

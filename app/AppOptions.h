@@ -17,7 +17,7 @@ struct AppOptions {
   std::uint64_t seed = 1;
   std::string logLevel = "warn";
   std::string traceTopics;
-  std::string resourceMode = "editor";
+  std::string resourceMode;  // empty: what the build record says
   std::string assetsDir;  // empty: next to the program, else the source tree's assets/
 };
 

@@ -5,12 +5,9 @@
 #include <cstdio>
 #include <string>
 
-#include <fmt/format.h>
-
+#include "app/GameHost.h"
 #include "engine/log/Log.h"
 #include "engine/log/Trace.h"
-#include "engine/loop/FrameScheduler.h"
-#include "engine/time/Time.h"
 
 namespace sniper::app {
 namespace {
@@ -31,24 +28,29 @@ int RunGame(const AppOptions& options) {
   if (!options.traceTopics.empty()) {
     engine::trace::EnableList(options.traceTopics);
   }
+  // Ctrl-C and a terminate request take the quit path, so progress is saved.
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 
-  engine::Time time;
-  engine::FrameScheduler scheduler(time);
-  scheduler.Add(engine::FrameStage::Input, "frame-trace", [](const engine::FrameContext& frame) {
-    if (engine::trace::IsOn("frames")) {
-      engine::trace::Write("frames", fmt::format("frame {} game {:.4f} real {:.4f}", frame.time->FrameCount(),
-                                                 frame.time->GameTime(), frame.time->RealTimeSinceStartup()));
-    }
-  });
+  GameHostConfig config;
+  config.assetsDir = options.assetsDir;
+  config.dataDir = options.dataDir;
+  config.seed = options.seed;
+  config.resourceMode = options.resourceMode;
+  GameHost host(config);
+  if (!host.Boot()) {
+    std::fprintf(stderr, "sniper: start-up failed; see the log above\n");
+    return 1;
+  }
 
   const std::int64_t frames = options.frames.value_or(kDefaultHeadlessFrames);
   for (std::int64_t i = 0; i < frames && !g_QuitRequested; ++i) {
-    scheduler.Step();
+    host.Step();
   }
-  std::printf("sniper: headless run of %lld frames, %.2f s of game time\n",
-              static_cast<long long>(time.FrameCount()), time.GameTime());
+  const std::string phase = host.CurrentProcedureName();
+  host.Quit();
+  std::printf("sniper: %lld frames, %.2f s of game time, ended in %s\n", static_cast<long long>(host.FrameCount()),
+              host.GameTimeSeconds(), phase.c_str());
   return 0;
 }
 

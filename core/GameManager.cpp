@@ -77,7 +77,20 @@ bool GameManagerRegistrar::RegisterGameComponents(const GameComponents& c) {
   return true;
 }
 
+void GameManagerRegistrar::RegisterEngineServices(const EngineServices& e) {
+  GameManager::s_FrameTime = e.frameTime;
+  GameManager::s_Random = e.random;
+  GameManager::s_WallClock = e.wallClock;
+  GameManager::s_World = e.world;
+  GameManager::s_Tween = e.tween;
+  GameManager::s_Dispatcher = e.dispatcher;
+  GameManager::s_Widgets = e.widgets;
+  GameManager::s_Input = e.input;
+  GameManager::s_Renderer = e.renderer;
+}
+
 void GameManagerRegistrar::Reset() {
+  RegisterEngineServices(EngineServices{});
   GameManager::s_FrameworkRegistered = false;
   GameManager::s_GameRegistered = false;
   RegisterFrameworkComponents(FrameworkComponents{});

@@ -23,10 +23,26 @@ class ProcedureManager;
 class ResourceManager;
 class SceneManager;
 class SettingManager;
+class ScreenManager;
 class SoundManager;
-class UIManager;
+class TweenManager;
+class MainThreadDispatcher;
 class WebRequestManager;
 }  // namespace sniper::framework
+
+namespace sniper::engine {
+class Time;
+class Random;
+class WallClock;
+class Scene;
+class Renderer;
+namespace ui {
+class WidgetTree;
+}
+namespace input {
+class EventSystem;
+}
+}  // namespace sniper::engine
 
 namespace sniper::data {
 class DataComponent;
@@ -72,7 +88,7 @@ class GameManager {
   static framework::SceneManager* Scene() { return s_Scene; }
   static framework::SettingManager* Setting() { return s_Setting; }
   static framework::SoundManager* Sound() { return s_Sound; }
-  static framework::UIManager* UI() { return s_UI; }
+  static framework::ScreenManager* UI() { return s_UI; }
   static framework::WebRequestManager* WebRequest() { return s_WebRequest; }
 
   static StartupScreenComponent* StartupScreen() { return s_StartupScreen; }
@@ -89,6 +105,19 @@ class GameManager {
   static void OnAppPause(bool paused);
   // Saves the progress, as a pause does.
   static void OnAppQuit();
+
+  // The engine's services, which the game reaches as it would an engine's statics: the frame
+  // clocks, the seeded random source, the wall clock, the world scene, tweens, the main-thread
+  // dispatcher, the widget tree, pointer input and the renderer (the screen size is engine::Screen's).
+  static engine::Time* FrameTime() { return s_FrameTime; }
+  static engine::Random* Random() { return s_Random; }
+  static const engine::WallClock* WallClock() { return s_WallClock; }
+  static engine::Scene* World() { return s_World; }
+  static framework::TweenManager* Tween() { return s_Tween; }
+  static framework::MainThreadDispatcher* Dispatcher() { return s_Dispatcher; }
+  static engine::ui::WidgetTree* Widgets() { return s_Widgets; }
+  static engine::input::EventSystem* Input() { return s_Input; }
+  static engine::Renderer* Renderer() { return s_Renderer; }
 
   static bool IsFrameworkRegistered() { return s_FrameworkRegistered; }
   static bool IsGameRegistered() { return s_GameRegistered; }
@@ -114,7 +143,7 @@ class GameManager {
   static inline framework::SceneManager* s_Scene = nullptr;
   static inline framework::SettingManager* s_Setting = nullptr;
   static inline framework::SoundManager* s_Sound = nullptr;
-  static inline framework::UIManager* s_UI = nullptr;
+  static inline framework::ScreenManager* s_UI = nullptr;
   static inline framework::WebRequestManager* s_WebRequest = nullptr;
 
   static inline StartupScreenComponent* s_StartupScreen = nullptr;
@@ -125,6 +154,16 @@ class GameManager {
   static inline ToastTipComponent* s_ToastTip = nullptr;
   static inline TargetIndicatorComponent* s_TargetIndicator = nullptr;
   static inline StartupDataComponent* s_StartupData = nullptr;
+
+  static inline engine::Time* s_FrameTime = nullptr;
+  static inline engine::Random* s_Random = nullptr;
+  static inline const engine::WallClock* s_WallClock = nullptr;
+  static inline engine::Scene* s_World = nullptr;
+  static inline framework::TweenManager* s_Tween = nullptr;
+  static inline framework::MainThreadDispatcher* s_Dispatcher = nullptr;
+  static inline engine::ui::WidgetTree* s_Widgets = nullptr;
+  static inline engine::input::EventSystem* s_Input = nullptr;
+  static inline engine::Renderer* s_Renderer = nullptr;
 
   static inline ports::IProgressSaver* s_ProgressSaver = nullptr;
   static inline ports::IResumeAdService* s_ResumeAdService = nullptr;
@@ -152,8 +191,21 @@ struct FrameworkComponents {
   framework::SceneManager* scene = nullptr;
   framework::SettingManager* setting = nullptr;
   framework::SoundManager* sound = nullptr;
-  framework::UIManager* ui = nullptr;
+  framework::ScreenManager* ui = nullptr;
   framework::WebRequestManager* webRequest = nullptr;
+};
+
+// The engine's services (not part of the framework's component list).
+struct EngineServices {
+  engine::Time* frameTime = nullptr;
+  engine::Random* random = nullptr;
+  const engine::WallClock* wallClock = nullptr;
+  engine::Scene* world = nullptr;
+  framework::TweenManager* tween = nullptr;
+  framework::MainThreadDispatcher* dispatcher = nullptr;
+  engine::ui::WidgetTree* widgets = nullptr;
+  engine::input::EventSystem* input = nullptr;
+  engine::Renderer* renderer = nullptr;
 };
 
 // The game's own components, and the services the manager's app notifications call.
@@ -177,6 +229,8 @@ class GameManagerRegistrar {
   // A second call of either logs one error and changes nothing.
   static bool RegisterFrameworkComponents(const FrameworkComponents& components);
   static bool RegisterGameComponents(const GameComponents& components);
+  // Before the framework components; may be called again (tests swap a clock).
+  static void RegisterEngineServices(const EngineServices& services);
   // Empties every slot (tests, and a composition root that builds the game twice in one process).
   static void Reset();
 };

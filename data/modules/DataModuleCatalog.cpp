@@ -3,6 +3,9 @@
 #include <array>
 #include <string>
 
+#include "data/modules/GunDataModule.h"
+#include "data/modules/PlayerDataModule.h"
+#include "data/modules/UnlockDataModule.h"
 #include "data/progress/GamePrefsDataModule.h"
 #include "engine/log/Log.h"
 
@@ -44,7 +47,12 @@ std::string_view ShortName(std::string_view fullName) {
 
 std::span<const std::string_view> DataModuleLoadOrder() { return kLoadOrder; }
 
-void RegisterDataModuleClasses(DataClassFactory& factory) { factory.Register<GamePrefsDataModule>(); }
+void RegisterDataModuleClasses(DataClassFactory& factory) {
+  factory.Register<GamePrefsDataModule>();
+  factory.Register<UnlockDataModule>();
+  factory.Register<PlayerDataModule>();
+  factory.Register<GunDataModule>();
+}
 
 std::vector<DataItem> GameDataItems(const DataClassFactory& factory) {
   const std::vector<std::string> known = factory.Names();

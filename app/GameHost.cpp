@@ -1,0 +1,190 @@
+#include "app/GameHost.h"
+
+
+#include "app/GameHostParts.h"
+#include "core/events/GameEventNames.h"
+#include "core/procedures/ProcedureSetup.h"
+#include "core/startup/ResourceMode.h"
+#include "data/modules/DataModuleCatalog.h"
+#include "data/progress/GamePrefsDataModule.h"
+#include "engine/log/Log.h"
+#include "engine/log/Trace.h"
+
+namespace sniper::app {
+
+std::filesystem::path DefaultAssetsDir() {
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    for (std::filesystem::path dir = self.parent_path(); !dir.empty() && dir != dir.root_path();
+         dir = dir.parent_path()) {
+      if (std::filesystem::exists(dir / "assets" / "tables", ec)) {
+        return dir / "assets";
+      }
+    }
+  }
+  return std::filesystem::path(SNIPER_SOURCE_DIR) / "assets";
+}
+
+GameHost::Parts::Parts(const GameHostConfig& config)
+    : random(config.seed),
+      wallClock(config.wallClock ? config.wallClock : std::make_shared<engine::SystemWallClock>()),
+      screens(widgets, config.assetsDir) {}
+
+GameHost::GameHost(GameHostConfig config) : m_Config(std::move(config)) {
+  if (m_Config.assetsDir.empty()) {
+    m_Config.assetsDir = DefaultAssetsDir();
+  }
+  m_Parts = std::make_unique<Parts>(m_Config);
+}
+
+GameHost::~GameHost() {
+  if (m_Booted && !m_Quit) {
+    Quit();
+  }
+  if (m_Parts->dataModules) {
+    m_Parts->dataModules->Shutdown();
+  }
+  m_Parts->event.Shutdown();
+  core::GameManagerRegistrar::Reset();
+}
+
+bool GameHost::Boot() {
+  Parts& p = *m_Parts;
+  if (!p.setting.Load(m_Config.dataDir.empty() ? framework::SettingManager::DefaultDataFolder() : m_Config.dataDir)) {
+    engine::log::Error("GameHost: the settings could not be loaded; the game goes on with defaults");
+  }
+  p.base.Start();
+  p.sound.AddDefaultGroups();
+  p.event.SetNameResolver(&core::GameEventName);
+
+  core::EngineServices engineServices;
+  engineServices.frameTime = &p.time;
+  engineServices.random = &p.random;
+  engineServices.wallClock = p.wallClock.get();
+  engineServices.world = &p.world;
+  engineServices.tween = &p.tween;
+  engineServices.dispatcher = &p.dispatcher;
+  engineServices.widgets = &p.widgets;
+  engineServices.input = &p.input;
+  engineServices.renderer = &p.renderer;
+  core::GameManagerRegistrar::RegisterEngineServices(engineServices);
+
+  core::FrameworkComponents framework;
+  framework.base = &p.base;
+  framework.dataNode = &p.dataNode;
+  framework.dataTable = &p.dataTable;
+  framework.event = &p.event;
+  framework.fsm = &p.fsm;
+  framework.localization = &p.localization;
+  framework.objectPool = &p.objectPool;
+  framework.procedure = &p.procedure;
+  framework.setting = &p.setting;
+  framework.sound = &p.sound;
+  framework.ui = &p.screens;
+  if (!core::GameManagerRegistrar::RegisterFrameworkComponents(framework)) {
+    return false;
+  }
+
+  p.startupData.SetBuildRecordPath(m_Config.assetsDir / core::StartupDataComponent::kBuildRecordAsset);
+  if (!m_Config.resourceMode.empty()) {
+    core::ResourceMode mode;
+    if (!core::ParseResourceMode(m_Config.resourceMode, mode)) {
+      engine::log::Error("GameHost: unknown resource mode '{}'", m_Config.resourceMode);
+      return false;
+    }
+    p.startupData.SetResourceModeOverride(mode);
+  }
+
+  data::DataServices services;
+  services.event = &p.event;
+  services.dataNode = &p.dataNode;
+  services.setting = &p.setting;
+  services.clock = p.wallClock.get();
+  p.dataModules = std::make_unique<data::DataComponent>(services);
+  data::RegisterDataModuleClasses(p.dataFactory);
+  p.dataModules->SetDataItems(data::GameDataItems(p.dataFactory));
+  if (!p.dataModules->Start(p.dataFactory)) {
+    return false;
+  }
+
+  core::GameComponents game;
+  game.dataModules = p.dataModules.get();
+  game.timer = &p.timer;
+  game.startupData = &p.startupData;
+  game.progressSaver = p.dataModules->TryGetData<data::GamePrefsDataModule>();
+  if (!core::GameManagerRegistrar::RegisterGameComponents(game)) {
+    return false;
+  }
+
+  LayOutFrame();
+  procedures::AddAllPhases(p.procedure);
+  procedures::StartProcedures(p.procedure);
+  m_Booted = true;
+  return true;
+}
+
+void GameHost::LayOutFrame() {
+  Parts& p = *m_Parts;
+  using engine::FrameStage;
+  p.scheduler.Add(FrameStage::Input, "input", [&p](const engine::FrameContext& frame) {
+    if (engine::trace::IsOn("frames")) {
+      engine::trace::Write("frames", fmt::format("frame {} game {:.4f} real {:.4f}", frame.time->FrameCount(),
+                                                 frame.time->GameTime(), frame.time->RealTimeSinceStartup()));
+    }
+    p.dispatcher.Drain();
+    p.widgets.BeginFrame(frame);
+    p.input.Process(frame.time->FrameCount());
+    // Reads asked for last frame complete now, so their events reach handlers this frame.
+    p.dataTable.Update();
+  });
+  p.scheduler.Add(FrameStage::Procedures, "procedures", [&p](const engine::FrameContext& frame) {
+    p.procedure.Update(frame.gameDeltaSeconds, frame.realDeltaSeconds);
+  });
+  p.scheduler.Add(FrameStage::Events, "events", [&p](const engine::FrameContext&) { p.event.Update(); });
+  p.scheduler.Add(FrameStage::Entities, "entities", [&p](const engine::FrameContext& frame) {
+    p.fsm.Update(frame.gameDeltaSeconds, frame.realDeltaSeconds);
+  });
+  p.scheduler.Add(FrameStage::Screens, "screens", [&p](const engine::FrameContext& frame) {
+    p.screens.Update(frame.gameDeltaSeconds, frame.realDeltaSeconds);
+    p.widgets.Update();
+  });
+  p.scheduler.Add(FrameStage::Timers, "timers", [&p](const engine::FrameContext& frame) {
+    p.timer.UpdateTimers();
+    p.tween.Update(frame.gameDeltaSeconds, frame.realDeltaSeconds);
+    p.sound.Update();
+  });
+  // The world scene's component steps, physics and late steps.
+  p.world.Attach(p.scheduler);
+}
+
+void GameHost::Step() { m_Parts->scheduler.Step(); }
+
+bool GameHost::RunUntil(const std::function<bool()>& condition, std::int64_t maxFrames) {
+  for (std::int64_t i = 0; i < maxFrames; ++i) {
+    Step();
+    if (condition()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void GameHost::Quit() {
+  if (m_Quit) {
+    return;
+  }
+  m_Quit = true;
+  core::GameManager::OnAppQuit();
+  m_Parts->procedure.Shutdown();
+}
+
+std::int64_t GameHost::FrameCount() const { return m_Parts->time.FrameCount(); }
+double GameHost::GameTimeSeconds() const { return m_Parts->time.GameTime(); }
+
+std::string GameHost::CurrentProcedureName() const {
+  const framework::ProcedureBase* current = m_Parts->procedure.GetCurrentProcedure();
+  return current != nullptr ? current->Name() : "";
+}
+
+}  // namespace sniper::app

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "app/GameHost.h"
+#include "core/GameManager.h"
+#include "core/startup/StartupDataComponent.h"
+#include "core/timer/GameTimerComponent.h"
+#include "data/modules/DataClassFactory.h"
+#include "data/modules/DataComponent.h"
+#include "engine/audio/RecordingAudioOutput.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/InputAxes.h"
+#include "engine/loop/FrameScheduler.h"
+#include "engine/random/Random.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+#include "engine/time/WallClock.h"
+#include "engine/ui/WidgetTree.h"
+#include "framework/base/BaseComponent.h"
+#include "framework/datanode/DataNodeManager.h"
+#include "framework/datatable/DataTableManager.h"
+#include "framework/dispatcher/MainThreadDispatcher.h"
+#include "framework/event/EventBus.h"
+#include "framework/fsm/FsmManager.h"
+#include "framework/localization/LocalizationManager.h"
+#include "framework/objectpool/ObjectPoolManager.h"
+#include "framework/procedure/ProcedureManager.h"
+#include "framework/screens/ScreenManager.h"
+#include "framework/setting/SettingManager.h"
+#include "framework/sound/SoundManager.h"
+#include "framework/tween/TweenManager.h"
+
+namespace sniper::app {
+
+// Every component the host owns, in construction order (destroyed in reverse).
+struct GameHost::Parts {
+  explicit Parts(const GameHostConfig& config);
+
+  engine::Time time;
+  engine::FrameScheduler scheduler{time};
+  engine::Random random;
+  std::shared_ptr<engine::WallClock> wallClock;
+  engine::Scene world{"World"};
+  engine::NullRenderer renderer;
+  engine::ui::WidgetTree widgets;
+  engine::input::InputAxes axes;
+  engine::input::EventSystem input{widgets, axes};
+  engine::audio::RecordingAudioOutput audio;
+
+  framework::BaseComponent base{time};
+  framework::DataNodeManager dataNode;
+  framework::DataTableManager dataTable;
+  framework::EventBus event;
+  framework::FsmManager fsm;
+  framework::LocalizationManager localization;
+  framework::ObjectPoolManager objectPool;
+  framework::ProcedureManager procedure;
+  framework::SettingManager setting;
+  framework::SoundManager sound{audio};
+  framework::ScreenManager screens;  // over the widget tree, reading screens from the assets folder
+  framework::TweenManager tween;
+  framework::MainThreadDispatcher dispatcher;
+
+  core::GameTimerComponent timer{time};
+  core::StartupDataComponent startupData;
+  data::DataClassFactory dataFactory;
+  std::unique_ptr<data::DataComponent> dataModules;
+};
+
+}  // namespace sniper::app
