@@ -81,6 +81,7 @@ class Component {
  private:
   friend class GameObject;
   friend class Scene;
+  friend detail::SlotRef detail::SlotOf(const Component* component);
   template <typename T>
   friend class ComponentHandle;
   // Brings m_Live in line with enabled and active-in-hierarchy, calling OnEnable/OnDisable.

@@ -112,13 +112,6 @@ inline ObjectHandle::ObjectHandle(const GameObject* object) {
   }
 }
 
-template <typename T>
-ComponentHandle<T>::ComponentHandle(const T* component) {
-  if (component != nullptr && !component->IsDestroyed()) {
-    m_Ref = static_cast<const Component*>(component)->m_Slot;
-  }
-}
-
 template <typename T, typename... Args>
 T& GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "components derive from Component");

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/scene/Component.h"
+
 namespace sniper::engine::detail {
 
 namespace {
@@ -64,5 +66,12 @@ GameObject* ResolveObject(SlotRef ref) { return static_cast<GameObject*>(Objects
 SlotRef RegisterComponent(Component* component) { return Components().Register(component); }
 void ReleaseComponent(SlotRef ref) { Components().Release(ref); }
 Component* ResolveComponent(SlotRef ref) { return static_cast<Component*>(Components().Resolve(ref)); }
+
+SlotRef SlotOf(const Component* component) {
+  if (component == nullptr || component->IsDestroyed()) {
+    return {};
+  }
+  return component->m_Slot;
+}
 
 }  // namespace sniper::engine::detail

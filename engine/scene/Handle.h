@@ -20,6 +20,8 @@ GameObject* ResolveObject(SlotRef ref);
 SlotRef RegisterComponent(Component* component);
 void ReleaseComponent(SlotRef ref);
 Component* ResolveComponent(SlotRef ref);
+// The slot of a live component; an empty slot for null or a destroyed one.
+SlotRef SlotOf(const Component* component);
 }  // namespace detail
 
 // A reference to a scene object that survives its destruction: Get() is null once the object has
@@ -64,5 +66,8 @@ class ComponentHandle {
  private:
   detail::SlotRef m_Ref;
 };
+
+template <typename T>
+ComponentHandle<T>::ComponentHandle(const T* component) : m_Ref(detail::SlotOf(component)) {}
 
 }  // namespace sniper::engine
