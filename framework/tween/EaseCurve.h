@@ -4,30 +4,30 @@
 #include <utility>
 #include <vector>
 
+#include "engine/animation/AnimationCurve.h"
+
 namespace sniper::framework {
 
-// A keyframed curve, as authored for custom eases: cubic Hermite between keys. Before the first
-// key it holds the first value, after the last key the last value, so it is defined at every
-// time. With no key it is the identity.
+// A keyframed curve authored as a custom ease: the engine's curve, except that a curve with no
+// key is the identity (an unset custom ease must not stop a tween at 0).
 class EaseCurve {
  public:
-  struct Keyframe {
-    float time = 0.0f;
-    float value = 0.0f;
-    float inTangent = 0.0f;
-    float outTangent = 0.0f;
-  };
+  using Keyframe = engine::AnimationCurve::Keyframe;
 
   EaseCurve() = default;
-  explicit EaseCurve(std::vector<Keyframe> keys);
+  explicit EaseCurve(std::vector<Keyframe> keys) : m_Curve(std::move(keys)) {}
   // Straight segments between the points (tangents = the segment slopes).
-  static EaseCurve Linear(std::initializer_list<std::pair<float, float>> points);
+  static EaseCurve Linear(std::initializer_list<std::pair<float, float>> points) {
+    EaseCurve curve;
+    curve.m_Curve = engine::AnimationCurve::Linear(points);
+    return curve;
+  }
 
-  float Evaluate(float t) const;
-  const std::vector<Keyframe>& Keys() const { return m_Keys; }
+  float Evaluate(float t) const { return m_Curve.IsEmpty() ? t : m_Curve.Evaluate(t); }
+  const std::vector<Keyframe>& Keys() const { return m_Curve.GetKeys(); }
 
  private:
-  std::vector<Keyframe> m_Keys;
+  engine::AnimationCurve m_Curve;
 };
 
 }  // namespace sniper::framework
