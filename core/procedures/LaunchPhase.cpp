@@ -2,20 +2,18 @@
 
 #include <locale>
 
-#include <fmt/format.h>
-
 #include "core/GameManager.h"
 #include "core/procedures/PreloadPhase.h"
 #include "core/procedures/ResourceInitPhase.h"
 #include "core/procedures/ResourceModeQuery.h"
 #include "core/procedures/VersionCheckPhase.h"
+#include "core/sound/SoundHelper.h"
 #include "core/startup/StartupDataComponent.h"
+#include "core/startup/StartupScreenComponent.h"
 #include "engine/log/Log.h"
 #include "framework/base/BaseComponent.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/procedure/ProcedureManager.h"
-#include "framework/setting/SettingManager.h"
-#include "framework/sound/SoundManager.h"
 
 namespace sniper::procedures {
 namespace {
@@ -33,9 +31,7 @@ framework::Language ParseEditorLanguage(const std::string& text) {
 
 }  // namespace
 
-std::string LaunchPhase::MutedSettingKey(std::string_view group) {
-  return fmt::format("Setting.{}Muted", group);
-}
+std::string LaunchPhase::MutedSettingKey(std::string_view group) { return core::SoundHelper::MutedSettingKey(group); }
 
 void LaunchPhase::OnEnter(framework::ProcedureManager&) {
   Setup();
@@ -81,30 +77,18 @@ void LaunchPhase::ApplyLanguage() {
   localization->SetLanguage(language);
 }
 
-// As the sound helper's group mute: an absent group is skipped; the flag is written back under
-// the group's key and the settings are saved.
+// Before any sound plays; each flag is written back under its group's key and saved.
 void LaunchPhase::ApplySoundMutes() {
-  framework::SettingManager* settings = core::GameManager::Setting();
-  framework::SoundManager* sound = core::GameManager::Sound();
-  if (settings == nullptr || sound == nullptr) {
-    engine::log::Error("LaunchPhase: no settings store or sound component; the stored sound mutes are not applied");
-    return;
-  }
-  for (const char* group : kSoundGroups) {
-    const std::string key = MutedSettingKey(group);
-    const bool muted = settings->GetBool(key, false);
-    if (!sound->HasSoundGroup(group)) {
-      continue;
-    }
-    sound->SetGroupMute(group, muted);
-    settings->SetBool(key, muted);
-  }
-  settings->Save();
+  core::SoundHelper::ApplyStoredMutes(core::GameManager::Sound(), core::GameManager::Setting());
 }
 
 void LaunchPhase::OnUpdate(framework::ProcedureManager& owner, float, float) {
   if (!m_Ready) {
     return;
+  }
+  // Headless phase runs without a start-up canvas have no splash to finish.
+  if (core::StartupScreenComponent* startupScreen = core::GameManager::StartupScreen()) {
+    startupScreen->ShowSplashAndFinish();
   }
   ChangeToNextPhase(owner);
 }
