@@ -5,8 +5,6 @@
 
 namespace sniper::engine {
 
-AnimationSystem::~AnimationSystem() { Detach(); }
-
 void AnimationSystem::Update(const FrameContext& frame) {
   std::vector<ComponentHandle<Animator>> animators;
   for (Animator* animator : m_Scene.FindComponents<Animator>()) {
@@ -21,20 +19,6 @@ void AnimationSystem::Update(const FrameContext& frame) {
     const float delta =
         animator->GetUpdateMode() == AnimatorUpdateMode::UnscaledTime ? frame.realDeltaSeconds : frame.gameDeltaSeconds;
     animator->Update(delta);
-  }
-}
-
-void AnimationSystem::Attach(FrameScheduler& scheduler) {
-  Detach();
-  m_Scheduler = &scheduler;
-  m_Token = scheduler.Add(FrameStage::Animation, "AnimationSystem", [this](const FrameContext& frame) { Update(frame); });
-}
-
-void AnimationSystem::Detach() {
-  if (m_Scheduler != nullptr) {
-    m_Scheduler->Remove(m_Token);
-    m_Scheduler = nullptr;
-    m_Token = 0;
   }
 }
 

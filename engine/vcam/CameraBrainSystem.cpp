@@ -7,8 +7,6 @@
 
 namespace sniper::engine {
 
-CameraBrainSystem::~CameraBrainSystem() { Detach(); }
-
 void CameraBrainSystem::Update(const FrameContext& frame) {
   std::vector<ComponentHandle<CameraBrain>> brains;
   for (CameraBrain* brain : m_Scene.FindComponents<CameraBrain>()) {
@@ -19,20 +17,6 @@ void CameraBrainSystem::Update(const FrameContext& frame) {
     if (brain != nullptr && brain->IsActiveAndEnabled()) {
       brain->ManualUpdate(brain->GetIgnoreTimeScale() ? frame.realDeltaSeconds : frame.gameDeltaSeconds);
     }
-  }
-}
-
-void CameraBrainSystem::Attach(FrameScheduler& scheduler) {
-  Detach();
-  m_Scheduler = &scheduler;
-  m_Token = scheduler.Add(FrameStage::LateUpdate, "CameraBrainSystem", [this](const FrameContext& frame) { Update(frame); });
-}
-
-void CameraBrainSystem::Detach() {
-  if (m_Scheduler != nullptr) {
-    m_Scheduler->Remove(m_Token);
-    m_Scheduler = nullptr;
-    m_Token = 0;
   }
 }
 

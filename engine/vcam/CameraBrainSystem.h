@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/loop/FrameScheduler.h"
+#include "engine/loop/FrameSystem.h"
 
 namespace sniper::engine {
 
@@ -9,21 +9,14 @@ class Scene;
 // Updates the live camera brains of one scene in the LateUpdate stage: attach it after
 // Scene::Attach, so the brains see where everything (and the scene's late steps) moved this
 // frame. Each brain runs on game seconds, or real seconds when it ignores the time scale.
-class CameraBrainSystem {
+class CameraBrainSystem final : public FrameSystem {
  public:
-  explicit CameraBrainSystem(Scene& scene) : m_Scene(scene) {}
-  ~CameraBrainSystem();
-  CameraBrainSystem(const CameraBrainSystem&) = delete;
-  CameraBrainSystem& operator=(const CameraBrainSystem&) = delete;
+  explicit CameraBrainSystem(Scene& scene) : FrameSystem(FrameStage::LateUpdate, "CameraBrainSystem"), m_Scene(scene) {}
 
-  void Update(const FrameContext& frame);
-  void Attach(FrameScheduler& scheduler);
-  void Detach();
+  void Update(const FrameContext& frame) override;
 
  private:
   Scene& m_Scene;
-  FrameScheduler* m_Scheduler = nullptr;
-  int m_Token = 0;
 };
 
 }  // namespace sniper::engine
