@@ -3,10 +3,15 @@
 #include <array>
 #include <string>
 
+#include "data/entity/EntityDataRegistry.h"
+#include "data/level/LevelDataModule.h"
+#include "data/level/TargetDataModule.h"
 #include "data/modules/GunDataModule.h"
 #include "data/modules/PlayerDataModule.h"
 #include "data/modules/UnlockDataModule.h"
 #include "data/progress/GamePrefsDataModule.h"
+#include "data/scene/SceneDataModule.h"
+#include "data/server/ServerDataModule.h"
 #include "engine/log/Log.h"
 
 namespace sniper::data {
@@ -52,6 +57,11 @@ void RegisterDataModuleClasses(DataClassFactory& factory) {
   factory.Register<UnlockDataModule>();
   factory.Register<PlayerDataModule>();
   factory.Register<GunDataModule>();
+  factory.Register<EntityDataRegistry>();
+  factory.Register<LevelDataModule>();
+  factory.Register<TargetDataModule>();
+  factory.Register<SceneDataModule>();
+  factory.Register<ServerDataModule>();
 }
 
 std::vector<DataItem> GameDataItems(const DataClassFactory& factory) {

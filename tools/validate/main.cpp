@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/validate/ContentValidator.h"
+#include "data/validate/LayoutChecks.h"
 #include "data/validate/TableChecks.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
   }
   sniper::data::ContentValidator validator;
   sniper::data::AddTableChecks(validator);
+  sniper::data::AddLayoutChecks(validator);
   const sniper::data::ContentReport report = validator.Run(assetsDir);
   for (const auto& problem : report.Problems()) {
     std::fprintf(stderr, "%s\n", sniper::data::ContentReport::Format(problem).c_str());

@@ -1,0 +1,456 @@
+#!/usr/bin/env python3
+"""Builds the level scene files assets/scenes/*.json from the compact descriptions in scenes/.
+
+    make_scenes.py [--assets DIR] [--check]
+
+Each description names its scene, its look, a few pieces of scenery and the layouts played in
+it. A layout is a start spot (origin, heading) and a row of areas; each area lists its targets as
+[kind, distance, bearing] or [kind, distance, bearing, stance]: the spawn point lies that many
+units from the area's player spot, turned by the bearing (degrees, + to the right) from the spot's
+facing, on the ground. The script places the spots, a low cover crate in front of every spot,
+the target spots, the start camera path and the prop objects, and refuses a description whose
+targets a sniper could not see (closer than 40 or farther than 150, behind the spot, or with
+scenery in the line of sight). A layout's "note" is free text for the person editing (which
+layouts elsewhere must keep the same required targets, because levels share layout rows).
+
+With --check nothing is written: the script exits 1 when a committed scene file differs from
+what the descriptions give. Standard library only.
+"""
+
+import argparse
+import json
+import math
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+TARGET_KINDS = {
+    "None": 0, "Target1": 1, "Target2": 2, "Target3": 3, "Car_TechTruck": 4, "TargetDrum": 5,
+    "TargetDrum2Kill": 6, "TargetCar": 7, "TargetCargo": 8, "TargetHelicopter": 9, "TargetHostage": 10,
+    "TargetMoveCar": 11, "TargetArmsdealer": 12, "TargetOneal": 13, "TargetTattooGuy": 14, "TargetUAV": 15,
+    "TargetUAVBomb": 16, "TargetHelicopterOneHit": 17, "TargetC4": 18, "TargetCoinBox": 19, "TargetBoat1": 20,
+    "TargetBoat2": 21, "TargetHelicopterOneHitTake": 22,
+}
+STANCES = {"Stand": 1, "Crouch": 2, "Prone": 3}
+POSES = {"None": 0, "Crouch": 1, "Stand": 2, "Prone": 3}
+
+MIN_DISTANCE = 40.0
+MAX_DISTANCE = 150.0
+EYE_HEIGHT = 1.5
+AIM_HEIGHT = 1.0
+AREA_STEP = 25.0
+COVER_SIZE = [2.0, 1.0, 0.6]
+COVER_AHEAD = 1.5
+
+
+class DescriptionError(Exception):
+    pass
+
+
+def r2(value):
+    value = round(float(value), 2)
+    return 0.0 if value == 0 else value
+
+
+def vec(values):
+    return [r2(v) for v in values]
+
+
+def direction(yaw_degrees):
+    # +Y yaw turns +Z toward +X.
+    a = math.radians(yaw_degrees)
+    return math.sin(a), math.cos(a)
+
+
+def material(name, color):
+    return {"name": name, "shader": "Standard", "colors": {"_Color": color}}
+
+
+def box_object(obj_id, name, position, size, color, layer, tag=None, yaw=0.0, material_name=None):
+    obj = {"id": obj_id, "name": name, "layer": layer}
+    if tag:
+        obj["tag"] = tag
+    obj["position"] = vec(position)
+    if yaw:
+        obj["rotation"] = [0.0, r2(yaw), 0.0]
+    obj["components"] = [
+        {"type": "MeshRenderer", "fields": {"mesh": {"primitive": "box", "size": vec(size)},
+                                            "materials": [material(material_name or name.lower(), color)]}},
+        {"type": "BoxCollider", "fields": {"size": vec(size)}},
+    ]
+    return obj
+
+
+class Obstacles:
+    """Boxes that block a line of sight (centre, half size, yaw)."""
+
+    def __init__(self):
+        self.boxes = []
+
+    def add(self, name, position, size, yaw=0.0):
+        half = [s / 2.0 for s in size]
+        self.boxes.append((name, position, half, yaw))
+
+    def blocker(self, start, end):
+        for name, centre, half, yaw in self.boxes:
+            if segment_hits_box(start, end, centre, half, yaw):
+                return name
+        return None
+
+
+def segment_hits_box(start, end, centre, half, yaw):
+    # Into the box's frame (yaw about +Y), then a slab test.
+    a = math.radians(-yaw)
+    ca, sa = math.cos(a), math.sin(a)
+
+    def local(p):
+        x, y, z = p[0] - centre[0], p[1] - centre[1], p[2] - centre[2]
+        return [x * ca + z * sa, y, -x * sa + z * ca]
+
+    p0, p1 = local(start), local(end)
+    t0, t1 = 0.0, 1.0
+    for i in range(3):
+        d = p1[i] - p0[i]
+        if abs(d) < 1e-9:
+            if p0[i] < -half[i] or p0[i] > half[i]:
+                return False
+            continue
+        ta, tb = (-half[i] - p0[i]) / d, (half[i] - p0[i]) / d
+        if ta > tb:
+            ta, tb = tb, ta
+        t0, t1 = max(t0, ta), min(t1, tb)
+        if t0 > t1:
+            return False
+    return True
+
+
+class SceneBuilder:
+    def __init__(self, desc, source):
+        self.desc = desc
+        self.source = source
+        self.obstacles = Obstacles()
+        self.objects = []
+        # Checked once every piece of scenery, prop and cover crate is known.
+        self.sight_lines = []
+
+    def fail(self, message):
+        raise DescriptionError(f"{self.source}: {message}")
+
+    def build(self):
+        d = self.desc
+        look = d["look"]
+        environment = {"id": "environment", "name": "Environment", "children": []}
+        ground = d.get("ground", [800, 800])
+        environment["children"].append({
+            "id": "ground", "name": "Ground", "layer": "Terrain",
+            "components": [
+                {"type": "MeshRenderer", "fields": {"mesh": {"primitive": "plane", "size": vec(ground)},
+                                                    "materials": [material("ground", look["ground"])]}},
+                {"type": "BoxCollider", "fields": {"size": [r2(ground[0]), 1.0, r2(ground[1])], "center": [0.0, -0.5, 0.0]}},
+            ],
+        })
+        for index, piece in enumerate(d.get("scenery", [])):
+            environment["children"].append(self.scenery(index, piece, look))
+        self.objects.append(environment)
+
+        layouts_root = {"id": "layouts", "name": "Layouts", "children": []}
+        records = []
+        for layout in d["layouts"]:
+            node, record = self.layout(layout, look)
+            layouts_root["children"].append(node)
+            records.append(record)
+        self.objects.append(layouts_root)
+        for where, eye, point in self.sight_lines:
+            blocker = self.obstacles.blocker(eye, point)
+            if blocker:
+                self.fail(f"{where}: the {blocker} hides it from the player spot")
+        self.objects.append({
+            "id": "store", "name": "SceneLevelStore",
+            "components": [{"type": "SceneLevelStore",
+                            "fields": {"m_StoredSceneTitle": d["title"], "m_LevelLayouts": records}}],
+        })
+        return {
+            "format": "sniper.scene",
+            "version": 1,
+            "renderSettings": look["render"],
+            "objects": self.objects,
+        }
+
+    def scenery(self, index, piece, look):
+        kind = piece["kind"]
+        at = piece["at"]
+        yaw = piece.get("yaw", 0.0)
+        if kind == "pond":
+            size = [piece["size"][0], 0.4, piece["size"][1]]
+            position = [at[0], 0.2, at[1]]
+            self.obstacles.add(f"pond {index}", position, size, yaw)
+            return box_object(f"pond{index}", f"Pond{index}", position, size, look["water"], "Water", "Water", yaw, "water")
+        styles = {
+            "building": ("Building", "Stone", look["stone"]),
+            "container": ("Prop", "Iron", look["iron"]),
+            "crate": ("Prop", "Wood", look["wood"]),
+            "rock": ("Terrain", "Stone", look["rock"]),
+        }
+        if kind not in styles:
+            self.fail(f"scenery {index}: unknown kind '{kind}'")
+        layer, tag, color = styles[kind]
+        size = piece["size"]
+        position = [at[0], size[1] / 2.0, at[1]]
+        self.obstacles.add(f"{kind} {index}", position, size, yaw)
+        name = f"{kind.capitalize()}{index}"
+        return box_object(f"{kind}{index}", name, position, size, color, layer, tag, yaw, kind)
+
+    def layout(self, layout, look):
+        lid = layout["id"]
+        prefix = f"L{lid}"
+        ox, oz = layout["origin"]
+        heading = layout.get("heading", 0.0)
+        side_x, side_z = direction(heading + 90.0)
+        node = {"id": prefix.lower(), "name": f"Layout{lid}", "children": []}
+        props = {"id": f"{prefix.lower()}_props", "name": "Props", "children": []}
+        for index, tower in enumerate(layout.get("towers", [])):
+            props["children"].append(self.tower(prefix, index, tower, look))
+        for index, container in enumerate(layout.get("explosiveContainers", [])):
+            props["children"].append(self.explosive_container(prefix, index, container, look))
+        areas = []
+        for index, area in enumerate(layout["areas"]):
+            turn = area.get("turn", 0.0)
+            facing = heading + turn
+            step = area.get("step", index * AREA_STEP)
+            spot = [ox + side_x * step, area.get("height", 0.0), oz + side_z * step]
+            area_node, record = self.area(prefix, index, area, spot, facing, look)
+            node["children"].append(area_node)
+            areas.append(record)
+        if len(areas) < 2:
+            self.fail(f"layout {lid}: a layout needs a start area and at least one area with targets")
+        camera = self.camera_path(prefix, layout, areas_spots=[n for n in node["children"]])
+        node["children"].append(camera)
+        node["children"].append(props)
+        record = {
+            "m_ScenesAreaDatas": areas,
+            "m_LevelId": lid,
+            "m_StartCameraMovePath": {"ref": camera["id"]},
+            "m_SceneOriginMgr": {"ref": props["id"]},
+        }
+        return node, record
+
+    def area(self, prefix, index, area, spot, facing, look):
+        aid = f"{prefix.lower()}_a{index}"
+        fx, fz = direction(facing)
+        pose = area.get("pose", "Crouch")
+        if pose not in POSES:
+            self.fail(f"{prefix} area {index}: unknown pose '{pose}'")
+        children = [{"id": f"{aid}_spot", "name": "PlayerSpot", "position": vec(spot), "rotation": [0.0, r2(facing % 360.0), 0.0]}]
+        cover_pos = [spot[0] + fx * COVER_AHEAD, spot[1] + COVER_SIZE[1] / 2.0, spot[2] + fz * COVER_AHEAD]
+        children.append(box_object(f"{aid}_cover", "Cover", cover_pos, COVER_SIZE, look["wood"], "Prop", "Wood", facing % 360.0, "crate"))
+        eye = [spot[0], spot[1] + EYE_HEIGHT, spot[2]]
+        targets = []
+        bearings = []
+        for number, entry in enumerate(area.get("targets", []), start=1):
+            kind, distance, bearing = entry[0], float(entry[1]), float(entry[2])
+            stance = entry[3] if len(entry) > 3 else "Stand"
+            where = f"{prefix} area {index} target {number}"
+            if kind not in TARGET_KINDS or kind == "None":
+                self.fail(f"{where}: unknown target kind '{kind}'")
+            if stance not in STANCES:
+                self.fail(f"{where}: unknown stance '{stance}'")
+            if not MIN_DISTANCE <= distance <= MAX_DISTANCE:
+                self.fail(f"{where}: distance {distance} is outside {MIN_DISTANCE}..{MAX_DISTANCE}")
+            if abs(bearing) >= 60.0:
+                self.fail(f"{where}: bearing {bearing} is not in front of the spot")
+            tx, tz = direction(facing + bearing)
+            point = [spot[0] + tx * distance, 0.0, spot[2] + tz * distance]
+            self.sight_lines.append((where, eye, [point[0], AIM_HEIGHT, point[2]]))
+            bearings.append(bearing)
+            tid = f"{aid}_t{number}"
+            children.append({"id": tid, "name": f"TargetSpot{number}", "position": vec(point),
+                             "rotation": [0.0, r2((facing + bearing + 180.0) % 360.0), 0.0]})
+            targets.append({
+                "m_PointId": number,
+                "m_EnumTargetType": TARGET_KINDS[kind],
+                "m_EnumTargetAttackType": STANCES[stance],
+                "m_TargetPointTransform": {"ref": tid},
+                "TargetPatrolPath": None,
+                "TargetAttackPath": None,
+                "TargetStartPath": None,
+                "IsUseNav": True,
+                "IsPassTarget": False,
+                "IsShowHitTip": False,
+                "OutlineDelayTime": 0.0,
+            })
+        self.obstacles.add(f"cover of {prefix} area {index}", cover_pos, COVER_SIZE, facing)
+        x_limit = [-10.0, 10.0]
+        if bearings:
+            x_limit = [min(-10.0, math.floor(min(bearings)) - 5.0), max(10.0, math.ceil(max(bearings)) + 5.0)]
+        camera = area.get("camera", {})
+        record = {
+            "m_AreaId": index,
+            "m_IsCanDoSlowTime": area.get("slowTime", True),
+            "m_PlayerPointData": {
+                "m_BlindageType": POSES[pose],
+                "m_CarrierType": 0,
+                "m_PassAreaType": POSES[area.get("passPose", "Stand")],
+                "m_PlayerHidePointTransform": {"ref": f"{aid}_spot"},
+                "VehiclePath": None,
+            },
+            "m_TargetPointDatas": targets,
+            "m_LevelCameraSerializeData": {
+                "m_xLimit": vec(camera.get("x", x_limit)),
+                "m_yLimit": vec(camera.get("y", [-6.0, 6.0])),
+                "m_ShootCamFov": r2(camera.get("shootFov", -1.0)),
+                "m_AimCamFov": r2(camera.get("aimFov", -1.0)),
+            },
+        }
+        return {"id": aid, "name": f"Area{index}", "children": children}, record
+
+    def camera_path(self, prefix, layout, areas_spots):
+        # Opens high over the first area's targets and comes down behind the start spot.
+        first_targets = [c["position"] for c in areas_spots[1]["children"] if c["name"].startswith("TargetSpot")]
+        start = areas_spots[0]["children"][0]
+        sx, sy, sz = start["position"]
+        fx, fz = direction(start["rotation"][1])
+        if first_targets:
+            cx = sum(p[0] for p in first_targets) / len(first_targets)
+            cz = sum(p[2] for p in first_targets) / len(first_targets)
+        else:
+            cx, cz = sx + fx * 80.0, sz + fz * 80.0
+        points = [
+            [cx, 45.0, cz],
+            [(cx + sx) / 2.0, 25.0, (cz + sz) / 2.0],
+            [sx - fx * 4.0, sy + 3.0, sz - fz * 4.0],
+        ]
+        waypoints = [{"startAreaIndex": 0, "position": vec(p), "rollX": 0.0, "rollY": 0.0, "rollZ": 0.0} for p in points]
+        return {
+            "id": f"{prefix.lower()}_camera", "name": "StartCameraPath",
+            "components": [{"type": "SmoothSplinePath",
+                            "fields": {"m_Looped": False, "IsStartFollow": False, "AnimationTime": 4.0,
+                                       "AttackPosIndex": 0, "m_Waypoints": waypoints}}],
+        }
+
+    def tower(self, prefix, index, tower, look):
+        tid = f"{prefix.lower()}_tower{index}"
+        at = tower["at"]
+        height = tower.get("height", 10.0)
+        legs = []
+        for n, (dx, dz) in enumerate([(-1.5, -1.5), (1.5, -1.5), (-1.5, 1.5), (1.5, 1.5)]):
+            size = [0.4, height, 0.4]
+            position = [dx, height / 2.0, dz]
+            legs.append(box_object(f"{tid}_leg{n}", f"Leg{n}", position, size, look["wood"], "Prop", "Wood", 0.0, "wood"))
+        cabin = box_object(f"{tid}_cabin", "Cabin", [0.0, height + 1.25, 0.0], [4.0, 2.5, 4.0], look["wood"], "Prop",
+                           "TowerHitBox", 0.0, "wood")
+        marker = {"id": f"{tid}_marker", "name": "MarkerAnchor", "position": [0.0, r2(height + 4.0), 0.0]}
+        blast = {"id": f"{tid}_blast", "name": "BlastCenter", "position": [0.0, r2(height / 2.0), 0.0]}
+        self.obstacles.add(f"tower {prefix} {index}", [at[0], (height + 2.5) / 2.0, at[1]], [4.0, height + 2.5, 4.0])
+        return {"id": tid, "name": f"WatchTower{index}", "position": [r2(at[0]), 0.0, r2(at[1])],
+                "children": legs + [cabin, marker, blast]}
+
+
+    def explosive_container(self, prefix, index, container, look):
+        # Loose panels around a blast centre; the level's prop components push them about.
+        cid = f"{prefix.lower()}_container{index}"
+        at = container["at"]
+        yaw = container.get("yaw", 0.0)
+        parts = []
+        for n, (position, size) in enumerate([([0.0, 1.3, 1.15], [6.0, 2.6, 0.1]), ([0.0, 1.3, -1.15], [6.0, 2.6, 0.1]),
+                                              ([0.0, 2.55, 0.0], [6.0, 0.1, 2.4]), ([2.95, 1.3, 0.0], [0.1, 2.6, 2.4])]):
+            part = box_object(f"{cid}_part{n}", f"Part{n}", position, size, look["iron"], "Prop", "Iron", 0.0, "iron")
+            part["components"].append({"type": "Rigidbody", "fields": {"mass": 20.0, "isKinematic": True, "useGravity": False}})
+            parts.append(part)
+        blast = {"id": f"{cid}_blast", "name": "BlastCenter", "position": [-1.0, 0.5, 0.0]}
+        self.obstacles.add(f"container {prefix} {index}", [at[0], 1.3, at[1]], [6.0, 2.6, 2.4], yaw)
+        obj = {"id": cid, "name": f"ExplosiveContainer{index}", "position": [r2(at[0]), 0.0, r2(at[1])]}
+        if yaw:
+            obj["rotation"] = [0.0, r2(yaw), 0.0]
+        obj["children"] = parts + [blast]
+        return obj
+
+
+def render(scene):
+    return json.dumps(scene, indent=1, ensure_ascii=False) + "\n"
+
+
+def build_all():
+    outputs = {}
+    folder = os.path.join(HERE, "scenes")
+    for name in sorted(os.listdir(folder)):
+        if not name.endswith(".json"):
+            continue
+        path = os.path.join(folder, name)
+        with open(path, encoding="utf-8") as f:
+            desc = json.load(f)
+        scene = SceneBuilder(desc, f"tools/make-scenes/scenes/{name}").build()
+        outputs[desc["asset"]] = render(scene)
+    return outputs
+
+
+def self_test():
+    """The refusals, on a one-layout description: each case must fail naming its reason."""
+    def description(targets, scenery=()):
+        with open(os.path.join(HERE, "scenes", "desert_01.json"), encoding="utf-8") as f:
+            base = json.load(f)
+        base["scenery"] = list(scenery)
+        base["layouts"] = [{"id": 1, "origin": [0, 0], "areas": [{"targets": []}, {"targets": targets}]}]
+        return base
+
+    cases = [
+        ("too close", description([["Target1", 30, 0]]), "outside"),
+        ("too far", description([["Target1", 160, 0]]), "outside"),
+        ("behind", description([["Target1", 80, 120]]), "not in front"),
+        ("hidden", description([["Target1", 80, 0]], [{"kind": "building", "at": [25, 40], "size": [10, 8, 10]}]), "hides"),
+        ("unknown kind", description([["Target9", 80, 0]]), "unknown target kind"),
+        ("no shooting area", dict(description([]), layouts=[{"id": 1, "origin": [0, 0], "areas": [{}]}]), "at least one"),
+    ]
+    failures = 0
+    for name, desc, reason in cases:
+        try:
+            SceneBuilder(desc, name).build()
+            print(f"make-scenes self-test: '{name}' was accepted", file=sys.stderr)
+            failures += 1
+        except DescriptionError as e:
+            if reason not in str(e):
+                print(f"make-scenes self-test: '{name}' failed for another reason: {e}", file=sys.stderr)
+                failures += 1
+    SceneBuilder(description([["Target1", 80, 0], ["TargetHostage", 90, 5, "Crouch"]]), "sound").build()
+    return 1 if failures else 0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--assets", default=os.path.join(HERE, "..", "..", "assets"))
+    parser.add_argument("--check", action="store_true")
+    parser.add_argument("--self-test", action="store_true")
+    args = parser.parse_args()
+    if args.self_test:
+        return self_test()
+    try:
+        outputs = build_all()
+    except (DescriptionError, KeyError, ValueError, IndexError) as e:
+        print(f"make-scenes: {e}", file=sys.stderr)
+        return 1
+    stale = []
+    for asset, text in outputs.items():
+        path = os.path.join(args.assets, asset)
+        if args.check:
+            try:
+                with open(path, encoding="utf-8", newline="") as f:
+                    current = f.read()
+            except OSError:
+                current = None
+            if current != text:
+                stale.append(asset)
+        else:
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "w", encoding="utf-8", newline="") as f:
+                f.write(text)
+    if stale:
+        for asset in stale:
+            print(f"make-scenes: {asset} differs from its description; run tools/make-scenes/make_scenes.py", file=sys.stderr)
+        return 1
+    if not args.check:
+        print(f"make-scenes: wrote {len(outputs)} scene files")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
