@@ -34,6 +34,7 @@ std::string Usage() {
          "  --log-level LEVEL       trace, debug, info, warn, error or off (default warn)\n"
          "  --trace TOPICS          comma-separated topics traced on standard output:\n"
          "                          frames, procedures, events, loads\n"
+         "  --remote-config URL     fetch the remote configuration from URL\n"
          "  --resource-mode MODE    editor, package or updatable (default: the build record's)\n"
          "\n"
          "Exit codes: 0 success, 1 a failed run, 2 bad arguments.\n";
@@ -89,6 +90,10 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
     } else if (a == "--trace") {
       if (!value(o.traceTopics) || o.traceTopics.empty()) {
         return fail("--trace needs a comma-separated list of topics");
+      }
+    } else if (a == "--remote-config") {
+      if (!value(o.remoteConfigUrl) || o.remoteConfigUrl.empty()) {
+        return fail("--remote-config needs an address");
       }
     } else if (a == "--resource-mode") {
       if (!value(o.resourceMode) ||

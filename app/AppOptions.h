@@ -18,7 +18,8 @@ struct AppOptions {
   std::string logLevel = "warn";
   std::string traceTopics;
   std::string resourceMode;  // empty: what the build record says
-  std::string assetsDir;  // empty: next to the program, else the source tree's assets/
+  std::string assetsDir;
+  std::string remoteConfigUrl;  // empty: the configuration's address  // empty: next to the program, else the source tree's assets/
 };
 
 struct ParseResult {

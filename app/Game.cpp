@@ -37,6 +37,7 @@ int RunGame(const AppOptions& options) {
   config.dataDir = options.dataDir;
   config.seed = options.seed;
   config.resourceMode = options.resourceMode;
+  config.remoteConfigUrl = options.remoteConfigUrl;
   GameHost host(config);
   if (!host.Boot()) {
     std::fprintf(stderr, "sniper: start-up failed; see the log above\n");
@@ -46,6 +47,12 @@ int RunGame(const AppOptions& options) {
   const std::int64_t frames = options.frames.value_or(kDefaultHeadlessFrames);
   for (std::int64_t i = 0; i < frames && !g_QuitRequested; ++i) {
     host.Step();
+    const std::string fatal = host.FatalError();
+    if (!fatal.empty()) {
+      std::fprintf(stderr, "sniper: %s\n", fatal.c_str());
+      host.Quit();
+      return 1;
+    }
   }
   const std::string phase = host.CurrentProcedureName();
   host.Quit();

@@ -3,6 +3,17 @@
 
 #include "app/GameHostParts.h"
 #include "core/events/GameEventNames.h"
+#include "core/procedures/PreloadPhase.h"
+#include "core/screens/CoreComponentTypes.h"
+#include "core/screens/FormGroupHelper.h"
+#include "core/sound/SoundHelper.h"
+#include "data/layout/LayoutComponents.h"
+#include "data/level/LevelDataModule.h"
+#include "data/scene/SceneDataModule.h"
+#include "data/server/ServerDataModule.h"
+#include "data/server/ServerSettings.h"
+#include "engine/scenefile/ComponentRegistry.h"
+#include "framework/webrequest/CurlWebRequestAgent.h"
 #include "core/procedures/ProcedureSetup.h"
 #include "core/startup/ResourceMode.h"
 #include "data/modules/DataModuleCatalog.h"
@@ -29,7 +40,9 @@ std::filesystem::path DefaultAssetsDir() {
 GameHost::Parts::Parts(const GameHostConfig& config)
     : random(config.seed),
       wallClock(config.wallClock ? config.wallClock : std::make_shared<engine::SystemWallClock>()),
-      screens(widgets, config.assetsDir) {}
+      entityAssets(config.assetsDir),
+      screens(widgets, config.assetsDir),
+      webRequest(std::make_unique<framework::CurlWebRequestAgent>()) {}
 
 GameHost::GameHost(GameHostConfig config) : m_Config(std::move(config)) {
   if (m_Config.assetsDir.empty()) {
@@ -45,6 +58,7 @@ GameHost::~GameHost() {
   if (m_Parts->dataModules) {
     m_Parts->dataModules->Shutdown();
   }
+  m_Parts->catalogs.Uninstall();
   m_Parts->event.Shutdown();
   core::GameManagerRegistrar::Reset();
 }
@@ -56,7 +70,9 @@ bool GameHost::Boot() {
   }
   p.base.Start();
   p.sound.AddDefaultGroups();
+  p.sound.SetEntityAliveCheck([&p](int entityId) { return p.entity.HasEntity(entityId); });
   p.event.SetNameResolver(&core::GameEventName);
+  ConfigureFramework();
 
   core::EngineServices engineServices;
   engineServices.frameTime = &p.time;
@@ -72,16 +88,21 @@ bool GameHost::Boot() {
 
   core::FrameworkComponents framework;
   framework.base = &p.base;
+  framework.config = &p.config;
   framework.dataNode = &p.dataNode;
   framework.dataTable = &p.dataTable;
+  framework.entity = &p.entity;
   framework.event = &p.event;
   framework.fsm = &p.fsm;
   framework.localization = &p.localization;
   framework.objectPool = &p.objectPool;
   framework.procedure = &p.procedure;
+  framework.resource = &p.resource;
+  framework.scene = &p.scene;
   framework.setting = &p.setting;
   framework.sound = &p.sound;
   framework.ui = &p.screens;
+  framework.webRequest = &p.webRequest;
   if (!core::GameManagerRegistrar::RegisterFrameworkComponents(framework)) {
     return false;
   }
@@ -107,9 +128,11 @@ bool GameHost::Boot() {
   if (!p.dataModules->Start(p.dataFactory)) {
     return false;
   }
+  WireDataModules();
 
   core::GameComponents game;
   game.dataModules = p.dataModules.get();
+  game.startupScreen = &p.startupScreen;
   game.timer = &p.timer;
   game.startupData = &p.startupData;
   game.progressSaver = p.dataModules->TryGetData<data::GamePrefsDataModule>();
@@ -124,6 +147,52 @@ bool GameHost::Boot() {
   return true;
 }
 
+void GameHost::ConfigureFramework() {
+  Parts& p = *m_Parts;
+  // Component types that scene and screen files name, before any file loads.
+  data::RegisterLayoutComponents(engine::ComponentRegistry::Default());
+  core::RegisterCoreComponentTypes();
+
+  p.config.SetAssetRoot(m_Config.assetsDir);
+  p.config.SetEventBus(&p.event);
+  p.resource.SetAssetRoot(m_Config.assetsDir);
+  p.scene.SetAssetRoot(m_Config.assetsDir);
+  p.scene.SetEventBus(&p.event);
+  p.webRequest.SetEventBus(&p.event);
+  if (!m_Config.remoteConfigUrl.empty()) {
+    data::ServerDataModule::SetAddressOverride(m_Config.remoteConfigUrl);
+  }
+
+  for (const char* group : kEntityGroups) {
+    p.entity.AddEntityGroup(group);
+  }
+  for (int depth = 0; depth < static_cast<int>(std::size(kScreenGroups)); ++depth) {
+    p.screens.AddUIGroup(kScreenGroups[depth], depth);
+  }
+  p.screens.SetGroupHelperFactory(core::FormGroupHelper::Factory(p.widgets));
+  p.catalogs.Install();
+  if (!p.startupScreen.Load(m_Config.assetsDir / core::StartupScreenComponent::kScreenAsset)) {
+    engine::log::Error("GameHost: the start-up screen did not load; the game goes on without it");
+  }
+}
+
+void GameHost::WireDataModules() {
+  Parts& p = *m_Parts;
+  auto* levels = p.dataModules->TryGetData<data::LevelDataModule>();
+  auto* scenes = p.dataModules->TryGetData<data::SceneDataModule>();
+  if (levels != nullptr && scenes != nullptr) {
+    levels->SetSceneCatalog(scenes);
+  }
+}
+
+std::string GameHost::FatalError() const {
+  const auto* preload = m_Parts->procedure.GetProcedure<procedures::PreloadPhase>();
+  if (preload != nullptr && preload->HasFatalError()) {
+    return preload->GetFatalError();
+  }
+  return "";
+}
+
 void GameHost::LayOutFrame() {
   Parts& p = *m_Parts;
   using engine::FrameStage;
@@ -135,14 +204,19 @@ void GameHost::LayOutFrame() {
     p.dispatcher.Drain();
     p.widgets.BeginFrame(frame);
     p.input.Process(frame.time->FrameCount());
-    // Reads asked for last frame complete now, so their events reach handlers this frame.
+    // Loads asked for last frame complete now, so their events reach handlers this frame.
     p.dataTable.Update();
+    p.config.Update();
+    p.resource.Update();
+    p.scene.Update();
+    p.webRequest.Update();
   });
   p.scheduler.Add(FrameStage::Procedures, "procedures", [&p](const engine::FrameContext& frame) {
     p.procedure.Update(frame.gameDeltaSeconds, frame.realDeltaSeconds);
   });
   p.scheduler.Add(FrameStage::Events, "events", [&p](const engine::FrameContext&) { p.event.Update(); });
   p.scheduler.Add(FrameStage::Entities, "entities", [&p](const engine::FrameContext& frame) {
+    p.entity.Update(frame.gameDeltaSeconds, frame.realDeltaSeconds);
     p.fsm.Update(frame.gameDeltaSeconds, frame.realDeltaSeconds);
   });
   p.scheduler.Add(FrameStage::Screens, "screens", [&p](const engine::FrameContext& frame) {

@@ -19,6 +19,8 @@ struct GameHostConfig {
   std::uint64_t seed = 1;
   // "editor", "package" or "updatable"; empty: what the build record says.
   std::string resourceMode;
+  // Overrides the configuration's remote configuration address; empty: the configuration's.
+  std::string remoteConfigUrl;
   // Null: the system's clock. Tests and replays pass a clock they move themselves.
   std::shared_ptr<engine::WallClock> wallClock;
 };
@@ -44,6 +46,8 @@ class GameHost {
 
   std::int64_t FrameCount() const;
   double GameTimeSeconds() const;
+  // Why the start road stopped (one message naming the asset), or "" while it is sound.
+  std::string FatalError() const;
   // The current procedure's name, or "" before Boot.
   std::string CurrentProcedureName() const;
 
@@ -51,7 +55,13 @@ class GameHost {
   Parts& Components() { return *m_Parts; }
 
  private:
+  void ConfigureFramework();
+  void WireDataModules();
   void LayOutFrame();
+
+  // The entity groups the entity table names, and the screen groups by depth.
+  static constexpr const char* kEntityGroups[] = {"Player", "Gun", "Target", "Effect", "Bullet", "Tip"};
+  static constexpr const char* kScreenGroups[] = {"Background", "Main", "Top", "Popup", "Tip", "Guide"};
 
   GameHostConfig m_Config;
   std::unique_ptr<Parts> m_Parts;

@@ -3,6 +3,8 @@
 #include "app/GameHost.h"
 #include "core/GameManager.h"
 #include "core/startup/StartupDataComponent.h"
+#include "core/startup/StartupScreenComponent.h"
+#include "data/catalog/GameCatalogs.h"
 #include "core/timer/GameTimerComponent.h"
 #include "data/modules/DataClassFactory.h"
 #include "data/modules/DataComponent.h"
@@ -17,18 +19,24 @@
 #include "engine/time/WallClock.h"
 #include "engine/ui/WidgetTree.h"
 #include "framework/base/BaseComponent.h"
+#include "framework/config/ConfigManager.h"
 #include "framework/datanode/DataNodeManager.h"
 #include "framework/datatable/DataTableManager.h"
 #include "framework/dispatcher/MainThreadDispatcher.h"
+#include "framework/entity/EntityManager.h"
+#include "framework/entity/SceneFileEntityAssetLoader.h"
 #include "framework/event/EventBus.h"
 #include "framework/fsm/FsmManager.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/objectpool/ObjectPoolManager.h"
 #include "framework/procedure/ProcedureManager.h"
+#include "framework/resource/ResourceManager.h"
+#include "framework/scene/SceneManager.h"
 #include "framework/screens/ScreenManager.h"
 #include "framework/setting/SettingManager.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/tween/TweenManager.h"
+#include "framework/webrequest/WebRequestManager.h"
 
 namespace sniper::app {
 
@@ -48,21 +56,29 @@ struct GameHost::Parts {
   engine::audio::RecordingAudioOutput audio;
 
   framework::BaseComponent base{time};
+  framework::ConfigManager config;
   framework::DataNodeManager dataNode;
   framework::DataTableManager dataTable;
   framework::EventBus event;
+  framework::SceneFileEntityAssetLoader entityAssets;  // below the assets folder
+  framework::EntityManager entity{world, &event, &entityAssets};
   framework::FsmManager fsm;
   framework::LocalizationManager localization;
   framework::ObjectPoolManager objectPool;
   framework::ProcedureManager procedure;
+  framework::ResourceManager resource;
+  framework::SceneManager scene{world};
   framework::SettingManager setting;
   framework::SoundManager sound{audio};
   framework::ScreenManager screens;  // over the widget tree, reading screens from the assets folder
   framework::TweenManager tween;
   framework::MainThreadDispatcher dispatcher;
+  framework::WebRequestManager webRequest;
 
   core::GameTimerComponent timer{time};
   core::StartupDataComponent startupData;
+  core::StartupScreenComponent startupScreen{widgets, tween};
+  data::GameCatalogs catalogs{dataTable};
   data::DataClassFactory dataFactory;
   std::unique_ptr<data::DataComponent> dataModules;
 };
