@@ -153,6 +153,7 @@ void GameHost::ConfigureFramework() {
   data::RegisterLayoutComponents(engine::ComponentRegistry::Default());
   core::RegisterCoreComponentTypes();
 
+  p.dataTable.SetAssetRoot(m_Config.assetsDir);
   p.config.SetAssetRoot(m_Config.assetsDir);
   p.config.SetEventBus(&p.event);
   p.resource.SetAssetRoot(m_Config.assetsDir);
