@@ -172,6 +172,7 @@ void GameHost::ConfigureFramework() {
   }
   p.screens.SetGroupHelperFactory(core::FormGroupHelper::Factory(p.widgets));
   p.catalogs.Install();
+  p.localization.SetHelper(&p.localizationHelper);
   if (!p.startupScreen.Load(m_Config.assetsDir / core::StartupScreenComponent::kScreenAsset)) {
     engine::log::Error("GameHost: the start-up screen did not load; the game goes on without it");
   }

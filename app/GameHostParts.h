@@ -5,6 +5,7 @@
 #include "core/startup/StartupDataComponent.h"
 #include "core/startup/StartupScreenComponent.h"
 #include "data/catalog/GameCatalogs.h"
+#include "data/localization/GameLocalizationHelper.h"
 #include "core/timer/GameTimerComponent.h"
 #include "data/modules/DataClassFactory.h"
 #include "data/modules/DataComponent.h"
@@ -79,6 +80,7 @@ struct GameHost::Parts {
   core::StartupDataComponent startupData;
   core::StartupScreenComponent startupScreen{widgets, tween};
   data::GameCatalogs catalogs{dataTable};
+  data::GameLocalizationHelper localizationHelper{dataTable};
   data::DataClassFactory dataFactory;
   std::unique_ptr<data::DataComponent> dataModules;
 };
