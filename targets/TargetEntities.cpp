@@ -1,0 +1,34 @@
+#include "targets/TargetEntities.h"
+
+#include <typeindex>
+
+#include "framework/entity/EntityLogicFactory.h"
+#include "targets/DataEntityLogic.h"
+#include "targets/EntityLogicEx.h"
+#include "targets/PlainTargetEntity.h"
+#include "targets/TargetableEntity.h"
+
+namespace sniper::targets {
+
+namespace {
+
+template <typename T, typename Base>
+void RegisterOnce(framework::EntityLogicFactory& factory, const char* name) {
+  if (factory.Find(std::type_index(typeid(T))) == nullptr) {
+    factory.Register<T, Base>(name);
+  }
+}
+
+}  // namespace
+
+void RegisterTargetEntities(framework::EntityLogicFactory& factory) {
+  RegisterOnce<DataEntityLogic, framework::EntityLogic>(factory, "DataEntityLogic");
+  RegisterOnce<EntityLogicEx, DataEntityLogic>(factory, "EntityLogicEx");
+  if (factory.Find(std::type_index(typeid(TargetableEntity))) == nullptr) {
+    factory.Add(framework::EntityLogicFactory::Entry{"TargetableEntity", std::type_index(typeid(TargetableEntity)),
+                                                     std::type_index(typeid(EntityLogicEx)), {}});
+  }
+  RegisterOnce<PlainTargetEntity, TargetableEntity>(factory, "PlainTargetEntity");
+}
+
+}  // namespace sniper::targets

@@ -1,0 +1,161 @@
+#include "targets/TargetEntityAssetLoader.h"
+
+#include <memory>
+
+#include "core/GameManager.h"
+#include "core/events/types/TargetKind.h"
+#include "core/utility/GameLog.h"
+#include "data/entity/EntityDataRegistry.h"
+#include "data/level/TargetDataModule.h"
+#include "data/modules/DataComponent.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshPrimitives.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/Scene.h"
+#include "targets/BodyPart.h"
+#include "targets/PlainTargetEntity.h"
+#include "targets/TargetBodyPart.h"
+
+namespace sniper::targets {
+
+namespace {
+
+constexpr float kBodyRadius = 0.3f;
+constexpr float kBodyHeight = 1.4f;
+constexpr float kHeadRadius = 0.18f;
+const glm::vec3 kBodyPosition{0.0f, 0.7f, 0.0f};
+const glm::vec3 kHeadPosition{0.0f, 1.62f, 0.0f};
+const glm::vec3 kAnchorPosition{0.0f, 2.05f, 0.0f};
+const glm::vec4 kHumanBodyColor{0.55f, 0.18f, 0.15f, 1.0f};
+const glm::vec4 kHumanHeadColor{0.85f, 0.65f, 0.5f, 1.0f};
+const glm::vec4 kObjectBodyColor{0.4f, 0.42f, 0.38f, 1.0f};
+const glm::vec4 kObjectHeadColor{0.6f, 0.6f, 0.55f, 1.0f};
+
+std::shared_ptr<engine::Material> FlatMaterial(std::string name, const glm::vec4& color) {
+  auto material = std::make_shared<engine::Material>("Standard", std::move(name));
+  material->SetColor("_Color", color);
+  return material;
+}
+
+void MarkAsTarget(engine::GameObject& object, int layer) {
+  if (layer >= 0) {
+    object.SetLayer(layer);
+  }
+  object.SetTag(TargetEntityAssetLoader::kTargetTag);
+}
+
+template <typename TCollider>
+TargetBodyPart& AddPart(engine::GameObject& object, TCollider& collider, engine::GameObject& root, BodyPart bodyPart,
+                        int index) {
+  auto& part = object.AddComponent<TargetBodyPart>();
+  part.ParentObject = root.GetHandle();
+  part.SetCollider(&collider);
+  part.bodyPart = bodyPart;
+  part.index = index;
+  part.critical = bodyPart == BodyPart::Head;
+  part.m_HitCollider = &collider;
+  part.m_FireEffectPoint = object.GetHandle();
+  return part;
+}
+
+}  // namespace
+
+TargetEntityAssetLoader::TargetEntityAssetLoader(framework::IEntityAssetLoader* next)
+    : m_Next(next != nullptr ? next : &m_Empty) {}
+
+void TargetEntityAssetLoader::AddPlainTargetAsset(std::string assetPath, bool human) {
+  if (assetPath.empty()) {
+    return;
+  }
+  m_PlainTargets[std::move(assetPath)] = human;
+}
+
+int TargetEntityAssetLoader::AddPlainTargetAssets(const data::TargetDataModule& targets,
+                                                   const data::EntityDataRegistry& entities) {
+  for (const auto& kind : core::AllTargetKinds()) {
+    const data::TargetInfo* row = targets.GetTargetInfo(static_cast<std::int32_t>(kind.value));
+    if (row == nullptr) {
+      continue;
+    }
+    const data::EntityInfo* entity = entities.GetEntityData(row->GetEntityId());
+    if (entity == nullptr) {
+      core::GameLog::Error("TargetEntityAssetLoader: target kind {} names entity type {}, which has no row",
+                           kind.name, row->GetEntityId());
+      continue;
+    }
+    AddPlainTargetAsset(entity->GetAssetName(), row->IsHumanTarget());
+  }
+  return PlainTargetAssetCount();
+}
+
+void TargetEntityAssetLoader::ReadGameTables() {
+  if (m_ReadGameTables) {
+    return;
+  }
+  const data::DataComponent* modules = core::GameManager::DataModules();
+  if (modules == nullptr) {
+    return;
+  }
+  const auto* targets = modules->TryGetData<data::TargetDataModule>();
+  const auto* entities = modules->TryGetData<data::EntityDataRegistry>();
+  if (targets == nullptr || entities == nullptr || !entities->IsLoaded() || targets->GetTargetInfoCount() == 0) {
+    return;
+  }
+  m_ReadGameTables = true;
+  AddPlainTargetAssets(*targets, *entities);
+}
+
+framework::EntityAssetLoadResult TargetEntityAssetLoader::Load(std::string_view assetPath, engine::Scene& scene,
+                                                               engine::Transform* parent) {
+  ReadGameTables();
+  const auto it = m_PlainTargets.find(assetPath);
+  if (it == m_PlainTargets.end()) {
+    return m_Next->Load(assetPath, scene, parent);
+  }
+  framework::EntityAssetLoadResult result;
+  result.root = &BuildPlainTarget(scene, parent, framework::EmptyEntityAssetLoader::StemOf(assetPath), it->second);
+  result.logicTypeName = "PlainTargetEntity";
+  return result;
+}
+
+engine::GameObject& TargetEntityAssetLoader::BuildPlainTarget(engine::Scene& scene, engine::Transform* parent,
+                                                              std::string name, bool human) {
+  const int layer = engine::Layers::NameToLayer(kTargetLayer);
+  if (layer < 0) {
+    core::GameLog::Error("TargetEntityAssetLoader: there is no layer '{}'; the plain target stays on the default layer",
+                         kTargetLayer);
+  }
+  engine::GameObject& root = scene.CreateObject(std::move(name), parent);
+  MarkAsTarget(root, layer);
+
+  engine::GameObject& body = scene.CreateObject(kBodyName, &root.GetTransform());
+  MarkAsTarget(body, layer);
+  body.GetTransform().SetLocalPosition(kBodyPosition);
+  auto& bodyCollider = body.AddComponent<engine::CapsuleCollider>();
+  bodyCollider.SetRadius(kBodyRadius);
+  bodyCollider.SetHeight(kBodyHeight);
+  AddPart(body, bodyCollider, root, BodyPart::Spine, 0);
+  auto& bodyRenderer = body.AddComponent<engine::MeshRenderer>();
+  bodyRenderer.SetMesh(engine::MeshPrimitives::Capsule(kBodyRadius, kBodyHeight));
+  bodyRenderer.SetSharedMaterials({FlatMaterial("PlainTargetBody", human ? kHumanBodyColor : kObjectBodyColor)});
+
+  engine::GameObject& head = scene.CreateObject(kHeadName, &root.GetTransform());
+  MarkAsTarget(head, layer);
+  head.GetTransform().SetLocalPosition(kHeadPosition);
+  auto& headCollider = head.AddComponent<engine::SphereCollider>();
+  headCollider.SetRadius(kHeadRadius);
+  TargetBodyPart& headPart = AddPart(head, headCollider, root, BodyPart::Head, 1);
+  auto& headRenderer = head.AddComponent<engine::MeshRenderer>();
+  headRenderer.SetMesh(engine::MeshPrimitives::Sphere(kHeadRadius));
+  headRenderer.SetSharedMaterials({FlatMaterial("PlainTargetHead", human ? kHumanHeadColor : kObjectHeadColor)});
+
+  engine::GameObject& anchor = scene.CreateObject(PlainTargetEntity::kHitTipAnchorName, &root.GetTransform());
+  anchor.GetTransform().SetLocalPosition(kAnchorPosition);
+  headPart.m_HitTipAnchor = anchor.GetHandle();
+  return root;
+}
+
+}  // namespace sniper::targets
