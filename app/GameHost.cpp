@@ -14,6 +14,8 @@
 #include "data/server/ServerSettings.h"
 #include "engine/scenefile/ComponentRegistry.h"
 #include "framework/webrequest/CurlWebRequestAgent.h"
+#include "targets/TargetComponents.h"
+#include "targets/TargetEntities.h"
 #include "core/procedures/ProcedureSetup.h"
 #include "core/startup/ResourceMode.h"
 #include "data/modules/DataModuleCatalog.h"
@@ -40,7 +42,7 @@ std::filesystem::path DefaultAssetsDir() {
 GameHost::Parts::Parts(const GameHostConfig& config)
     : random(config.seed),
       wallClock(config.wallClock ? config.wallClock : std::make_shared<engine::SystemWallClock>()),
-      entityAssets(config.assetsDir),
+      entityFiles(config.assetsDir),
       screens(widgets, config.assetsDir),
       webRequest(std::make_unique<framework::CurlWebRequestAgent>()) {}
 
@@ -152,6 +154,8 @@ void GameHost::ConfigureFramework() {
   // Component types that scene and screen files name, before any file loads.
   data::RegisterLayoutComponents(engine::ComponentRegistry::Default());
   core::RegisterCoreComponentTypes();
+  targets::RegisterTargetComponents(engine::ComponentRegistry::Default());
+  targets::RegisterTargetEntities(p.entity.Factory());
 
   p.dataTable.SetAssetRoot(m_Config.assetsDir);
   p.config.SetAssetRoot(m_Config.assetsDir);

@@ -38,6 +38,7 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/tween/TweenManager.h"
 #include "framework/webrequest/WebRequestManager.h"
+#include "targets/TargetEntityAssetLoader.h"
 
 namespace sniper::app {
 
@@ -61,7 +62,9 @@ struct GameHost::Parts {
   framework::DataNodeManager dataNode;
   framework::DataTableManager dataTable;
   framework::EventBus event;
-  framework::SceneFileEntityAssetLoader entityAssets;  // below the assets folder
+  framework::SceneFileEntityAssetLoader entityFiles;  // below the assets folder
+  // Targets' bodies are built in code; every other entity asset is a scene file.
+  targets::TargetEntityAssetLoader entityAssets{&entityFiles};
   framework::EntityManager entity{world, &event, &entityAssets};
   framework::FsmManager fsm;
   framework::LocalizationManager localization;
