@@ -46,8 +46,6 @@ class ParticleEntity : public EntityLogicEx, public core::PausableEntity {
   core::TargetShowData* m_EffectData = nullptr;
   bool m_IsExplosion = false;
   bool m_Paused = false;
-  // Which systems were running when paused, so Resume does not restart a finished one.
-  bool m_WasPlayingWhenPaused = false;
   float m_PausedTime = 0.0f;
 };
 

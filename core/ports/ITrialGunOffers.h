@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace sniper::core::ports {
+
+// A trial gun the menu may offer before a level: the gun and the part ids mounted on it.
+struct TrialGunOffer {
+  std::int32_t gunId = 0;
+  std::vector<std::int32_t> partIds;
+  bool operator==(const TrialGunOffer&) const = default;
+};
+
+// What the menu needs of the trial-gun data.
+class ITrialGunOffers {
+ public:
+  virtual ~ITrialGunOffers() = default;
+  // The trial gun of the last level is no longer in use.
+  virtual void ClearCurrentUse() = 0;
+  // The offer when one may be shown now, else none.
+  virtual std::optional<TrialGunOffer> GetOfferedConfig() const = 0;
+  // Equips the offer's parts on its gun.
+  virtual void ApplyTryGunParts(const TrialGunOffer& offer) = 0;
+  // One more offer shown in the current pacing period.
+  virtual void CountOffer() = 0;
+};
+
+// Until the trial-gun data exists: no offer unless one is set; a counted offer is used up (one
+// offer per pacing period), so the next start press starts the level.
+class TrialGunOffersStandIn final : public ITrialGunOffers {
+ public:
+  void ClearCurrentUse() override { ++m_ClearCount; }
+  std::optional<TrialGunOffer> GetOfferedConfig() const override { return m_Offer; }
+  void ApplyTryGunParts(const TrialGunOffer& offer) override { m_Applied.push_back(offer); }
+  void CountOffer() override {
+    ++m_OfferCount;
+    m_Offer.reset();
+  }
+
+  void SetOffer(std::optional<TrialGunOffer> offer) { m_Offer = std::move(offer); }
+  int GetClearCount() const { return m_ClearCount; }
+  int GetOfferCount() const { return m_OfferCount; }
+  const std::vector<TrialGunOffer>& GetApplied() const { return m_Applied; }
+
+ private:
+  std::optional<TrialGunOffer> m_Offer;
+  std::vector<TrialGunOffer> m_Applied;
+  int m_ClearCount = 0;
+  int m_OfferCount = 0;
+};
+
+}  // namespace sniper::core::ports

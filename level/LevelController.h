@@ -1,0 +1,210 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <typeinfo>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "core/events/types/LevelResult.h"
+#include "core/events/types/PayloadRefs.h"
+#include "core/events/types/TargetKind.h"
+#include "core/ids/MusicId.h"
+#include "core/timer/GameTimerComponent.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/scene/Handle.h"
+#include "framework/base/AliveCheck.h"
+#include "framework/reference/ReferencePool.h"
+#include "level/LevelSessionCameraView.h"
+
+namespace sniper::core {
+class EntityShowData;
+class EntityShowTracker;
+}  // namespace sniper::core
+namespace sniper::data {
+class ILevelSceneProps;
+class IRegisteredTarget;
+class LevelDataModule;
+class LevelSessionData;
+class PlayerDataModule;
+class TargetDataModule;
+class TargetInfo;
+struct TargetSpawnRecord;
+}  // namespace sniper::data
+namespace sniper::framework {
+class Entity;
+class EntityLogic;
+}  // namespace sniper::framework
+namespace sniper::targets {
+class TargetableEntity;
+}
+
+namespace sniper::level {
+
+class ILevelCamera;
+
+// Runs one played level from the moment its scene and layout are ready until the level phase is
+// left: shows the shooter at the start spot and the targets of each area through its entity
+// tracker, keeps the live targets, counts the kills of each area, completes areas, wins the
+// level, pauses, resumes, restarts and revives the level's entities, owns the ambience and the
+// kill-streak music, queues dead bodies for hiding and opens the result screen.
+//
+// A pooled object owned by the level phase, which calls Create and BeginLevel on entry, Update
+// every frame, routes the level's events to it and calls EndLevel before releasing it; a restart
+// always runs on a fresh controller. Every timer it starts stops doing anything once it is
+// released. Main thread only.
+class LevelController final : public framework::IReference {
+ public:
+  static constexpr float kKillStreakDelaySeconds = 12.0f;
+  static constexpr float kBodyCleanupDelaySeconds = 2.0f;
+  static constexpr float kFailResultDelaySeconds = 1.0f;
+  static constexpr float kResultOpenDelaySeconds = 0.2f;
+  static constexpr float kOutOfSightCoordinate = 50000.0f;
+  static constexpr float kLowStreakPercent = 30.0f;
+  static constexpr float kMediumStreakPercent = 60.0f;
+
+  static LevelController* Create(data::LevelSessionData* session, ILevelCamera* camera);
+
+  void BeginLevel();
+  void OnPlayerShown(framework::Entity& player);
+  void OnPlayerReady(framework::Entity& player);
+
+  void SpawnTarget(core::TargetKind kind, const data::TargetSpawnRecord& record);
+  void RegisterTarget(framework::Entity& target, const data::TargetInfo* row, engine::ObjectHandle spot);
+  // The tracker's serial id (the entity is not shown yet).
+  int ShowEntity(int entityTypeId, const std::type_info& logicType, core::EntityShownCallback onShown,
+                 core::EntityShowData* showData);
+
+  void Update(float elapsedSeconds, float realElapsedSeconds);
+
+  void HideEntity(int serialId);
+  // Once per id: a repeated request is ignored.
+  void QueueEntityHide(int serialId);
+  void HideQueuedRagdolls();
+
+  // Blob shadow and kill camera: their assets are later work; these keep the call points.
+  void OnShadowLoaded();
+  void BindShadowToFirstTarget();
+  void LoadKillCam();
+  void SetupKillCam();
+
+  void StartAmbience();
+  void StartKillStreakMusic();
+  void UpdateKillStreakMusic();
+
+  void PauseEntities();
+  void ResumeEntities();
+  void Restart();
+  void ResetForRestart();
+  void Revive();
+  void SetTargetOutlines(bool visible);
+
+  void ShowResult(core::LevelResult result);
+  void ScheduleResult(core::LevelResult result);
+  void OpenResultFormLater(core::LevelResult result);
+
+  void EndLevel();
+  void Teardown();
+  void Clear() override;
+
+  // Area flow.
+  void HandleTargetGone(int serialId);
+  void CountKill(int serialId);
+  void CheckAreaComplete();
+  void AreaComplete();
+  void EndShotSequence(bool waitForScreen, bool moveShooter);
+  void ShowOverviewNow();
+  void BeginArea();
+  void PrepareAreaProps();
+  void AttachHelicopterRiders();
+  void DetachHelicopterRiders(bool all);
+
+  // The player entity's logic, or none while it is not shown.
+  framework::EntityLogic* GetPlayer() const;
+  // The live target shown at that spot, or none.
+  data::IRegisteredTarget* FindTargetAtSpot(engine::ObjectHandle spot) const;
+  std::optional<int> FindTargetIdAtSpot(engine::ObjectHandle spot) const;
+
+  data::LevelSessionData* GetSession() const { return m_Session; }
+  ILevelCamera* GetCamera() const { return m_Camera; }
+  ICameraLevelSession& GetCameraSessionView() { return m_CameraView; }
+  core::EntityShowTracker* GetEntityTracker() const { return m_EntityTracker; }
+  bool IsPaused() const { return m_Paused; }
+  std::optional<int> GetPlayerEntityId() const { return m_PlayerEntityId; }
+  int GetRegisteredCount() const { return m_RegisteredCount; }
+  const std::vector<int>& GetHideQueue() const { return m_HideQueue; }
+  core::MusicId GetKillStreakMusic() const { return m_KillStreakMusic; }
+  std::optional<int> GetAmbienceSoundId() const { return m_AmbienceSoundId; }
+  std::optional<int> GetBattleFormId() const { return m_BattleFormId; }
+  bool HasPendingResult() const;
+  int LiveTargetCount() const { return static_cast<int>(m_LiveTargets.size()); }
+
+ private:
+  struct LiveTarget {
+    int serialId = 0;
+    const data::TargetInfo* row = nullptr;
+    engine::ObjectHandle spot;
+    data::IRegisteredTarget* target = nullptr;
+  };
+
+  const LiveTarget* FindLive(int serialId) const;
+  void RemoveLive(int serialId);
+  void ClearLiveTargets();
+  void ReportTargetsReady();
+  // Spawns the next area's targets; an area with nothing to spawn is ready at once.
+  void PrepareNextArea(bool startTimer);
+  void StopAmbience();
+  framework::AliveCheck Alive() const;
+  core::GameTimerPtr AddTimer(float seconds, core::GameTimer::Action action);
+  engine::Transform* PlayerTransform() const;
+
+  // The blob shadow that follows the first target (its asset comes later).
+  bool m_ShadowRequested = false;
+  engine::ObjectHandle m_Shadow;
+  data::LevelSessionData* m_Session = nullptr;
+  ILevelCamera* m_Camera = nullptr;
+  core::EntityShowTracker* m_EntityTracker = nullptr;
+  std::optional<int> m_BattleFormId;
+  data::LevelDataModule* m_LevelModule = nullptr;
+  data::PlayerDataModule* m_PlayerModule = nullptr;
+  data::TargetDataModule* m_TargetModule = nullptr;
+  bool m_Paused = false;
+  std::optional<int> m_PlayerEntityId;
+  float m_LastShotTime = 0.0f;
+  int m_RegisteredCount = 0;
+  bool m_SlowMotionRecovering = false;
+  float m_RecoveryElapsed = 0.0f;
+  bool m_SlowMotionRequested = false;
+  float m_RecoveryDuration = 1.0f;
+  float m_RecoveryRate = 1.0f;
+  std::vector<int> m_HideQueue;
+  data::ILevelSceneProps* m_PropRegistry = nullptr;
+  core::MusicId m_KillStreakMusic = core::MusicId::None;
+  float m_ResultDelay = 1.8f;
+  float m_KillCamResultDelay = 1.8f;
+  core::GameTimerPtr m_ResultTimer;
+  std::optional<int> m_AmbienceSoundId;
+  core::GameTimerPtr m_MusicTimer;
+  // The kill camera (its asset comes later).
+  bool m_KillCamRequested = false;
+  engine::ObjectHandle m_KillCam;
+  std::vector<targets::TargetableEntity*> m_Victims;
+  std::unordered_map<int, engine::RaycastHit> m_VictimHits;
+  bool m_SlowMotionVictims = false;
+
+  LevelSessionCameraView m_CameraView;
+  // The live-target table's rows and spots, in registration order; the target module holds the
+  // same targets for its area-wide actions.
+  std::vector<LiveTarget> m_LiveTargets;
+  // Entities this controller has hidden, so a repeated request is ignored quietly.
+  std::unordered_set<int> m_HiddenIds;
+  // The 0.2 s step before the result screen and the body clean-up after the result.
+  core::GameTimerPtr m_ResultOpenTimer;
+  core::GameTimerPtr m_BodyCleanupTimer;
+  // Timers and callbacks of this use of the controller check it; renewed at every Create.
+  std::unique_ptr<framework::LifeToken> m_Life;
+};
+
+}  // namespace sniper::level

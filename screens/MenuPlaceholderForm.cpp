@@ -1,0 +1,149 @@
+#include "screens/MenuPlaceholderForm.h"
+
+#include <any>
+#include <memory>
+#include <vector>
+
+#include "core/ports/IMenuNavigator.h"
+#include "core/ports/IMenuPhase.h"
+#include "core/screens/UIHelper.h"
+#include "core/utility/GameLog.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Widget.h"
+#include "framework/screens/ScreenLogicRegistry.h"
+
+namespace sniper::screens {
+namespace {
+
+using core::UIFormId;
+
+constexpr UIFormId kPlaceholderIds[] = {
+    UIFormId::UIHomeMenuForm,     UIFormId::UITryUseForm,   UIFormId::UIGunShopForm,
+    UIFormId::UIGetCoinForm,      UIFormId::UIWeaponTuningForm, UIFormId::UITestFireForm,
+};
+
+core::ports::IMenuPhase* FindMenuPhase(const framework::UserData& userData) {
+  if (const auto* phase = std::any_cast<core::ports::IMenuPhase*>(&userData)) {
+    return *phase;
+  }
+  if (const auto* args = std::any_cast<std::vector<std::any>>(&userData)) {
+    for (const std::any& arg : *args) {
+      if (const auto* phase = std::any_cast<core::ports::IMenuPhase*>(&arg)) {
+        return *phase;
+      }
+    }
+  }
+  return nullptr;
+}
+
+// The showroom screens are opened with an argument array; the others with one object.
+bool OpensWithArgs(UIFormId formId) {
+  return formId == UIFormId::UIWeaponTuningForm || formId == UIFormId::UITestFireForm;
+}
+
+}  // namespace
+
+std::span<const UIFormId> MenuPlaceholderFormIds() { return kPlaceholderIds; }
+
+void RegisterMenuPlaceholderForms(framework::ScreenLogicRegistry& registry) {
+  for (const UIFormId formId : kPlaceholderIds) {
+    registry.Register(MenuPlaceholderForm::LogicTypeOf(formId),
+                      [formId] { return std::make_unique<MenuPlaceholderForm>(formId); });
+  }
+}
+
+std::string MenuPlaceholderForm::LogicTypeOf(UIFormId formId) {
+  return std::string(kLogicPrefix) + core::ToString(formId);
+}
+
+void MenuPlaceholderForm::OnInit(const framework::UserData& userData) {
+  core::ScreenFormBase::OnInit(userData);
+  engine::ui::Widget* root = GetRoot();
+  if (root == nullptr) {
+    return;
+  }
+  // Instances are reused: the buttons are bound once, here.
+  for (engine::ui::Button* button : root->GetComponentsInChildren<engine::ui::Button>(true)) {
+    const std::string& name = button->GetWidget().Name();
+    core::UIHelper::ScreenAction action;
+    if (name == kStartButton) {
+      action = [this] { PressStart(); };
+    } else if (name == kBackButton) {
+      action = [this] { PressBack(); };
+    } else if (name == kCoinShopButton) {
+      action = [this] { PressCoinShop(); };
+    } else if (std::string_view(name).starts_with(kOpenButtonPrefix)) {
+      UIFormId target = UIFormId::None;
+      if (!core::FromName(std::string_view(name).substr(kOpenButtonPrefix.size()), target)) {
+        core::GameLog::Error("MenuPlaceholderForm {}: the button {} names no screen", core::ToString(m_FormId), name);
+        continue;
+      }
+      action = [this, target] { PressOpen(target); };
+    } else {
+      continue;
+    }
+    core::UIHelper::BindButtonWithSound(*button, std::move(action), core::UISoundId::ui_button);
+    ++m_BoundButtons;
+  }
+}
+
+void MenuPlaceholderForm::OnOpen(const framework::UserData& userData) {
+  core::ScreenFormBase::OnOpen(userData);
+  m_MenuPhase = FindMenuPhase(userData);
+}
+
+void MenuPlaceholderForm::OnClose(bool isShutdown, const framework::UserData& userData) {
+  core::ScreenFormBase::OnClose(isShutdown, userData);
+  // At shut-down the phases may be gone already.
+  if (!isShutdown && m_MenuPhase != nullptr) {
+    m_MenuPhase->GetNavigator().ForgetForm(m_FormId);
+  }
+  m_MenuPhase = nullptr;
+}
+
+bool MenuPlaceholderForm::HasMenu(const char* button) const {
+  if (m_MenuPhase == nullptr) {
+    core::GameLog::Error("MenuPlaceholderForm {}: {} pressed, but the screen was opened without the menu phase",
+                         core::ToString(m_FormId), button);
+    return false;
+  }
+  return true;
+}
+
+void MenuPlaceholderForm::PressStart() {
+  if (!HasMenu("start")) {
+    return;
+  }
+  core::ports::IMenuNavigator& navigator = m_MenuPhase->GetNavigator();
+  if (m_FormId != UIFormId::UIHomeMenuForm && IsAvailable()) {
+    Close();
+  }
+  navigator.StartLevelFromMenu(kStartSource);
+}
+
+void MenuPlaceholderForm::PressBack() {
+  if (IsAvailable()) {
+    Close();
+  }
+}
+
+void MenuPlaceholderForm::PressCoinShop() {
+  if (HasMenu("coin shop")) {
+    m_MenuPhase->GetNavigator().OpenCoinShop(kCoinShopSource);
+  }
+}
+
+void MenuPlaceholderForm::PressOpen(UIFormId formId) {
+  if (!HasMenu(core::ToString(formId))) {
+    return;
+  }
+  core::ports::IMenuNavigator& navigator = m_MenuPhase->GetNavigator();
+  const std::any phase(m_MenuPhase);
+  if (OpensWithArgs(formId)) {
+    navigator.OpenFormWithArgs(formId, {phase});
+  } else {
+    navigator.OpenForm(formId, phase);
+  }
+}
+
+}  // namespace sniper::screens

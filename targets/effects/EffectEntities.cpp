@@ -1,0 +1,123 @@
+#include "targets/effects/EffectEntities.h"
+
+#include <string>
+#include <typeindex>
+
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scenefile/ComponentRegistry.h"
+#include "engine/scenefile/FieldReader.h"
+#include "framework/entity/EntityLogicFactory.h"
+#include "targets/DataEntityLogic.h"
+#include "targets/EntityLogicEx.h"
+#include "targets/effects/AutoHideParticleEntity.h"
+#include "targets/effects/AutoHideParticleSettings.h"
+#include "targets/effects/HitTipEntity.h"
+#include "targets/effects/HitTipSettings.h"
+#include "targets/effects/ParticleEntity.h"
+
+namespace sniper::targets {
+
+namespace {
+
+template <typename T, typename Base>
+void RegisterOnce(framework::EntityLogicFactory& factory, const char* name) {
+  if (factory.Find(std::type_index(typeid(T))) == nullptr && factory.Find(name) == nullptr) {
+    factory.Register<T, Base>(name);
+  }
+}
+
+void ReadRange(engine::FieldReader& fields, const char* name, float& min, float& max) {
+  const glm::vec2 range = fields.GetVec2(name, glm::vec2(min, max));
+  if (range.x > range.y) {
+    fields.AddError(name, "the minimum is above the maximum");
+    return;
+  }
+  min = range.x;
+  max = range.y;
+}
+
+bool ShapeFromName(const std::string& name, engine::ParticleShapeKind& out) {
+  for (engine::ParticleShapeKind kind :
+       {engine::ParticleShapeKind::Point, engine::ParticleShapeKind::Sphere, engine::ParticleShapeKind::Cone}) {
+    if (name == engine::ToString(kind)) {
+      out = kind;
+      return true;
+    }
+  }
+  return false;
+}
+
+void ReadParticleSystem(engine::ParticleSystem& system, engine::FieldReader& fields) {
+  engine::ParticleMainSettings& main = system.GetMain();
+  main.durationSeconds = fields.GetFloat("duration", main.durationSeconds);
+  if (main.durationSeconds < 0.0f) {
+    fields.AddError("duration", "a duration is not negative");
+    main.durationSeconds = 0.0f;
+  }
+  main.loop = fields.GetBool("loop", main.loop);
+  ReadRange(fields, "startLifetime", main.startLifetimeMin, main.startLifetimeMax);
+  ReadRange(fields, "startSpeed", main.startSpeedMin, main.startSpeedMax);
+  ReadRange(fields, "startSize", main.startSizeMin, main.startSizeMax);
+  main.startColor = fields.GetColor("startColor", main.startColor);
+  main.gravityModifier = fields.GetFloat("gravityModifier", main.gravityModifier);
+  main.maxParticles = fields.GetInt("maxParticles", main.maxParticles);
+  if (main.maxParticles < 0) {
+    fields.AddError("maxParticles", "a particle count is not negative");
+    main.maxParticles = 0;
+  }
+  main.useUnscaledTime = fields.GetBool("useUnscaledTime", main.useUnscaledTime);
+  main.playOnAwake = fields.GetBool("playOnAwake", main.playOnAwake);
+  system.SetRandomSeed(static_cast<std::uint64_t>(fields.GetInt("randomSeed", 1)));
+
+  if (fields.Has("emission")) {
+    engine::FieldReader emission = fields.GetChild("emission");
+    engine::ParticleEmissionSettings& settings = system.GetEmission();
+    settings.enabled = emission.GetBool("enabled", settings.enabled);
+    settings.rateOverTime = emission.GetFloat("rateOverTime", settings.rateOverTime);
+    settings.bursts.clear();
+    for (engine::FieldReader& burst : emission.GetChildren("bursts")) {
+      settings.bursts.push_back(engine::ParticleBurst{burst.GetFloat("time", 0.0f), burst.GetInt("count", 10)});
+    }
+  }
+  if (fields.Has("shape")) {
+    engine::FieldReader shape = fields.GetChild("shape");
+    engine::ParticleShapeSettings& settings = system.GetShape();
+    const std::string kind = shape.GetString("kind", engine::ToString(settings.kind));
+    if (!ShapeFromName(kind, settings.kind)) {
+      shape.AddError("kind", "unknown particle shape '" + kind + "'");
+    }
+    settings.radius = shape.GetFloat("radius", settings.radius);
+    settings.angleDegrees = shape.GetFloat("angle", settings.angleDegrees);
+  }
+}
+
+}  // namespace
+
+void RegisterEffectEntities(framework::EntityLogicFactory& factory, engine::ComponentRegistry& components) {
+  RegisterOnce<DataEntityLogic, framework::EntityLogic>(factory, "DataEntityLogic");
+  RegisterOnce<EntityLogicEx, DataEntityLogic>(factory, "EntityLogicEx");
+  RegisterOnce<ParticleEntity, EntityLogicEx>(factory, "ParticleEntity");
+  RegisterOnce<AutoHideParticleEntity, ParticleEntity>(factory, "AutoHideParticleEntity");
+  RegisterOnce<HitTipEntity, EntityLogicEx>(factory, "HitTipEntity");
+
+  if (components.Find("ParticleSystem") == nullptr) {
+    components.Register<engine::ParticleSystem>("ParticleSystem", ReadParticleSystem);
+  }
+  if (components.Find("AutoHideParticleSettings") == nullptr) {
+    components.Register<AutoHideParticleSettings>(
+        "AutoHideParticleSettings", [](AutoHideParticleSettings& settings, engine::FieldReader& fields) {
+          settings.m_HideTime = fields.GetFloat("m_HideTime", settings.m_HideTime);
+        });
+  }
+  if (components.Find("HitTipSettings") == nullptr) {
+    components.Register<HitTipSettings>("HitTipSettings", [](HitTipSettings& settings, engine::FieldReader& fields) {
+      settings.m_RotateSpeed = fields.GetFloat("m_RotateSpeed", settings.m_RotateSpeed);
+    });
+  }
+}
+
+void RegisterEffectEntities(framework::EntityLogicFactory& factory) {
+  RegisterEffectEntities(factory, engine::ComponentRegistry::Default());
+}
+
+}  // namespace sniper::targets
