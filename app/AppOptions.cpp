@@ -17,6 +17,26 @@ bool ParseNumber(const std::string& text, T& out) {
   return ec == std::errc() && ptr == end;
 }
 
+// "1280x720": both sides 1..16384.
+bool ParseSize(const std::string& text, int& width, int& height) {
+  const auto x = text.find('x');
+  if (x == std::string::npos) {
+    return false;
+  }
+  int w = 0;
+  int h = 0;
+  if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) {
+    return false;
+  }
+  constexpr int kMaxSide = 16384;
+  if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide) {
+    return false;
+  }
+  width = w;
+  height = h;
+  return true;
+}
+
 }  // namespace
 
 std::string Usage() {
@@ -34,8 +54,13 @@ std::string Usage() {
          "  --log-level LEVEL       trace, debug, info, warn, error or off (default warn)\n"
          "  --trace TOPICS          comma-separated topics traced on standard output:\n"
          "                          frames, procedures, events, loads\n"
+         "  --start-level N         start level N as soon as the menu is up\n"
          "  --remote-config URL     fetch the remote configuration from URL\n"
          "  --resource-mode MODE    editor, package or updatable (default: the build record's)\n"
+         "  --window WxH            window size (default 1280x720); headless, the screenshot's size\n"
+         "  --fullscreen            fill the screen (windowed runs)\n"
+         "  --screenshot FILE       write the last frame drawn as PNG when the run ends; headless it\n"
+         "                          draws offscreen (no display needed)\n"
          "\n"
          "Exit codes: 0 success, 1 a failed run, 2 bad arguments.\n";
 }
@@ -91,6 +116,10 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
       if (!value(o.traceTopics) || o.traceTopics.empty()) {
         return fail("--trace needs a comma-separated list of topics");
       }
+    } else if (a == "--start-level") {
+      if (!value(v) || !ParseNumber(v, o.startLevel) || o.startLevel < 1) {
+        return fail("--start-level needs a level number, 1 or more");
+      }
     } else if (a == "--remote-config") {
       if (!value(o.remoteConfigUrl) || o.remoteConfigUrl.empty()) {
         return fail("--remote-config needs an address");
@@ -99,6 +128,16 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
       if (!value(o.resourceMode) ||
           (o.resourceMode != "editor" && o.resourceMode != "package" && o.resourceMode != "updatable")) {
         return fail("--resource-mode needs one of editor, package, updatable");
+      }
+    } else if (a == "--window") {
+      if (!value(v) || !ParseSize(v, o.windowWidth, o.windowHeight)) {
+        return fail("--window needs a size WxH, e.g. 1280x720 (each side 1..16384)");
+      }
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshotPath) || o.screenshotPath.empty()) {
+        return fail("--screenshot needs a file name");
       }
     } else {
       return fail("unknown flag: " + a);

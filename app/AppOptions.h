@@ -18,8 +18,13 @@ struct AppOptions {
   std::string logLevel = "warn";
   std::string traceTopics;
   std::string resourceMode;  // empty: what the build record says
-  std::string assetsDir;
-  std::string remoteConfigUrl;  // empty: the configuration's address  // empty: next to the program, else the source tree's assets/
+  std::string assetsDir;  // empty: next to the program, else the source tree's assets/
+  std::string remoteConfigUrl;  // empty: the configuration's address
+  std::int32_t startLevel = 0;  // 0: stay in the menu
+  int windowWidth = 1280;  // --window WxH: window points, and the screenshot's pixels headless
+  int windowHeight = 720;
+  bool fullscreen = false;
+  std::string screenshotPath;  // empty: none
 };
 
 struct ParseResult {

@@ -8,6 +8,8 @@
 #include "app/GameHost.h"
 #include "engine/log/Log.h"
 #include "engine/log/Trace.h"
+#include "engine/platform/MonotonicClock.h"
+#include "engine/platform/SdlWindow.h"
 
 namespace sniper::app {
 namespace {
@@ -18,6 +20,30 @@ void OnSignal(int) { g_QuitRequested = true; }
 
 // A headless run with nothing else to stop it ends after this many frames.
 constexpr std::int64_t kDefaultHeadlessFrames = 600;
+
+// A window where a display exists (and --headless is not given); headless with a screenshot asked
+// for, an offscreen one on SDL's offscreen driver. Null: plain headless.
+std::shared_ptr<engine::platform::Window> OpenWindow(const AppOptions& options, bool& windowed) {
+  windowed = !options.headless && engine::platform::HasDisplay();
+  engine::platform::WindowDesc desc;
+  desc.width = options.windowWidth;
+  desc.height = options.windowHeight;
+  if (windowed) {
+    desc.fullscreen = options.fullscreen;
+    if (auto window = engine::platform::SdlWindow::Open(desc)) {
+      return window;
+    }
+    std::fprintf(stderr, "sniper: no window could be opened; running headless\n");
+    windowed = false;
+  }
+  if (options.screenshotPath.empty()) {
+    return nullptr;
+  }
+  desc.hidden = true;
+  desc.offscreen = true;
+  desc.resizable = false;
+  return engine::platform::SdlWindow::Open(desc);
+}
 
 }  // namespace
 
@@ -38,21 +64,56 @@ int RunGame(const AppOptions& options) {
   config.seed = options.seed;
   config.resourceMode = options.resourceMode;
   config.remoteConfigUrl = options.remoteConfigUrl;
+  config.startLevel = options.startLevel;
+  bool windowed = false;
+  config.window = OpenWindow(options, windowed);
+  if (!windowed && !options.screenshotPath.empty() && config.window == nullptr) {
+    std::fprintf(stderr, "sniper: --screenshot needs an OpenGL context and none could be made; see the log above\n");
+    return 1;
+  }
   GameHost host(config);
   if (!host.Boot()) {
     std::fprintf(stderr, "sniper: start-up failed; see the log above\n");
     return 1;
   }
 
-  const std::int64_t frames = options.frames.value_or(kDefaultHeadlessFrames);
-  for (std::int64_t i = 0; i < frames && !g_QuitRequested; ++i) {
-    host.Step();
+  auto failed = [&host]() {
     const std::string fatal = host.FatalError();
-    if (!fatal.empty()) {
-      std::fprintf(stderr, "sniper: %s\n", fatal.c_str());
+    if (fatal.empty()) {
+      return false;
+    }
+    std::fprintf(stderr, "sniper: %s\n", fatal.c_str());
+    host.Quit();
+    return true;
+  };
+  if (windowed) {
+    // Until the window closes (or --frames ran): frames on measured time, one shown per pass.
+    engine::platform::MonotonicClock clock;
+    while (!g_QuitRequested && !host.IsCloseRequested() && (!options.frames || host.FrameCount() < *options.frames)) {
+      if (host.Advance(clock.Lap()) == 0) {
+        engine::platform::MonotonicClock::Sleep(0.001);
+      }
+      if (failed()) {
+        return 1;
+      }
+    }
+  } else {
+    const std::int64_t frames = options.frames.value_or(kDefaultHeadlessFrames);
+    for (std::int64_t i = 0; i < frames && !g_QuitRequested; ++i) {
+      host.Step();
+      if (failed()) {
+        return 1;
+      }
+    }
+  }
+  if (!options.screenshotPath.empty()) {
+    if (!host.WriteScreenshot(options.screenshotPath)) {
+      std::fprintf(stderr, "sniper: the screenshot '%s' could not be written\n", options.screenshotPath.c_str());
       host.Quit();
       return 1;
     }
+    std::printf("sniper: wrote %s (%dx%d)\n", options.screenshotPath.c_str(), config.window->GetWidthPixels(),
+                config.window->GetHeightPixels());
   }
   const std::string phase = host.CurrentProcedureName();
   host.Quit();

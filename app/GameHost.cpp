@@ -3,7 +3,9 @@
 
 #include "app/GameHostParts.h"
 #include "core/events/GameEventNames.h"
+#include "core/procedures/MenuPhase.h"
 #include "core/procedures/PreloadPhase.h"
+#include "core/procedures/SceneLoadingPhase.h"
 #include "core/screens/CoreComponentTypes.h"
 #include "core/screens/FormGroupHelper.h"
 #include "core/sound/SoundHelper.h"
@@ -14,14 +16,22 @@
 #include "data/server/ServerSettings.h"
 #include "engine/scenefile/ComponentRegistry.h"
 #include "framework/webrequest/CurlWebRequestAgent.h"
+#include "level/LevelEntities.h"
+#include "level/bullets/BulletEntities.h"
+#include "level/camera/CameraComponents.h"
+#include "level/camera/SniperCameraController.h"
+#include "screens/MenuPlaceholderForm.h"
 #include "targets/TargetComponents.h"
+#include "targets/effects/EffectEntities.h"
 #include "targets/TargetEntities.h"
 #include "core/procedures/ProcedureSetup.h"
 #include "core/startup/ResourceMode.h"
 #include "data/modules/DataModuleCatalog.h"
 #include "data/progress/GamePrefsDataModule.h"
+#include "engine/camera/Screen.h"
 #include "engine/log/Log.h"
 #include "engine/log/Trace.h"
+#include "engine/platform/Window.h"
 
 namespace sniper::app {
 
@@ -44,7 +54,15 @@ GameHost::Parts::Parts(const GameHostConfig& config)
       wallClock(config.wallClock ? config.wallClock : std::make_shared<engine::SystemWallClock>()),
       entityFiles(config.assetsDir),
       screens(widgets, config.assetsDir),
-      webRequest(std::make_unique<framework::CurlWebRequestAgent>()) {}
+      webRequest(std::make_unique<framework::CurlWebRequestAgent>()) {
+  window = config.window;
+  if (window != nullptr && window->HasGlContext()) {
+    engine::gl::GlRendererConfig gl;
+    gl.texturesDir = config.assetsDir / "textures";
+    glRenderer = std::make_unique<engine::gl::GlRenderer>(gl);
+    renderer = glRenderer.get();
+  }
+}
 
 GameHost::GameHost(GameHostConfig config) : m_Config(std::move(config)) {
   if (m_Config.assetsDir.empty()) {
@@ -74,6 +92,7 @@ bool GameHost::Boot() {
   p.sound.AddDefaultGroups();
   p.sound.SetEntityAliveCheck([&p](int entityId) { return p.entity.HasEntity(entityId); });
   p.event.SetNameResolver(&core::GameEventName);
+  ConnectWindow();
   ConfigureFramework();
 
   core::EngineServices engineServices;
@@ -85,7 +104,7 @@ bool GameHost::Boot() {
   engineServices.dispatcher = &p.dispatcher;
   engineServices.widgets = &p.widgets;
   engineServices.input = &p.input;
-  engineServices.renderer = &p.renderer;
+  engineServices.renderer = p.renderer;
   core::GameManagerRegistrar::RegisterEngineServices(engineServices);
 
   core::FrameworkComponents framework;
@@ -145,6 +164,9 @@ bool GameHost::Boot() {
   LayOutFrame();
   procedures::AddAllPhases(p.procedure);
   procedures::StartProcedures(p.procedure);
+  if (m_Config.startLevel > 0 && !procedures::RequestLevelStart(m_Config.startLevel)) {
+    return false;
+  }
   m_Booted = true;
   return true;
 }
@@ -156,6 +178,11 @@ void GameHost::ConfigureFramework() {
   core::RegisterCoreComponentTypes();
   targets::RegisterTargetComponents(engine::ComponentRegistry::Default());
   targets::RegisterTargetEntities(p.entity.Factory());
+  targets::RegisterEffectEntities(p.entity.Factory(), engine::ComponentRegistry::Default());
+  level::RegisterLevelEntities(p.entity.Factory());
+  level::RegisterBulletEntities(p.entity.Factory(), engine::ComponentRegistry::Default());
+  level::RegisterCameraComponents(engine::ComponentRegistry::Default());
+  screens::RegisterMenuPlaceholderForms(p.screens.LogicRegistry());
 
   p.dataTable.SetAssetRoot(m_Config.assetsDir);
   p.config.SetAssetRoot(m_Config.assetsDir);
@@ -189,12 +216,23 @@ void GameHost::WireDataModules() {
   if (levels != nullptr && scenes != nullptr) {
     levels->SetSceneCatalog(scenes);
   }
+  if (levels != nullptr) {
+    levels->SetRunFactory(&p.levelRuns);
+    levels->SetOutside(&p.levelOutside);
+  }
+  level::CameraRigServices camera;
+  camera.inputAxes = &p.axes;
+  level::SniperCameraController::SetServices(camera);
 }
 
 std::string GameHost::FatalError() const {
   const auto* preload = m_Parts->procedure.GetProcedure<procedures::PreloadPhase>();
   if (preload != nullptr && preload->HasFatalError()) {
     return preload->GetFatalError();
+  }
+  const auto* loading = m_Parts->procedure.GetProcedure<procedures::SceneLoadingPhase>();
+  if (loading != nullptr && loading->HasFatalError()) {
+    return loading->GetFatalError();
   }
   return "";
 }
@@ -234,11 +272,96 @@ void GameHost::LayOutFrame() {
     p.tween.Update(frame.gameDeltaSeconds, frame.realDeltaSeconds);
     p.sound.Update();
   });
-  // The world scene's component steps, physics and late steps.
+  // The world scene's component steps, physics and late steps; navigation after the physics
+  // step, animation in its stage, then particles and camera brains after the late steps.
   p.world.Attach(p.scheduler);
+  p.navigation.Attach(p.scheduler);
+  p.animation.Attach(p.scheduler);
+  p.particles.Attach(p.scheduler);
+  p.cameraBrains.Attach(p.scheduler);
+  // The world from its cameras, then the widgets over it. Headless the null renderer walks the
+  // same cameras (their render hooks run the same), drawing nothing.
+  p.scheduler.Add(FrameStage::Render, "render", [this, &p](const engine::FrameContext&) {
+    m_ShownSinceDraw = false;
+    p.renderer->Render(p.world);
+    if (p.glRenderer != nullptr) {
+      p.glRenderer->RenderWidgets(p.widgets);
+    }
+  });
 }
 
-void GameHost::Step() { m_Parts->scheduler.Step(); }
+void GameHost::ConnectWindow() {
+  Parts& p = *m_Parts;
+  if (p.window == nullptr) {
+    return;
+  }
+  const int width = p.window->GetWidthPixels();
+  const int height = p.window->GetHeightPixels();
+  engine::Screen::SetSize(width, height);
+  p.widgets.SetScreenSize(width, height);
+  if (p.glRenderer != nullptr) {
+    p.glRenderer->SetScreenSize(width, height);
+  }
+  engine::platform::WindowCallbacks callbacks;
+  callbacks.pointer = [&p](const engine::input::PointerEvent& event) { p.input.Feed(event); };
+  // Only changes count: a window that gains focus as it opens is no return from a pause.
+  callbacks.focus = [this, &p](bool focused) {
+    if (focused == m_Focused) {
+      return;
+    }
+    m_Focused = focused;
+    p.widgets.NotifyApplicationFocus(focused);
+    core::GameManager::OnAppPause(!focused);
+  };
+  callbacks.close = [this] { m_CloseRequested = true; };
+  callbacks.resize = [&p](int w, int h) {
+    engine::Screen::SetSize(w, h);
+    p.widgets.SetScreenSize(w, h);
+    if (p.glRenderer != nullptr) {
+      p.glRenderer->SetScreenSize(w, h);
+    }
+  };
+  p.window->SetCallbacks(std::move(callbacks));
+}
+
+void GameHost::PollWindow() {
+  if (m_Parts->window != nullptr) {
+    // Events reach the game in the Input stage of the next frame.
+    m_Parts->window->PollEvents(m_Parts->time.FrameCount() + 1);
+  }
+}
+
+void GameHost::Step() {
+  PollWindow();
+  m_Parts->scheduler.Step();
+}
+
+int GameHost::Advance(double measuredSeconds) {
+  PollWindow();
+  const int frames = m_Parts->loop.Feed(measuredSeconds);
+  if (frames > 0 && m_Parts->window != nullptr) {
+    m_Parts->window->Present();
+    m_ShownSinceDraw = true;
+  }
+  return frames;
+}
+
+const engine::Renderer& GameHost::GetRenderer() const { return *m_Parts->renderer; }
+
+bool GameHost::WriteScreenshot(const std::filesystem::path& path) {
+  Parts& p = *m_Parts;
+  if (p.glRenderer == nullptr) {
+    engine::log::Error("GameHost: no screenshot '{}': nothing is drawn without a window or an offscreen context",
+                       path.string());
+    return false;
+  }
+  // After a buffer swap the drawn frame is gone: draw the same state again.
+  if (p.time.FrameCount() == 0 || m_ShownSinceDraw) {
+    p.glRenderer->Render(p.world);
+    p.glRenderer->RenderWidgets(p.widgets);
+  }
+  return engine::gl::WritePng(path, p.glRenderer->ReadScreen());
+}
 
 bool GameHost::RunUntil(const std::function<bool()>& condition, std::int64_t maxFrames) {
   for (std::int64_t i = 0; i < maxFrames; ++i) {

@@ -8,8 +8,12 @@
 #include <string>
 
 namespace sniper::engine {
+class Renderer;
 class WallClock;
+namespace platform {
+class Window;
 }
+}  // namespace sniper::engine
 
 namespace sniper::app {
 
@@ -19,10 +23,15 @@ struct GameHostConfig {
   std::uint64_t seed = 1;
   // "editor", "package" or "updatable"; empty: what the build record says.
   std::string resourceMode;
+  // A level to start as soon as the menu is up, as the home menu's button would; 0: none.
+  std::int32_t startLevel = 0;
   // Overrides the configuration's remote configuration address; empty: the configuration's.
   std::string remoteConfigUrl;
   // Null: the system's clock. Tests and replays pass a clock they move themselves.
   std::shared_ptr<engine::WallClock> wallClock;
+  // What the game is shown in. Null: headless, with the null renderer. A window with a GL context
+  // (SdlWindow, on screen or offscreen) gets the OpenGL renderer; its size is the screen's.
+  std::shared_ptr<engine::platform::Window> window;
 };
 
 // The composition root: creates every engine, framework and game component, fills the game
@@ -44,6 +53,18 @@ class GameHost {
   // Runs the quit path: progress saved, procedures left.
   void Quit();
 
+  // The windowed loop: delivers the window's events, runs the frames that the measured real time
+  // since the last call makes due (FixedStepLoop, catch-up capped) and shows the last one.
+  // Returns the number of frames run.
+  int Advance(double measuredSeconds);
+  // The window was asked to close; the caller takes the quit path.
+  bool IsCloseRequested() const { return m_CloseRequested; }
+  // "null" or "opengl".
+  const engine::Renderer& GetRenderer() const;
+  // Writes the last frame drawn (the current state when none was) as PNG. False, with one error
+  // logged, without an OpenGL renderer or when the file cannot be written.
+  bool WriteScreenshot(const std::filesystem::path& path);
+
   std::int64_t FrameCount() const;
   double GameTimeSeconds() const;
   // Why the start road stopped (one message naming the asset), or "" while it is sound.
@@ -58,6 +79,8 @@ class GameHost {
   void ConfigureFramework();
   void WireDataModules();
   void LayOutFrame();
+  void ConnectWindow();
+  void PollWindow();
 
   // The entity groups the entity table names, and the screen groups by depth.
   static constexpr const char* kEntityGroups[] = {"Player", "Gun", "Target", "Effect", "Bullet", "Tip"};
@@ -67,6 +90,9 @@ class GameHost {
   std::unique_ptr<Parts> m_Parts;
   bool m_Booted = false;
   bool m_Quit = false;
+  bool m_CloseRequested = false;
+  bool m_Focused = true;
+  bool m_ShownSinceDraw = false;
 };
 
 // Where the content lives when no folder is given: next to the program, else the source tree's.

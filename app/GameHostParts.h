@@ -2,10 +2,16 @@
 
 #include "app/GameHost.h"
 #include "core/GameManager.h"
+#include "app/LevelOutside.h"
 #include "core/startup/StartupDataComponent.h"
 #include "core/startup/StartupScreenComponent.h"
 #include "data/catalog/GameCatalogs.h"
+#include "data/level/LevelSessionData.h"
 #include "data/localization/GameLocalizationHelper.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/navigation/NavigationSystem.h"
+#include "engine/particles/ParticleSystemUpdater.h"
+#include "engine/vcam/CameraBrainSystem.h"
 #include "core/timer/GameTimerComponent.h"
 #include "data/modules/DataClassFactory.h"
 #include "data/modules/DataComponent.h"
@@ -14,7 +20,9 @@
 #include "engine/input/InputAxes.h"
 #include "engine/loop/FrameScheduler.h"
 #include "engine/random/Random.h"
+#include "engine/platform/Window.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/gl/GlRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
@@ -51,7 +59,13 @@ struct GameHost::Parts {
   engine::Random random;
   std::shared_ptr<engine::WallClock> wallClock;
   engine::Scene world{"World"};
-  engine::NullRenderer renderer;
+  engine::NullRenderer nullRenderer;
+  // Declared before the GL renderer: the window's context must outlive it.
+  std::shared_ptr<engine::platform::Window> window;
+  std::unique_ptr<engine::gl::GlRenderer> glRenderer;
+  // The renderer in use: the null one headless, the GL one with a window.
+  engine::Renderer* renderer = &nullRenderer;
+  engine::FixedStepLoop loop{scheduler};
   engine::ui::WidgetTree widgets;
   engine::input::InputAxes axes;
   engine::input::EventSystem input{widgets, axes};
@@ -84,6 +98,14 @@ struct GameHost::Parts {
   core::StartupScreenComponent startupScreen{widgets, tween};
   data::GameCatalogs catalogs{dataTable};
   data::GameLocalizationHelper localizationHelper{dataTable};
+  data::LevelSessionFactory levelRuns;
+  LevelOutside levelOutside;
+
+  // The world's motion systems, in the order the frame runs them (see LayOutFrame).
+  engine::NavigationSystem navigation{world};
+  engine::AnimationSystem animation{world};
+  engine::ParticleSystemUpdater particles{world};
+  engine::CameraBrainSystem cameraBrains{world};
   data::DataClassFactory dataFactory;
   std::unique_ptr<data::DataComponent> dataModules;
 };

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/input/PointerEvent.h"
+
+namespace sniper::engine::platform {
+
+// What a window tells the game. Every callback runs on the main thread inside PollEvents.
+struct WindowCallbacks {
+  // One finger: the mouse (left button) or the first touch; positions bottom-left, y up.
+  std::function<void(const input::PointerEvent&)> pointer;
+  std::function<void(bool focused)> focus;
+  // The user asked to close the window.
+  std::function<void()> close;
+  // The drawable size changed (pixels, which differ from window points on high-DPI screens).
+  std::function<void(int widthPixels, int heightPixels)> resize;
+};
+
+// The window port: the headless NullWindow is the default; SdlWindow opens a real (or offscreen)
+// one with an OpenGL 3.3 core context.
+class Window {
+ public:
+  virtual ~Window() = default;
+  virtual const char* GetName() const = 0;
+  virtual void SetCallbacks(WindowCallbacks callbacks) = 0;
+  // Delivers what happened since the last call; pointer events are stamped with frame.
+  virtual void PollEvents(std::int64_t frame) = 0;
+  virtual int GetWidthPixels() const = 0;
+  virtual int GetHeightPixels() const = 0;
+  // Whether an OpenGL context is current for this window (the GL renderer needs one).
+  virtual bool HasGlContext() const = 0;
+  // Shows the frame just drawn.
+  virtual void Present() = 0;
+};
+
+}  // namespace sniper::engine::platform

@@ -1,0 +1,81 @@
+#pragma once
+
+// Private to engine/render/gl: the state behind GlRenderer, shared by its scene and UI halves.
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/render/Material.h"
+#include "engine/render/gl/GlApi.h"
+#include "engine/render/gl/GlGlyphAtlas.h"
+#include "engine/render/gl/GlMeshCache.h"
+#include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "engine/render/gl/GlTextureCache.h"
+
+namespace sniper::engine::ui {
+class Widget;
+class Graphic;
+struct UiMaterial;
+}  // namespace sniper::engine::ui
+
+namespace sniper::engine::gl {
+
+struct GlDynamicBuffer {
+  GLuint vao = 0;
+  GLuint vbo = 0;
+  std::size_t capacityBytes = 0;
+  // Interleaved floats; attribute i has sizes[i] floats.
+  void Create(const std::vector<int>& sizes);
+  void Upload(const std::vector<float>& data);
+  void Destroy();
+};
+
+struct GlRenderer::Impl {
+  explicit Impl(GlRendererConfig c);
+  ~Impl();
+
+  GlRendererConfig config;
+  int screenWidth = 1280;
+  int screenHeight = 720;
+  std::int64_t frame = 0;
+  bool frameOpen = false;
+  // Where "the screen" is while cameras draw: 0, or the texture the screen passes start from.
+  GLuint screenTarget = 0;
+
+  GlMeshCache meshes;
+  GlTextureCache textures;
+  std::unique_ptr<GlProgram> meshProgram;
+  std::unique_ptr<GlProgram> particleProgram;
+  std::unique_ptr<GlProgram> uiProgram;
+  std::unique_ptr<GlProgram> copyProgram;
+  std::map<std::string, std::vector<std::unique_ptr<GlProgram>>, std::less<>> blitShaders;
+  std::set<std::string, std::less<>> warnedBlitShaders;
+  std::vector<std::pair<std::string, ScreenPass>> screenPasses;
+  std::vector<std::shared_ptr<RenderTexture>> liveTemporaries;
+  std::vector<std::shared_ptr<RenderTexture>> freeTemporaries;
+  std::shared_ptr<RenderTexture> screenColor;
+  GlDynamicBuffer particleBuffer;
+  GlDynamicBuffer uiBuffer;
+  GLuint emptyVao = 0;
+  Material defaultMaterial{"Standard", "default"};
+  std::map<std::string, std::unique_ptr<GlGlyphAtlas>, std::less<>> fonts;
+  std::vector<float> scratch;
+
+  GlFrameStats stats;
+  GlFrameStats lastStats;
+
+  void ClearScreen();
+  GlGlyphAtlas& Font(const std::string& path);
+
+  // UI half (GlRendererUi.cpp).
+  void DrawSubtree(ui::Widget& widget, const ui::Widget& batchRoot, bool isBatchRoot);
+  void DrawGraphic(ui::Graphic& graphic, const ui::UiMaterial& stencil, bool forceNoColor);
+  void ApplyUiMaterial(const ui::UiMaterial& material, bool forceNoColor);
+};
+
+}  // namespace sniper::engine::gl

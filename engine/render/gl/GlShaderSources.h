@@ -1,0 +1,134 @@
+#pragma once
+
+// Private to engine/render/gl: the built-in shaders.
+namespace sniper::engine::gl::shaders {
+
+inline constexpr const char* kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 a_Position;
+layout(location = 1) in vec3 a_Normal;
+layout(location = 2) in vec2 a_Uv;
+uniform mat4 u_Model;
+uniform mat4 u_ViewProjection;
+uniform mat3 u_NormalMatrix;
+out vec3 v_WorldPosition;
+out vec3 v_Normal;
+out vec2 v_Uv;
+void main() {
+  vec4 world = u_Model * vec4(a_Position, 1.0);
+  v_WorldPosition = world.xyz;
+  v_Normal = u_NormalMatrix * a_Normal;
+  v_Uv = a_Uv;
+  gl_Position = u_ViewProjection * world;
+}
+)";
+
+// Fog modes: 0 none, 1 linear, 2 exponential, 3 exponential squared.
+inline constexpr const char* kMeshFragment = R"(#version 330 core
+in vec3 v_WorldPosition;
+in vec3 v_Normal;
+in vec2 v_Uv;
+uniform vec4 u_Color;
+uniform sampler2D u_MainTex;
+uniform int u_Lit;
+uniform vec3 u_Ambient;
+uniform vec3 u_SunDirection;
+uniform vec3 u_SunColor;
+uniform int u_FogMode;
+uniform vec3 u_FogColor;
+uniform vec3 u_FogParams;
+uniform vec3 u_CameraPosition;
+out vec4 o_Color;
+void main() {
+  vec4 base = texture(u_MainTex, v_Uv) * u_Color;
+  vec3 rgb = base.rgb;
+  if (u_Lit == 1) {
+    float len = length(v_Normal);
+    float diffuse = len > 1e-6 ? max(dot(v_Normal / len, -u_SunDirection), 0.0) : 0.5;
+    rgb = base.rgb * (u_Ambient + u_SunColor * diffuse);
+  }
+  if (u_FogMode != 0) {
+    float distance = length(v_WorldPosition - u_CameraPosition);
+    float visible = 1.0;
+    if (u_FogMode == 1) {
+      visible = clamp((u_FogParams.y - distance) / max(u_FogParams.y - u_FogParams.x, 1e-4), 0.0, 1.0);
+    } else if (u_FogMode == 2) {
+      visible = exp(-u_FogParams.z * distance);
+    } else {
+      float d = u_FogParams.z * distance;
+      visible = exp(-d * d);
+    }
+    rgb = mix(u_FogColor, rgb, visible);
+  }
+  o_Color = vec4(rgb, base.a);
+}
+)";
+
+inline constexpr const char* kParticleVertex = R"(#version 330 core
+layout(location = 0) in vec3 a_Position;
+layout(location = 1) in vec4 a_Color;
+layout(location = 2) in vec2 a_Corner;
+uniform mat4 u_ViewProjection;
+out vec4 v_Color;
+out vec2 v_Corner;
+void main() {
+  v_Color = a_Color;
+  v_Corner = a_Corner;
+  gl_Position = u_ViewProjection * vec4(a_Position, 1.0);
+}
+)";
+
+inline constexpr const char* kParticleFragment = R"(#version 330 core
+in vec4 v_Color;
+in vec2 v_Corner;
+out vec4 o_Color;
+void main() {
+  float r = length(v_Corner);
+  float alpha = 1.0 - smoothstep(0.6, 1.0, r);
+  if (alpha <= 0.0) discard;
+  o_Color = vec4(v_Color.rgb, v_Color.a * alpha);
+}
+)";
+
+// Screen pixels in, bottom-left origin.
+inline constexpr const char* kUiVertex = R"(#version 330 core
+layout(location = 0) in vec2 a_Position;
+layout(location = 1) in vec4 a_Color;
+layout(location = 2) in vec2 a_Uv;
+uniform vec2 u_ScreenSize;
+out vec4 v_Color;
+out vec2 v_Uv;
+void main() {
+  v_Color = a_Color;
+  v_Uv = a_Uv;
+  gl_Position = vec4(a_Position / u_ScreenSize * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// u_AlphaOnly: the texture is a glyph coverage atlas (red channel).
+inline constexpr const char* kUiFragment = R"(#version 330 core
+in vec4 v_Color;
+in vec2 v_Uv;
+uniform sampler2D u_Texture;
+uniform int u_AlphaOnly;
+out vec4 o_Color;
+void main() {
+  vec4 t = texture(u_Texture, v_Uv);
+  o_Color = u_AlphaOnly == 1 ? vec4(v_Color.rgb, v_Color.a * t.r) : v_Color * t;
+}
+)";
+
+// A triangle over the whole target, uv 0..1.
+inline constexpr const char* kBlitVertex = R"(#version 330 core
+out vec2 v_Uv;
+void main() {
+  vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
+  v_Uv = p;
+  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kBlitPrelude = "#version 330 core\nin vec2 v_Uv;\nuniform sampler2D _MainTex;\nout vec4 o_Color;\n";
+
+inline constexpr const char* kCopyFragment = "void main() { o_Color = texture(_MainTex, v_Uv); }\n";
+
+}  // namespace sniper::engine::gl::shaders
