@@ -17,11 +17,17 @@
 #include "engine/scenefile/ComponentRegistry.h"
 #include "framework/webrequest/CurlWebRequestAgent.h"
 #include "level/LevelEntities.h"
+#include "level/battle/BattleScreens.h"
 #include "level/bullets/BulletEntities.h"
 #include "level/camera/CameraComponents.h"
+#include "level/camera/ITargetLookup.h"
 #include "level/camera/SniperCameraController.h"
+#include "screens/LevelPlaceholderForm.h"
 #include "screens/MenuPlaceholderForm.h"
+#include "targets/IOutlineTarget.h"
+#include "targets/TargetBodyPart.h"
 #include "targets/TargetComponents.h"
+#include "targets/TargetableEntity.h"
 #include "targets/effects/EffectEntities.h"
 #include "targets/TargetEntities.h"
 #include "core/procedures/ProcedureSetup.h"
@@ -32,8 +38,46 @@
 #include "engine/log/Log.h"
 #include "engine/log/Trace.h"
 #include "engine/platform/Window.h"
+#include "engine/physics/Collider.h"
+#include "engine/scenefile/SceneLoader.h"
 
 namespace sniper::app {
+namespace {
+
+// The sniper camera rig, loaded into the world once; each level binds it as it starts.
+constexpr const char* kCameraRigAsset = "scenes/rigs/SniperCamera.json";
+constexpr const char* kTowerHitBoxTag = "TowerHitBox";
+
+// The camera's view of the targets: the body parts and targets of the targets module, and the
+// watch towers' hit boxes by their tag (a tower's own outline belongs to the level's props).
+class TargetLookup final : public level::ITargetLookup {
+ public:
+  data::IRegisteredTarget* FindTargetOfCollider(const engine::Collider& collider) const override {
+    return targets::TargetableEntity::FindByCollider(collider);
+  }
+
+  level::AimPart FindAimPart(const engine::Collider& collider) const override {
+    level::AimPart part;
+    if (const targets::TargetBodyPart* body = targets::TargetBodyPart::Of(collider)) {
+      part.kind = level::AimPartKind::BodyPart;
+      part.hasOutline = body->GetPartOutline() != nullptr;
+      part.owner = targets::TargetableEntity::FindByCollider(collider);
+    } else if (collider.GetGameObject().GetTag() == kTowerHitBoxTag) {
+      part.kind = level::AimPartKind::TowerHitBox;
+    }
+    return part;
+  }
+
+  void SetPartHighlighted(const engine::Collider& collider, bool highlighted) override {
+    if (const targets::TargetBodyPart* body = targets::TargetBodyPart::Of(collider)) {
+      if (targets::IOutlineTarget* outline = body->GetPartOutline()) {
+        outline->SetHighlighted(highlighted);
+      }
+    }
+  }
+};
+
+}  // namespace
 
 std::filesystem::path DefaultAssetsDir() {
   std::error_code ec;
@@ -80,6 +124,7 @@ GameHost::~GameHost() {
   }
   m_Parts->catalogs.Uninstall();
   m_Parts->event.Shutdown();
+  level::SniperCameraController::ResetServices();
   core::GameManagerRegistrar::Reset();
 }
 
@@ -183,6 +228,8 @@ void GameHost::ConfigureFramework() {
   level::RegisterBulletEntities(p.entity.Factory(), engine::ComponentRegistry::Default());
   level::RegisterCameraComponents(engine::ComponentRegistry::Default());
   screens::RegisterMenuPlaceholderForms(p.screens.LogicRegistry());
+  screens::RegisterLevelPlaceholderForms(p.screens.LogicRegistry());
+  level::RegisterBattleScreens(p.screens.LogicRegistry());
 
   p.dataTable.SetAssetRoot(m_Config.assetsDir);
   p.config.SetAssetRoot(m_Config.assetsDir);
@@ -202,6 +249,9 @@ void GameHost::ConfigureFramework() {
     p.screens.AddUIGroup(kScreenGroups[depth], depth);
   }
   p.screens.SetGroupHelperFactory(core::FormGroupHelper::Factory(p.widgets));
+  // The rig's component types are registered above; a rig that does not load is logged by the
+  // loader, and every level entry then says it has no camera.
+  engine::SceneLoader().LoadFile(m_Config.assetsDir / kCameraRigAsset, p.world);
   p.catalogs.Install();
   p.localization.SetHelper(&p.localizationHelper);
   if (!p.startupScreen.Load(m_Config.assetsDir / core::StartupScreenComponent::kScreenAsset)) {
@@ -222,6 +272,8 @@ void GameHost::WireDataModules() {
   }
   level::CameraRigServices camera;
   camera.inputAxes = &p.axes;
+  p.targetLookup = std::make_unique<TargetLookup>();
+  camera.targetLookup = p.targetLookup.get();
   level::SniperCameraController::SetServices(camera);
 }
 

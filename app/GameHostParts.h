@@ -46,6 +46,7 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/tween/TweenManager.h"
 #include "framework/webrequest/WebRequestManager.h"
+#include "level/camera/ITargetLookup.h"
 #include "targets/TargetEntityAssetLoader.h"
 
 namespace sniper::app {
@@ -108,6 +109,8 @@ struct GameHost::Parts {
   engine::CameraBrainSystem cameraBrains{world};
   data::DataClassFactory dataFactory;
   std::unique_ptr<data::DataComponent> dataModules;
+  // The camera rig's collider-to-target lookup (SniperCameraController::SetServices).
+  std::unique_ptr<level::ITargetLookup> targetLookup;
 };
 
 }  // namespace sniper::app

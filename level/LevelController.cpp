@@ -74,6 +74,7 @@ core::GameTimerPtr LevelController::AddTimer(float seconds, core::GameTimer::Act
 }
 
 void LevelController::BeginLevel() {
+  SubscribeAimEvents();
   m_LevelModule = FindModule<data::LevelDataModule>();
   m_PlayerModule = FindModule<data::PlayerDataModule>();
   m_TargetModule = FindModule<data::TargetDataModule>();
@@ -112,6 +113,7 @@ void LevelController::BeginLevel() {
   m_RecoveryElapsed = 0.0f;
   m_LastShotTime = 0.0f;
   m_SlowMotionRecovering = false;
+  m_ShotCount = 0;
 
   m_BattleFormId = core::UIHelper::OpenForm(core::GameManager::UI(), core::UIFormId::UIBattleForm, this);
 
@@ -201,6 +203,8 @@ void LevelController::RegisterTarget(framework::Entity& target, const data::Targ
                                      engine::ObjectHandle spot) {
   auto* registered = dynamic_cast<data::IRegisteredTarget*>(&target.GetLogic());
   const int serialId = target.GetId();
+  // A reused id drops its old entry first, so the registration below is the one that stays.
+  RemoveLive(serialId);
   if (registered != nullptr && m_TargetModule != nullptr) {
     framework::AliveCheck alive;
     if (const auto* targetable = dynamic_cast<const targets::TargetableEntity*>(registered)) {
@@ -216,7 +220,6 @@ void LevelController::RegisterTarget(framework::Entity& target, const data::Targ
   } else if (registered == nullptr) {
     core::GameLog::Error("LevelController: entity {} is not a target; it is counted but takes no part", serialId);
   }
-  RemoveLive(serialId);
   m_LiveTargets.push_back(LiveTarget{serialId, row, spot, registered});
   m_RegisteredCount += 1;
   if (m_Session != nullptr && m_RegisteredCount == m_Session->TargetCount) {
@@ -264,10 +267,7 @@ void LevelController::Update(float elapsedSeconds, float realElapsedSeconds) {
   if (m_Paused) {
     return;
   }
-  if (m_SlowMotionRecovering) {
-    // The recovery itself comes with the shot resolution; its clock runs here.
-    m_RecoveryElapsed += realElapsedSeconds;
-  }
+  UpdateSlowMotionRecovery(realElapsedSeconds);
   if (m_Session == nullptr || m_Camera == nullptr || m_LevelModule == nullptr) {
     return;
   }
@@ -560,6 +560,8 @@ void LevelController::Teardown() {
     m_Camera->Quit();
   }
   SetGameSpeedToNormal();
+  m_SlowMotionRecovering = false;
+  m_RecoveryElapsed = 0.0f;
   m_PlayerEntityId.reset();
   m_LastShotTime = 0.0f;
   if (m_EntityTracker != nullptr) {
@@ -573,6 +575,7 @@ void LevelController::Teardown() {
 }
 
 void LevelController::Clear() {
+  UnsubscribeAimEvents();
   m_Life.reset();
   for (core::GameTimerPtr* timer : {&m_ResultTimer, &m_MusicTimer, &m_ResultOpenTimer, &m_BodyCleanupTimer}) {
     if (*timer != nullptr) {
@@ -615,6 +618,8 @@ void LevelController::Clear() {
   m_Victims.clear();
   m_VictimHits.clear();
   m_SlowMotionVictims = false;
+  m_ShotCount = 0;
+  m_RigShotCamera.reset();
 }
 
 framework::EntityLogic* LevelController::GetPlayer() const {

@@ -8,6 +8,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "core/events/types/LevelResult.h"
 #include "core/events/types/PayloadRefs.h"
 #include "core/events/types/TargetKind.h"
@@ -17,6 +19,7 @@
 #include "engine/scene/Handle.h"
 #include "framework/base/AliveCheck.h"
 #include "framework/reference/ReferencePool.h"
+#include "level/IShotCamera.h"
 #include "level/LevelSessionCameraView.h"
 
 namespace sniper::core {
@@ -33,9 +36,13 @@ class TargetDataModule;
 class TargetInfo;
 struct TargetSpawnRecord;
 }  // namespace sniper::data
+namespace sniper::engine {
+class Collider;
+}
 namespace sniper::framework {
 class Entity;
 class EntityLogic;
+class EventBus;
 }  // namespace sniper::framework
 namespace sniper::targets {
 class TargetableEntity;
@@ -44,6 +51,8 @@ class TargetableEntity;
 namespace sniper::level {
 
 class ILevelCamera;
+class IShotCamera;
+struct ShotRecord;
 
 // Runs one played level from the moment its scene and layout are ready until the level phase is
 // left: shows the shooter at the start spot and the targets of each area through its entity
@@ -121,6 +130,46 @@ class LevelController final : public framework::IReference {
   void AttachHelicopterRiders();
   void DetachHelicopterRiders(bool all);
 
+  // Shot resolution (ShotResolution.cpp).
+  static constexpr float kMinShotIntervalSeconds = 0.12f;
+  static constexpr float kSlowMotionSpeed = 0.1f;
+  static constexpr const char* kTowerHitBoxTag = "TowerHitBox";
+  void OnAimStart();
+  void BeginAim();
+  void OnFire();
+  void FireShot();
+  void EvaluateHits();
+  void BeginShot();
+  void AddVictim(targets::TargetableEntity& target, const engine::RaycastHit& hit);
+  // The target on the collider's object, else on the object its body marker names; none for
+  // scenery and hidden targets.
+  static targets::TargetableEntity* FindTargetOfCollider(const engine::Collider& collider);
+  void StoreFirstHitCollider(const std::vector<engine::RaycastHit>& hits);
+  void ResolveShot();
+  void ResolveKill(const std::shared_ptr<ShotRecord>& shot);
+  void CheckSlowMotionVictims();
+  void RunKillCamToFirstHit(const std::shared_ptr<ShotRecord>& shot);
+  void RunKillCam(const glm::vec3& point, const std::shared_ptr<ShotRecord>& shot);
+  void StartKillCam(const glm::vec3& point, const std::shared_ptr<ShotRecord>& shot);
+  void OnKillCamArrived(const std::shared_ptr<ShotRecord>& shot);
+  void FireBulletWithSlowMotion(const std::shared_ptr<ShotRecord>& shot);
+  // Shows the player's bullet from the scope camera to the point; the action runs when it hits.
+  void FireBullet(const glm::vec3& point, core::EventAction onArrive);
+  void ApplyShotWithSlowMotion(const std::shared_ptr<ShotRecord>& shot);
+  // Once per shot: a second arrival of the same shot does nothing.
+  void ApplyShot(ShotRecord& shot);
+  void StartSlowMotion();
+  void StopSlowMotion();
+  void UpdateSlowMotionRecovery(float realElapsedSeconds);
+
+  const std::vector<targets::TargetableEntity*>& GetVictims() const { return m_Victims; }
+  const std::unordered_map<int, engine::RaycastHit>& GetVictimHits() const { return m_VictimHits; }
+  bool AreSlowMotionVictims() const { return m_SlowMotionVictims; }
+  bool IsSlowMotionRequested() const { return m_SlowMotionRequested; }
+  bool IsSlowMotionRecovering() const { return m_SlowMotionRecovering; }
+  float GetLastShotTime() const { return m_LastShotTime; }
+  int GetShotCount() const { return m_ShotCount; }
+
   // The player entity's logic, or none while it is not shown.
   framework::EntityLogic* GetPlayer() const;
   // The live target shown at that spot, or none.
@@ -159,6 +208,18 @@ class LevelController final : public framework::IReference {
   framework::AliveCheck Alive() const;
   core::GameTimerPtr AddTimer(float seconds, core::GameTimer::Action action);
   engine::Transform* PlayerTransform() const;
+  void SubscribeAimEvents();
+  void UnsubscribeAimEvents();
+  // The camera's shot operations, or none (the shot then goes on without them).
+  IShotCamera* ShotCamera();
+  bool IsTargetLayer(int layer);
+  // The shot being walked, made from the victims when it resolves.
+  std::shared_ptr<ShotRecord> CaptureShot() const;
+  void TagKillKinds(ShotRecord& shot);
+  void TagMultiKill(ShotRecord& shot);
+  void DamageVictims(ShotRecord& shot);
+  void FailCheckAfterShot();
+  float CurrentAttack() const;
 
   // The blob shadow that follows the first target (its asset comes later).
   bool m_ShadowRequested = false;
@@ -203,6 +264,12 @@ class LevelController final : public framework::IReference {
   // The 0.2 s step before the result screen and the body clean-up after the result.
   core::GameTimerPtr m_ResultOpenTimer;
   core::GameTimerPtr m_BodyCleanupTimer;
+  // The bus the aim events were subscribed on, until Clear.
+  framework::EventBus* m_AimEventBus = nullptr;
+  // Shots fired since the level began (bullets used through FireShot).
+  int m_ShotCount = 0;
+  // Adapts the scene rig to IShotCamera when the camera is its link.
+  std::unique_ptr<IShotCamera> m_RigShotCamera;
   // Timers and callbacks of this use of the controller check it; renewed at every Create.
   std::unique_ptr<framework::LifeToken> m_Life;
 };

@@ -106,7 +106,9 @@ void SceneLoadingPhase::CompleteLoading() {
   }
   m_SceneLoaded = true;
   if (framework::EventBus* bus = core::GameManager::Event()) {
-    bus->Fire(this, core::SceneLoadedEventArgs::Create(m_SceneId));
+    // At once: the level data module must reach "Prepare" before the level phase enters on the
+    // next update, and a queued event fired during this frame's dispatch would arrive after it.
+    bus->FireNow(this, core::SceneLoadedEventArgs::Create(m_SceneId));
   }
 }
 

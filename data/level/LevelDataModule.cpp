@@ -147,7 +147,7 @@ void LevelDataModule::OnSceneLoaded(std::int32_t sceneId) {
 }
 
 bool LevelDataModule::StartAreaProcessing() {
-  if (!IsLevelRunning() || (m_CurrentState != LevelState::Prepare && m_CurrentState != LevelState::Normal &&
+  if (!IsLevelRunning() || (m_CurrentState != LevelState::Prepare && !IsInPlay() &&
                             m_CurrentState != LevelState::ReStart)) {
     return Refuse("StartAreaProcessing");
   }
@@ -245,11 +245,25 @@ void LevelDataModule::FireFinished(LevelResult result) {
   FireEvent(core::LevelFinishedEventArgs::Create(result, userData));
 }
 
+bool LevelDataModule::IsInPlay() const {
+  // After a shot the battle screen returns the level to waiting for the scope while a bullet or a
+  // chained blast may still land: its kill must still be able to end the area or the level.
+  return m_CurrentState == LevelState::Normal || m_CurrentState == LevelState::WaitingOpenScope;
+}
+
+bool LevelDataModule::ReturnToWaitingOpenScope() {
+  if (!IsLevelRunning() || m_CurrentState != LevelState::Normal) {
+    return Refuse("ReturnToWaitingOpenScope");
+  }
+  SetLevelState(LevelState::WaitingOpenScope);
+  return true;
+}
+
 bool LevelDataModule::WinLevel() {
   if (m_CurrentState == LevelState::Gameover) {
     return false;
   }
-  if (!IsLevelRunning() || m_CurrentState != LevelState::Normal) {
+  if (!IsLevelRunning() || !IsInPlay()) {
     return Refuse("WinLevel");
   }
   CountWin();
@@ -279,7 +293,7 @@ bool LevelDataModule::RequestFail() {
   if (m_CurrentState == LevelState::Gameover) {
     return false;
   }
-  if (!IsLevelRunning() || m_CurrentState != LevelState::Normal) {
+  if (!IsLevelRunning() || !IsInPlay()) {
     return Refuse("RequestFail");
   }
   FailLevel();

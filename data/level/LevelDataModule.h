@@ -63,6 +63,9 @@ class LevelDataModule final : public GameDataModule {
   bool PauseLevel();
   bool ResumeLevel();
   bool WinLevel();
+  // From "Normal" back to "WaitingOpenScope" once the scope has closed after a shot, so the next
+  // press opens the scope again instead of firing blind.
+  bool ReturnToWaitingOpenScope();
   // True only when the level really failed now; false when the fail request was refused, so the
   // caller may check again later.
   bool CheckOutOfBulletsFail();
@@ -84,6 +87,8 @@ class LevelDataModule final : public GameDataModule {
 
   // The only way the state changes after initialisation.
   void SetLevelState(core::LevelState newState);
+  // "Normal", or back to waiting for the scope after a shot: where a kill may still end the area.
+  bool IsInPlay() const;
 
   // Queries.
   core::LevelState GetCurrentState() const { return m_CurrentState; }

@@ -3,6 +3,8 @@
 
     make_scenes.py [--assets DIR] [--check]
 
+It also writes the sniper camera rig, assets/scenes/rigs/SniperCamera.json (see camera_rig).
+
 Each description names its scene, its look, a few pieces of scenery and the layouts played in
 it. A layout is a start spot (origin, heading) and a row of areas; each area lists its targets as
 [kind, distance, bearing] or [kind, distance, bearing, stance]: the spawn point lies that many
@@ -366,6 +368,59 @@ class SceneBuilder:
         return obj
 
 
+# The sniper camera rig: one per game, loaded into the world at start-up and bound to each level
+# as it starts (it places itself at the level's spots). It lives outside the level scenes because
+# its components belong to the level layer, while the scene files are also read by tools and
+# tests that only know the engine's and the layout's component types.
+RIG_ASSET = "scenes/rigs/SniperCamera.json"
+OVERVIEW_LENS = {"fieldOfView": 50.0, "near": 0.3, "far": 2000.0}
+SCOPE_LENS = {"fieldOfView": 20.0, "near": 0.3, "far": 1500.0}
+
+
+def camera_rig():
+    def ref(obj_id):
+        return {"ref": obj_id}
+
+    def virtual_camera(obj_id, name, priority):
+        fields = {"priority": priority}
+        fields.update(OVERVIEW_LENS)
+        fields["followOffset"] = [0.0, 0.0, 0.0]
+        return {"id": obj_id, "name": name, "active": False, "components": [{"type": "VirtualCamera", "fields": fields}]}
+
+    scope = {"id": "scope_camera", "name": "ScopeCamera", "active": False,
+             "components": [{"type": "Camera", "fields": dict(SCOPE_LENS)}]}
+    pivot = {"id": "aim_pivot", "name": "AimPivot", "children": [scope]}
+    rig = {
+        "id": "sniper_camera", "name": "SniperCamera",
+        "components": [{"type": "SniperCameraController", "fields": {
+            "m_OverviewCamera": ref("overview_camera"),
+            "m_ScopeCamera": ref("scope_camera"),
+            "m_AimPivot": ref("aim_pivot"),
+            "m_RigRoot": ref("sniper_camera"),
+            "m_FocusTarget": None,
+            "m_SavedFocusTarget": None,
+            "m_MoveTarget": ref("camera_move_target"),
+            "m_CameraBrain": ref("overview_camera"),
+            "m_FollowCam": ref("follow_camera"),
+            "m_CinematicCam": ref("cinematic_camera"),
+            "m_NightVisionFilter": None,
+        }}],
+        "children": [pivot],
+    }
+    # Off until a level binds the rig, so the menu draws nothing through it.
+    overview = {"id": "overview_camera", "name": "OverviewCamera", "active": False,
+                "components": [{"type": "Camera", "fields": dict(OVERVIEW_LENS)},
+                               {"type": "CameraBrain", "fields": {"ignoreTimeScale": False, "blendSeconds": 0.5}}]}
+    move_target = {"id": "camera_move_target", "name": "CameraMoveTarget"}
+    return {
+        "format": "sniper.scene",
+        "version": 1,
+        "name": "SniperCamera",
+        "objects": [rig, overview, move_target, virtual_camera("follow_camera", "FollowCamera", 10),
+                    virtual_camera("cinematic_camera", "CinematicCamera", 20)],
+    }
+
+
 def render(scene):
     return json.dumps(scene, indent=1, ensure_ascii=False) + "\n"
 
@@ -381,6 +436,7 @@ def build_all():
             desc = json.load(f)
         scene = SceneBuilder(desc, f"tools/make-scenes/scenes/{name}").build()
         outputs[desc["asset"]] = render(scene)
+    outputs[RIG_ASSET] = render(camera_rig())
     return outputs
 
 
