@@ -4,7 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "core/GameManager.h"
 #include "core/ports/IMenuNavigator.h"
+#include "core/startup/StartupScreenComponent.h"
 #include "core/ports/IMenuPhase.h"
 #include "core/screens/UIHelper.h"
 #include "core/utility/GameLog.h"
@@ -90,6 +92,13 @@ void MenuPlaceholderForm::OnInit(const framework::UserData& userData) {
 void MenuPlaceholderForm::OnOpen(const framework::UserData& userData) {
   core::ScreenFormBase::OnOpen(userData);
   m_MenuPhase = FindMenuPhase(userData);
+  if (m_FormId == UIFormId::UIHomeMenuForm && m_MenuPhase != nullptr) {
+    // As the home menu does: the splash goes for good and the loading bars finish at once.
+    m_MenuPhase->GetNavigator().HideStartupScreen();
+    if (core::StartupScreenComponent* startup = core::GameManager::StartupScreen()) {
+      startup->CompleteProgress(0.0f);
+    }
+  }
 }
 
 void MenuPlaceholderForm::OnClose(bool isShutdown, const framework::UserData& userData) {

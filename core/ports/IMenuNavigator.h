@@ -22,6 +22,8 @@ class IMenuNavigator {
   virtual void ForgetForm(UIFormId formId) = 0;
   virtual void OpenCoinShop(std::string_view source) = 0;
   virtual void StartLevelFromMenu(std::string_view source) = 0;
+  // The home menu hides the start-up splash when it opens.
+  virtual void HideStartupScreen() = 0;
 };
 
 }  // namespace sniper::core::ports

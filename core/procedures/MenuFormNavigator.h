@@ -37,7 +37,7 @@ class MenuFormNavigator final : public core::ports::IMenuNavigator {
   // The home menu, once per visit (until Reset), with the menu phase as its user data.
   void OpenMainMenuOnce();
   void Reset();
-  void HideStartupScreen();
+  void HideStartupScreen() override;
   // Without the trial-gun offer: the sound "start", the level data's level start, the showroom
   // hidden. False when the level data refused (it logs why) or does not exist (one error).
   bool StartCurrentLevel();
