@@ -14,15 +14,15 @@ namespace sniper::engine::audio {
 namespace {
 
 std::shared_ptr<AudioClip> LoadWav(const std::string& path, std::string& error) {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec format{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV(path.c_str(), &spec, &buffer, &length) == nullptr) {
+  if (SDL_LoadWAV(path.c_str(), &format, &buffer, &length) == nullptr) {
     error = SDL_GetError();
     return nullptr;
   }
   SDL_AudioCVT cvt{};
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, spec.freq) < 0) {
+  if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_F32SYS, 1, format.freq) < 0) {
     error = SDL_GetError();
     SDL_FreeWAV(buffer);
     return nullptr;
@@ -38,7 +38,7 @@ std::shared_ptr<AudioClip> LoadWav(const std::string& path, std::string& error) 
   }
   const int bytes = cvt.needed != 0 ? cvt.len_cvt : static_cast<int>(length);
   auto clip = std::make_shared<AudioClip>();
-  clip->sampleRate = spec.freq;
+  clip->sampleRate = format.freq;
   clip->samples.resize(static_cast<size_t>(bytes) / sizeof(float));
   std::memcpy(clip->samples.data(), work.data(), clip->samples.size() * sizeof(float));
   return clip;

@@ -14,13 +14,13 @@ namespace sniper::engine::audio {
 struct SdlAudioOutput::Impl {
   PathResolver resolver;
   SDL_AudioDeviceID device = 0;
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec format{};
   std::unique_ptr<AudioMixer> mixer;
   std::map<std::string, std::shared_ptr<const AudioClip>> clips;  // by asset path; null = failed
 
   static void Callback(void* user, Uint8* stream, int length) {
     auto* self = static_cast<Impl*>(user);
-    const int channels = self->spec.channels;
+    const int channels = self->format.channels;
     const int frames = length / static_cast<int>(sizeof(float)) / channels;
     self->mixer->Mix(reinterpret_cast<float*>(stream), frames, channels);
   }
@@ -51,13 +51,13 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(PathResolver resolver, int 
   want.samples = 512;
   want.callback = &Impl::Callback;
   want.userdata = impl.get();
-  impl->device = SDL_OpenAudioDevice(nullptr, 0, &want, &impl->spec, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  impl->device = SDL_OpenAudioDevice(nullptr, 0, &want, &impl->format, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
   if (impl->device == 0) {
     log::Warn("SdlAudioOutput: cannot open an audio device ({}); sounds are recorded only", SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
-  impl->mixer = std::make_unique<AudioMixer>(impl->spec.freq);
+  impl->mixer = std::make_unique<AudioMixer>(impl->format.freq);
   SDL_PauseAudioDevice(impl->device, 0);
   return std::unique_ptr<SdlAudioOutput>(new SdlAudioOutput(std::move(impl)));
 }
@@ -117,7 +117,7 @@ bool SdlAudioOutput::IsPlaying(VoiceId voice) const {
   return m_Impl->Locked([&] { return m_Impl->mixer->IsPlaying(voice); });
 }
 
-int SdlAudioOutput::SampleRate() const { return m_Impl->spec.freq; }
+int SdlAudioOutput::SampleRate() const { return m_Impl->format.freq; }
 const char* SdlAudioOutput::DriverName() const { return SDL_GetCurrentAudioDriver(); }
 
 }  // namespace sniper::engine::audio

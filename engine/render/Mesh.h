@@ -29,7 +29,7 @@ class Mesh {
   const std::string& GetName() const { return m_Name; }
   void SetName(std::string name) { m_Name = std::move(name); }
 
-  // How the mesh was made, as a scene-file mesh spec in JSON text, so a scene writer can write
+  // How the mesh was made, as a scene-file mesh description in JSON text, so a scene writer can write
   // it back; empty for meshes built in code.
   const std::string& GetSource() const { return m_Source; }
   void SetSource(std::string source) { m_Source = std::move(source); }

@@ -177,7 +177,7 @@ void ComponentRegistry::RegisterEngineTypes(ComponentRegistry& r) {
             mesh = renderer->GetMesh();
           }
           if (mesh == nullptr) {
-            f.AddError("mesh", "a MeshCollider needs a mesh spec or a MeshRenderer with a mesh listed before it");
+            f.AddError("mesh", "a MeshCollider needs a mesh description or a MeshRenderer with a mesh listed before it");
           }
         }
         c.SetMesh(mesh);

@@ -57,41 +57,41 @@ bool ReadVec(const nlohmann::json& node, const std::string& path, SceneLoadConte
   return true;
 }
 
-std::shared_ptr<Mesh> SceneLoadContext::MeshFromSpec(const nlohmann::json& spec, const std::string& path) {
-  if (!spec.is_object() || !spec.contains("primitive") || !spec["primitive"].is_string()) {
-    AddError(path, "expected a mesh spec {\"primitive\": \"box\" | \"plane\" | \"cylinder\" | \"capsule\" | \"sphere\" | \"terrain\", ...}");
+std::shared_ptr<Mesh> SceneLoadContext::MeshFromSpec(const nlohmann::json& description, const std::string& path) {
+  if (!description.is_object() || !description.contains("primitive") || !description["primitive"].is_string()) {
+    AddError(path, "expected a mesh description {\"primitive\": \"box\" | \"plane\" | \"cylinder\" | \"capsule\" | \"sphere\" | \"terrain\", ...}");
     return nullptr;
   }
-  const std::string key = spec.dump();
+  const std::string key = description.dump();
   if (auto it = m_Meshes.find(key); it != m_Meshes.end()) {
     return it->second;
   }
-  const std::string primitive = spec["primitive"].get<std::string>();
+  const std::string primitive = description["primitive"].get<std::string>();
   const size_t errorsBefore = m_Errors.size();
   auto number = [&](const char* name, float fallback) {
-    if (!spec.contains(name)) {
+    if (!description.contains(name)) {
       return fallback;
     }
-    if (!spec[name].is_number()) {
+    if (!description[name].is_number()) {
       AddError(path + "." + name, "expected a number");
       return fallback;
     }
-    return spec[name].get<float>();
+    return description[name].get<float>();
   };
   auto integer = [&](const char* name, int fallback) {
-    if (!spec.contains(name)) {
+    if (!description.contains(name)) {
       return fallback;
     }
-    if (!spec[name].is_number_integer()) {
+    if (!description[name].is_number_integer()) {
       AddError(path + "." + name, "expected a whole number");
       return fallback;
     }
-    return spec[name].get<int>();
+    return description[name].get<int>();
   };
   auto vec = [&](const char* name, int size, glm::vec3 fallback) {
     float v[3] = {fallback.x, fallback.y, fallback.z};
-    if (spec.contains(name)) {
-      ReadVec(spec[name], path + "." + name, *this, size, v);
+    if (description.contains(name)) {
+      ReadVec(description[name], path + "." + name, *this, size, v);
     }
     return glm::vec3(v[0], v[1], v[2]);
   };
@@ -113,16 +113,16 @@ std::shared_ptr<Mesh> SceneLoadContext::MeshFromSpec(const nlohmann::json& spec,
     const glm::vec3 size = vec("size", 2, glm::vec3(10.0f, 10.0f, 0.0f));
     const glm::vec3 resolution = vec("resolution", 2, glm::vec3(1.0f, 1.0f, 0.0f));
     std::vector<float> heights;
-    if (spec.contains("heights")) {
-      if (!spec["heights"].is_array()) {
+    if (description.contains("heights")) {
+      if (!description["heights"].is_array()) {
         AddError(path + ".heights", "expected an array of numbers");
       } else {
-        for (size_t i = 0; i < spec["heights"].size(); ++i) {
-          if (!spec["heights"][i].is_number()) {
+        for (size_t i = 0; i < description["heights"].size(); ++i) {
+          if (!description["heights"][i].is_number()) {
             AddError(path + ".heights[" + std::to_string(i) + "]", "expected a number");
             break;
           }
-          heights.push_back(spec["heights"][i].get<float>());
+          heights.push_back(description["heights"][i].get<float>());
         }
       }
     }

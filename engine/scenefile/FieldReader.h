@@ -43,7 +43,7 @@ class FieldReader {
   std::vector<ObjectHandle> GetObjects(std::string_view name);
   // An array of layer names.
   LayerMask GetLayerMask(std::string_view name, LayerMask fallback = kAllLayers);
-  // A mesh spec ({"primitive": "box", ...}); null when missing or bad (bad is an error).
+  // A mesh description ({"primitive": "box", ...}); null when missing or bad (bad is an error).
   std::shared_ptr<Mesh> GetMesh(std::string_view name);
   // The nested object's fields (an empty reader when missing).
   FieldReader GetChild(std::string_view name);
@@ -81,7 +81,7 @@ class FieldWriter {
   void SetObject(std::string_view name, ObjectHandle object);
   void SetObjects(std::string_view name, const std::vector<ObjectHandle>& objects);
   void SetLayerMask(std::string_view name, LayerMask mask);
-  // Writes the mesh's source spec; a mesh without one is left out.
+  // Writes the mesh's source description; a mesh without one is left out.
   void SetMesh(std::string_view name, const Mesh* mesh);
   void SetRaw(std::string_view name, const nlohmann::json& value);
   FieldWriter GetChild(std::string_view name);

@@ -26,8 +26,8 @@ class SceneLoadContext {
   std::vector<SceneLoadError>& Errors() { return m_Errors; }
   std::map<std::string, ObjectHandle, std::less<>>& Ids() { return m_Ids; }
 
-  // Meshes built from specs, shared between the components that name the same spec.
-  std::shared_ptr<Mesh> MeshFromSpec(const nlohmann::json& spec, const std::string& path);
+  // Meshes built from specs, shared between the components that name the same description.
+  std::shared_ptr<Mesh> MeshFromSpec(const nlohmann::json& description, const std::string& path);
 
  private:
   std::string m_File;

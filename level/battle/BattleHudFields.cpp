@@ -82,9 +82,9 @@ constexpr std::array kFields = {
 }  // namespace
 
 std::optional<BattleHudFields::FieldKind> BattleHudFields::KindOf(std::string_view field) {
-  for (const FieldSpec& spec : kFields) {
-    if (spec.name == field) {
-      return spec.kind;
+  for (const FieldSpec& entry : kFields) {
+    if (entry.name == field) {
+      return entry.kind;
     }
   }
   return std::nullopt;
