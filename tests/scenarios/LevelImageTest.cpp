@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "app/GameHost.h"
+#include "app/GameHostParts.h"
+#include "core/GameManager.h"
+#include "core/events/types/LevelState.h"
+#include "data/level/LevelDataModule.h"
+#include "data/modules/DataComponent.h"
+#include "engine/input/PointerEvent.h"
+#include "engine/platform/SdlWindow.h"
+#include "engine/render/gl/RgbaImage.h"
+#include "engine/time/WallClock.h"
+#include "tests/support/Assets.h"
+#include "tests/support/LogCapture.h"
+
+// The first level as the player sees it, against committed reference images in tests/data/golden/;
+// SNIPER_UPDATE_GOLDEN=1 rewrites them. Frames are deterministic on one Mesa build; other
+// rasterisers may differ along edges, hence the tolerance.
+namespace sniper::scenarios {
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr int kMaxFramesToState = 1200;
+// The level waits for the scope while its start camera still flies in (a four-second path).
+constexpr int kOverviewSettleFrames = 300;
+// The scope's zoom and the battle screen's tweens.
+constexpr int kScopeSettleFrames = 60;
+constexpr int kChannelTolerance = 8;
+
+data::LevelDataModule* Levels() {
+  data::DataComponent* modules = core::GameManager::DataModules();
+  return modules != nullptr ? modules->TryGetData<data::LevelDataModule>() : nullptr;
+}
+
+bool InState(core::LevelState state) {
+  data::LevelDataModule* levels = Levels();
+  return levels != nullptr && levels->GetCurrentState() == state;
+}
+
+class LevelImageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::platform::WindowDesc desc;
+    desc.width = kWidth;
+    desc.height = kHeight;
+    desc.hidden = true;
+    desc.offscreen = true;
+    desc.resizable = false;
+    std::shared_ptr<engine::platform::Window> window = engine::platform::SdlWindow::Open(desc);
+    if (window == nullptr) {
+      GTEST_SKIP() << "no OpenGL 3.3 context can be made here";
+    }
+    app::GameHostConfig config;
+    config.assetsDir = test::AssetsDir();
+    config.dataDir = m_Data.Path();
+    config.startLevel = 1;
+    config.wallClock = std::make_shared<engine::FixedWallClock>();
+    config.window = window;
+    m_Host = std::make_unique<app::GameHost>(config);
+    ASSERT_TRUE(m_Host->Boot());
+    ASSERT_STREQ(m_Host->GetRenderer().GetName(), "opengl");
+  }
+
+  bool RunToState(core::LevelState state, int settleFrames) {
+    if (!m_Host->RunUntil([state] { return InState(state); }, kMaxFramesToState)) {
+      return false;
+    }
+    for (int i = 0; i < settleFrames; ++i) {
+      m_Host->Step();
+    }
+    return InState(state);
+  }
+
+  void Press(glm::vec2 position) {
+    engine::input::PointerEvent event;
+    event.frame = m_Host->FrameCount();
+    event.phase = engine::input::PointerPhase::Down;
+    event.position = position;
+    m_Host->Components().input.Feed(event);
+  }
+
+  // Through the --screenshot path, so the test sees what the program writes.
+  void ExpectMatchesGolden(const std::string& name) {
+    const std::filesystem::path shot = m_Data.Path() / (name + ".png");
+    ASSERT_TRUE(m_Host->WriteScreenshot(shot));
+    const engine::gl::RgbaImage image = engine::gl::ReadPng(shot);
+    ASSERT_EQ(image.width, kWidth);
+    ASSERT_EQ(image.height, kHeight);
+    const std::filesystem::path reference = test::TestDataDir() / "golden" / (name + ".png");
+    if (std::getenv("SNIPER_UPDATE_GOLDEN") != nullptr) {
+      ASSERT_TRUE(engine::gl::WritePng(reference, image));
+      GTEST_SKIP() << "wrote " << reference;
+    }
+    const engine::gl::RgbaImage expected = engine::gl::ReadPng(reference);
+    const engine::gl::ImageDifference diff = engine::gl::CompareImages(image, expected, kChannelTolerance);
+    ASSERT_TRUE(diff.sameSize) << reference;
+    EXPECT_LE(diff.pixelsOverTolerance, kWidth * kHeight / 200)
+        << "max channel delta " << diff.maxChannelDelta << "; the frame is " << shot;
+  }
+
+  test::TempDir m_Data;
+  std::unique_ptr<app::GameHost> m_Host;
+};
+
+TEST_F(LevelImageTest, TheOverviewWaitsForTheScope) {
+  test::LogCapture log;
+  ASSERT_TRUE(RunToState(core::LevelState::WaitingOpenScope, kOverviewSettleFrames));
+  ExpectMatchesGolden("level1_overview");
+  EXPECT_EQ(log.ErrorCount(), 0);
+}
+
+TEST_F(LevelImageTest, APressOnTheBattleScreenOpensTheScope) {
+  test::LogCapture log;
+  ASSERT_TRUE(RunToState(core::LevelState::WaitingOpenScope, kOverviewSettleFrames));
+  Press({kWidth / 2.0f, kHeight / 2.0f});
+  ASSERT_TRUE(RunToState(core::LevelState::Normal, kScopeSettleFrames));
+  ExpectMatchesGolden("level1_scope");
+  EXPECT_EQ(log.ErrorCount(), 0);
+}
+
+}  // namespace
+}  // namespace sniper::scenarios
