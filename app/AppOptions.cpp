@@ -55,6 +55,8 @@ std::string Usage() {
          "  --trace TOPICS          comma-separated topics traced on standard output:\n"
          "                          frames, procedures, events, loads\n"
          "  --start-level N         start level N as soon as the menu is up\n"
+         "  --autoplay              the built-in player clears the started level (needs\n"
+         "                          --start-level); exits 0 on success, 1 otherwise\n"
          "  --remote-config URL     fetch the remote configuration from URL\n"
          "  --resource-mode MODE    editor, package or updatable (default: the build record's)\n"
          "  --window WxH            window size (default 1280x720); headless, the screenshot's size\n"
@@ -133,6 +135,8 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
       if (!value(v) || !ParseSize(v, o.windowWidth, o.windowHeight)) {
         return fail("--window needs a size WxH, e.g. 1280x720 (each side 1..16384)");
       }
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
     } else if (a == "--screenshot") {
@@ -142,6 +146,9 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
     } else {
       return fail("unknown flag: " + a);
     }
+  }
+  if (o.autoplay && o.startLevel == 0) {
+    return fail("--autoplay needs --start-level N");
   }
   result.ok = true;
   return result;

@@ -25,6 +25,8 @@ struct AppOptions {
   int windowHeight = 720;
   bool fullscreen = false;
   std::string screenshotPath;  // empty: none
+  // The built-in player clears the started level; the run ends with the level.
+  bool autoplay = false;
 };
 
 struct ParseResult {

@@ -3,8 +3,10 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <string>
 
+#include "app/Autoplay.h"
 #include "app/GameHost.h"
 #include "engine/log/Log.h"
 #include "engine/log/Trace.h"
@@ -20,6 +22,8 @@ void OnSignal(int) { g_QuitRequested = true; }
 
 // A headless run with nothing else to stop it ends after this many frames.
 constexpr std::int64_t kDefaultHeadlessFrames = 600;
+// An autoplayed level that has not ended after this many frames (ten minutes of game time) fails.
+constexpr std::int64_t kDefaultAutoplayFrames = 36000;
 
 // A window where a display exists (and --headless is not given); headless with a screenshot asked
 // for, an offscreen one on SDL's offscreen driver. Null: plain headless.
@@ -86,10 +90,26 @@ int RunGame(const AppOptions& options) {
     host.Quit();
     return true;
   };
+  if (config.window == nullptr) {
+    // Headless, the widget tree and the cameras default to different screen sizes, so the
+    // reticle's screen point would cast through another point of the scope's picture.
+    MatchHeadlessScreen(host);
+  }
+  std::unique_ptr<Autoplay> autoplay = options.autoplay ? std::make_unique<Autoplay>(host) : nullptr;
+  auto autoplayDone = [&autoplay] {
+    if (autoplay == nullptr) {
+      return false;
+    }
+    autoplay->BeforeFrame();
+    return autoplay->IsFinished();
+  };
   if (windowed) {
     // Until the window closes (or --frames ran): frames on measured time, one shown per pass.
     engine::platform::MonotonicClock clock;
     while (!g_QuitRequested && !host.IsCloseRequested() && (!options.frames || host.FrameCount() < *options.frames)) {
+      if (autoplayDone()) {
+        break;
+      }
       if (host.Advance(clock.Lap()) == 0) {
         engine::platform::MonotonicClock::Sleep(0.001);
       }
@@ -98,8 +118,9 @@ int RunGame(const AppOptions& options) {
       }
     }
   } else {
-    const std::int64_t frames = options.frames.value_or(kDefaultHeadlessFrames);
-    for (std::int64_t i = 0; i < frames && !g_QuitRequested; ++i) {
+    const std::int64_t frames =
+        options.frames.value_or(options.autoplay ? kDefaultAutoplayFrames : kDefaultHeadlessFrames);
+    for (std::int64_t i = 0; i < frames && !g_QuitRequested && !autoplayDone(); ++i) {
       host.Step();
       if (failed()) {
         return 1;
@@ -116,6 +137,14 @@ int RunGame(const AppOptions& options) {
                 config.window->GetHeightPixels());
   }
   const std::string phase = host.CurrentProcedureName();
+  if (autoplay != nullptr) {
+    const double coinsAfter = autoplay->CoinsAfter();
+    host.Quit();
+    std::printf("sniper: autoplay level %d result %s shots %d kills %d coins %.0f -> %.0f frames %lld\n",
+                static_cast<int>(autoplay->LevelId()), autoplay->ResultName().c_str(), autoplay->Shots(),
+                autoplay->Kills(), autoplay->CoinsBefore(), coinsAfter, static_cast<long long>(host.FrameCount()));
+    return autoplay->Succeeded() ? 0 : 1;
+  }
   host.Quit();
   std::printf("sniper: %lld frames, %.2f s of game time, ended in %s\n", static_cast<long long>(host.FrameCount()),
               host.GameTimeSeconds(), phase.c_str());

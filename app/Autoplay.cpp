@@ -1,0 +1,277 @@
+#include "app/Autoplay.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/glm.hpp>
+
+#include "app/GameHost.h"
+#include "app/GameHostParts.h"
+#include "core/GameManager.h"
+#include "core/ids/UIFormId.h"
+#include "core/procedures/LevelPhase.h"
+#include "core/screens/UIHelper.h"
+#include "data/layout/LevelAreaRecord.h"
+#include "data/level/LevelDataModule.h"
+#include "data/level/LevelSessionData.h"
+#include "data/modules/DataComponent.h"
+#include "data/modules/ModuleLookup.h"
+#include "data/modules/PlayerDataModule.h"
+#include "data/progress/PlayerDataCenter.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/Screen.h"
+#include "engine/input/PointerEvent.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Transform.h"
+#include "level/LevelController.h"
+#include "level/SniperCameraLink.h"
+#include "level/battle/BattleHudForm.h"
+#include "level/camera/SniperCameraController.h"
+#include "targets/PlainTargetEntity.h"
+#include "targets/TargetBodyPart.h"
+
+namespace sniper::app {
+namespace {
+
+// Frames the aim stays on a head before the release, so the sway and the turn smoothing settle.
+constexpr int kSettleFrames = 12;
+// A stage that takes longer than this gives up and starts over (a lost touch, a moved target).
+constexpr int kStageTimeoutFrames = 600;
+// The share of the remaining angle asked for per frame: the rig follows the drag smoothed, so a
+// bigger share overshoots.
+constexpr float kAimGain = 0.05f;
+constexpr float kMaxDragPixels = 40.0f;
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+// How long after a shot the scope must stay up before the next touch aims with it as it is.
+constexpr int kScopeStillUpFrames = 30;
+
+template <typename T>
+T* FindModule() {
+  data::DataComponent* modules = core::GameManager::DataModules();
+  return modules != nullptr ? modules->TryGetData<T>() : nullptr;
+}
+
+level::SniperCameraController* FindRig(GameHost& host) {
+  auto* phase = host.Components().procedure.GetProcedure<procedures::LevelPhase>();
+  if (phase == nullptr) {
+    return nullptr;
+  }
+  auto* link = dynamic_cast<level::SniperCameraLink*>(phase->GetCameraController());
+  return link != nullptr ? link->GetRig() : nullptr;
+}
+
+level::LevelController* FindController(GameHost& host) {
+  auto* phase = host.Components().procedure.GetProcedure<procedures::LevelPhase>();
+  return phase != nullptr ? phase->GetController() : nullptr;
+}
+
+engine::Collider* HeadCollider(const data::IRegisteredTarget* target) {
+  const auto* plain = dynamic_cast<const targets::PlainTargetEntity*>(target);
+  if (plain == nullptr) {
+    return nullptr;
+  }
+  targets::TargetBodyPart* head = plain->GetHeadPart();
+  return head != nullptr ? head->m_HitCollider.Get() : nullptr;
+}
+
+glm::vec3 HeadPoint(const engine::Collider& head) { return head.GetTransform().TransformPoint(head.GetCenter()); }
+
+}  // namespace
+
+void MatchHeadlessScreen(GameHost& host) {
+  const engine::ui::WidgetTree& widgets = host.Components().widgets;
+  engine::Screen::SetSize(widgets.ScreenWidth(), widgets.ScreenHeight());
+}
+
+Autoplay::Autoplay(GameHost& host) : m_Host(host) {}
+
+void Autoplay::Feed(int phase, glm::vec2 position) {
+  engine::input::PointerEvent event;
+  event.frame = m_Host.FrameCount();
+  event.phase = static_cast<engine::input::PointerPhase>(phase);
+  event.position = position;
+  m_Host.Components().input.Feed(event);
+}
+
+bool Autoplay::IsAlive(const data::IRegisteredTarget* target) const {
+  const auto* targetable = dynamic_cast<const targets::TargetableEntity*>(target);
+  return targetable != nullptr && !targetable->IsDead() && !targetable->IsHostage();
+}
+
+// The first live, non-hostage target of the area whose head the scope camera shows in front of it.
+data::IRegisteredTarget* Autoplay::PickTarget(engine::ObjectHandle& spot) const {
+  level::LevelController* controller = FindController(m_Host);
+  level::SniperCameraController* rig = FindRig(m_Host);
+  engine::Camera* scope = rig != nullptr ? rig->ScopeCamera() : nullptr;
+  if (controller == nullptr || scope == nullptr || controller->GetSession() == nullptr) {
+    return nullptr;
+  }
+  const data::LevelAreaRecord* area = controller->GetSession()->GetCurrentArea();
+  if (area == nullptr) {
+    return nullptr;
+  }
+  data::IRegisteredTarget* best = nullptr;
+  for (const auto& point : area->m_TargetPointDatas) {
+    data::IRegisteredTarget* target = controller->FindTargetAtSpot(point.m_TargetPointTransform);
+    engine::Collider* head = HeadCollider(target);
+    if (!IsAlive(target) || head == nullptr || !head->IsEnabled()) {
+      continue;
+    }
+    if (scope->WorldToScreenPoint(HeadPoint(*head)).z <= 0.0f) {
+      continue;
+    }
+    best = target;
+    spot = point.m_TargetPointTransform;
+    break;
+  }
+  return best;
+}
+
+void Autoplay::BeforeFrame() {
+  if (m_Finished) {
+    return;
+  }
+  auto* levels = FindModule<data::LevelDataModule>();
+  if (levels == nullptr) {
+    return;
+  }
+  if (!m_CoinsRead && levels->IsLevelRunning()) {
+    m_CoinsRead = true;
+    m_LevelId = levels->GetRunningLevelId();
+    m_CoinsBefore = CoinsAfter();
+  }
+  if (m_CoinsRead && (levels->GetLastResult() != core::LevelResult::None ||
+                      levels->GetCurrentState() == core::LevelState::Gameover)) {
+    if (m_Phase != Phase::WaitForScope) {
+      Feed(static_cast<int>(engine::input::PointerPhase::Up), m_Pointer);
+    }
+    m_Finished = levels->GetLastResult() != core::LevelResult::None;
+    if (m_Finished) {
+      return;
+    }
+  }
+  if (!levels->IsLevelRunning()) {
+    return;
+  }
+  ++m_PhaseFrames;
+  auto* player = FindModule<data::PlayerDataModule>();
+  auto* hud = dynamic_cast<level::BattleHudForm*>(
+      core::UIHelper::GetForm(core::GameManager::UI(), core::UIFormId::UIBattleForm));
+  level::SniperCameraController* rig = FindRig(m_Host);
+  if (player == nullptr || hud == nullptr || rig == nullptr) {
+    return;
+  }
+  const glm::vec2 aim(player->AimScreenPoint.x, player->AimScreenPoint.y);
+  const core::LevelState state = levels->GetCurrentState();
+  auto restart = [this] {
+    m_Phase = Phase::WaitForScope;
+    m_PhaseFrames = 0;
+    m_OnTargetFrames = 0;
+  };
+  switch (m_Phase) {
+    case Phase::WaitForScope:
+      // After a shot that leaves the area unfinished the scope may stay up with the level in
+      // "Normal": a player then simply touches again.
+      if (!m_Host.Components().input.IsPointerDown() &&
+          (state == core::LevelState::WaitingOpenScope ||
+           (state == core::LevelState::Normal && hud->IsScopeOpen() && !hud->IsScopeClosing() &&
+            m_PhaseFrames >= kScopeStillUpFrames))) {
+        m_Pointer = aim;
+        Feed(static_cast<int>(engine::input::PointerPhase::Down), m_Pointer);
+        m_Phase = Phase::WaitForNormal;
+        m_PhaseFrames = 0;
+      }
+      break;
+    case Phase::WaitForNormal:
+      if (state == core::LevelState::Normal && rig->IsAimRayOn()) {
+        m_Phase = Phase::Aim;
+        m_PhaseFrames = 0;
+      } else if (m_PhaseFrames > kStageTimeoutFrames) {
+        Feed(static_cast<int>(engine::input::PointerPhase::Up), m_Pointer);
+        restart();
+      }
+      break;
+    case Phase::Aim:
+    case Phase::Settle: {
+      engine::Camera* scope = rig->ScopeCamera();
+      engine::ObjectHandle spot;
+      data::IRegisteredTarget* target = PickTarget(spot);
+      engine::Collider* head = HeadCollider(target);
+      if (state != core::LevelState::Normal || scope == nullptr || head == nullptr ||
+          m_PhaseFrames > kStageTimeoutFrames) {
+        // Nothing to shoot at (yet): lift the finger without a drag lasting long enough to matter.
+        if (m_PhaseFrames > kStageTimeoutFrames || state != core::LevelState::Normal) {
+          Feed(static_cast<int>(engine::input::PointerPhase::Up), m_Pointer);
+          restart();
+        }
+        break;
+      }
+      const glm::vec3 seen = scope->WorldToScreenPoint(HeadPoint(*head));
+      const glm::vec2 error = glm::vec2(seen.x, seen.y) - aim;
+      // The cast reports a collider it starts inside (the ground under the shooter) at distance 0
+      // ahead of what the reticle shows; the first hit beyond the muzzle is what the player sees.
+      const engine::Collider* onCollider = nullptr;
+      for (const engine::RaycastHit& hit : player->AimHits) {
+        if (hit.distance > 0.0f) {
+          onCollider = hit.GetCollider();
+          break;
+        }
+      }
+      const bool onHead = onCollider == head;
+      m_OnTargetFrames = onHead && glm::length(error) < 3.0f ? m_OnTargetFrames + 1 : 0;
+      if (m_OnTargetFrames >= kSettleFrames) {
+        Feed(static_cast<int>(engine::input::PointerPhase::Up), m_Pointer);
+        ++m_Shots;
+        m_TargetSpot = spot;
+        m_HasTarget = true;
+        m_Phase = Phase::WaitForShot;
+        m_PhaseFrames = 0;
+        m_OnTargetFrames = 0;
+        break;
+      }
+      m_Phase = onHead ? Phase::Settle : Phase::Aim;
+      // Screen pixels to degrees through the scope's field of view, degrees to drag pixels
+      // through the aim sensitivity the player has set.
+      const float pixelsPerDegree =
+          static_cast<float>(scope->GetPixelHeight()) / std::max(scope->GetFieldOfView(), 0.1f);
+      const float sensitivity = std::max(rig->GetCurrentSensitivity(), 0.01f);
+      const float scale = m_Host.Components().input.Config().axisPixelScale;
+      glm::vec2 drag = error / pixelsPerDegree * kAimGain / (sensitivity * kFrameSeconds * std::max(scale, 1e-3f));
+      const float length = glm::length(drag);
+      if (length > kMaxDragPixels) {
+        drag *= kMaxDragPixels / length;
+      }
+      if (length > 1e-3f) {
+        m_Pointer += drag;
+        Feed(static_cast<int>(engine::input::PointerPhase::Move), m_Pointer);
+      }
+      break;
+    }
+    case Phase::WaitForShot: {
+      if (state != core::LevelState::Normal || m_PhaseFrames > kStageTimeoutFrames) {
+        level::LevelController* controller = FindController(m_Host);
+        if (m_HasTarget && (controller == nullptr || !IsAlive(controller->FindTargetAtSpot(m_TargetSpot)))) {
+          ++m_Kills;
+        }
+        m_HasTarget = false;
+        restart();
+      }
+      break;
+    }
+  }
+}
+
+std::string Autoplay::ResultName() const {
+  auto* levels = FindModule<data::LevelDataModule>();
+  return core::ToString(levels != nullptr ? levels->GetLastResult() : core::LevelResult::None);
+}
+
+bool Autoplay::Succeeded() const { return ResultName() == "Success"; }
+
+double Autoplay::CoinsAfter() const {
+  auto* levels = FindModule<data::LevelDataModule>();
+  data::PlayerDataCenter* store = levels != nullptr ? data::FindProgressStore(*levels) : nullptr;
+  return store != nullptr ? store->GetCoinsOrZero() : 0.0;
+}
+
+}  // namespace sniper::app

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "engine/scene/Handle.h"
+
+namespace sniper::data {
+class IRegisteredTarget;
+}
+
+namespace sniper::app {
+
+class GameHost;
+
+// A built-in player for headless runs: it touches and drags the battle screen as a person would,
+// and sees the targets only through the scope camera's picture and the aim cast. Call
+// BeforeFrame before every frame the host steps.
+class Autoplay {
+ public:
+  enum class Phase : std::uint8_t { WaitForScope = 0, WaitForNormal = 1, Aim = 2, Settle = 3, WaitForShot = 4 };
+
+  explicit Autoplay(GameHost& host);
+
+  void BeforeFrame();
+
+  bool IsFinished() const { return m_Finished; }
+  // "Success", "Fail" or "None" while the level runs.
+  std::string ResultName() const;
+  bool Succeeded() const;
+  int Shots() const { return m_Shots; }
+  int Kills() const { return m_Kills; }
+  double CoinsBefore() const { return m_CoinsBefore; }
+  double CoinsAfter() const;
+  std::int32_t LevelId() const { return m_LevelId; }
+  Phase GetPhase() const { return m_Phase; }
+
+ private:
+  void Feed(int phase, glm::vec2 position);
+  // The target and the spot it stands at.
+  data::IRegisteredTarget* PickTarget(engine::ObjectHandle& spot) const;
+  bool IsAlive(const data::IRegisteredTarget* target) const;
+
+  GameHost& m_Host;
+  Phase m_Phase = Phase::WaitForScope;
+  bool m_Finished = false;
+  bool m_CoinsRead = false;
+  double m_CoinsBefore = 0.0;
+  std::int32_t m_LevelId = 0;
+  int m_Shots = 0;
+  int m_Kills = 0;
+  int m_PhaseFrames = 0;
+  int m_OnTargetFrames = 0;
+  glm::vec2 m_Pointer{0.0f};
+  // The spot of the target last shot at (a target object may be gone after the shot).
+  engine::ObjectHandle m_TargetSpot;
+  bool m_HasTarget = false;
+};
+
+// Sizes the cameras' screen like the widget tree's (a windowless host leaves them apart).
+void MatchHeadlessScreen(GameHost& host);
+
+}  // namespace sniper::app
