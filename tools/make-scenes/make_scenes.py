@@ -375,6 +375,13 @@ class SceneBuilder:
 RIG_ASSET = "scenes/rigs/SniperCamera.json"
 OVERVIEW_LENS = {"fieldOfView": 50.0, "near": 0.3, "far": 2000.0}
 SCOPE_LENS = {"fieldOfView": 20.0, "near": 0.3, "far": 1500.0}
+# Above the spot: a crouching shooter's eye.
+EYE_HEIGHT = 1.4
+
+def engine_layers():
+    with open(os.path.join(HERE, "..", "..", "assets", "config", "engine.json"), encoding="utf-8") as f:
+        return json.load(f)["layers"]
+
 
 
 def camera_rig():
@@ -387,9 +394,12 @@ def camera_rig():
         fields["followOffset"] = [0.0, 0.0, 0.0]
         return {"id": obj_id, "name": name, "active": False, "components": [{"type": "VirtualCamera", "fields": fields}]}
 
+    # The scope looks from the shooter's eye and never sees the shooter's own body.
+    scope_fields = dict(SCOPE_LENS)
+    scope_fields["cullingMask"] = [layer for layer in engine_layers() if layer != "Player"]
     scope = {"id": "scope_camera", "name": "ScopeCamera", "active": False,
-             "components": [{"type": "Camera", "fields": dict(SCOPE_LENS)}]}
-    pivot = {"id": "aim_pivot", "name": "AimPivot", "children": [scope]}
+             "components": [{"type": "Camera", "fields": scope_fields}]}
+    pivot = {"id": "aim_pivot", "name": "AimPivot", "position": [0.0, EYE_HEIGHT, 0.0], "children": [scope]}
     rig = {
         "id": "sniper_camera", "name": "SniperCamera",
         "components": [{"type": "SniperCameraController", "fields": {
