@@ -19,7 +19,6 @@
 #include "data/modules/PlayerDataModule.h"
 #include "data/progress/PlayerDataCenter.h"
 #include "engine/camera/Camera.h"
-#include "engine/camera/Screen.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Transform.h"
@@ -77,11 +76,6 @@ engine::Collider* HeadCollider(const data::IRegisteredTarget* target) {
 glm::vec3 HeadPoint(const engine::Collider& head) { return head.GetTransform().TransformPoint(head.GetCenter()); }
 
 }  // namespace
-
-void MatchHeadlessScreen(GameHost& host) {
-  const engine::ui::WidgetTree& widgets = host.Components().widgets;
-  engine::Screen::SetSize(widgets.ScreenWidth(), widgets.ScreenHeight());
-}
 
 Autoplay::Autoplay(GameHost& host) : m_Host(host) {}
 

@@ -59,7 +59,4 @@ class Autoplay {
   bool m_HasTarget = false;
 };
 
-// Sizes the cameras' screen like the widget tree's (a windowless host leaves them apart).
-void MatchHeadlessScreen(GameHost& host);
-
 }  // namespace sniper::app

@@ -90,11 +90,6 @@ int RunGame(const AppOptions& options) {
     host.Quit();
     return true;
   };
-  if (config.window == nullptr) {
-    // Headless, the widget tree and the cameras default to different screen sizes, so the
-    // reticle's screen point would cast through another point of the scope's picture.
-    MatchHeadlessScreen(host);
-  }
   std::unique_ptr<Autoplay> autoplay = options.autoplay ? std::make_unique<Autoplay>(host) : nullptr;
   auto autoplayDone = [&autoplay] {
     if (autoplay == nullptr) {

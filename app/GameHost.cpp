@@ -345,6 +345,9 @@ void GameHost::LayOutFrame() {
 void GameHost::ConnectWindow() {
   Parts& p = *m_Parts;
   if (p.window == nullptr) {
+    // Without a window the cameras take the widget tree's screen, so a screen point (the reticle)
+    // casts through the same point of a camera's picture that the widgets show it at.
+    engine::Screen::SetSize(p.widgets.ScreenWidth(), p.widgets.ScreenHeight());
     return;
   }
   const int width = p.window->GetWidthPixels();

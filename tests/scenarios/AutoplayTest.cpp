@@ -55,7 +55,6 @@ PlayedLevel Play(const test::TempDir& data, int levelId) {
     ADD_FAILURE() << "boot failed: " << host->FatalError();
     return played;
   }
-  app::MatchHeadlessScreen(*host);
   app::Autoplay autoplay(*host);
   for (std::int64_t i = 0; i < kMaxFrames && !autoplay.IsFinished() && host->FatalError().empty(); ++i) {
     autoplay.BeforeFrame();
