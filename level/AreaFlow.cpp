@@ -40,6 +40,11 @@ void LevelController::HandleTargetGone(int serialId) {
   if (m_Session == nullptr || m_LevelModule == nullptr) {
     return;
   }
+  // The level already ended (the out-of-bullets check of the killing shot ran first): the kill
+  // is counted, but no area completes any more.
+  if (m_LevelModule->GetCurrentState() == core::LevelState::Gameover) {
+    return;
+  }
   if (m_Session->IsLastAreaReached() && m_Session->PassTargetsKilled >= m_Session->PassTargetCount) {
     m_LevelModule->WinLevel();
     return;
