@@ -104,5 +104,18 @@ TEST_F(Autoplay, TheFirstLevelIsClearedAndTheNextRunStartsAtTheSecond) {
   EXPECT_EQ(log.ErrorCount(), 0);
 }
 
+// The content is winnable: every level falls to a player who only aims at heads.
+class AutoplayEveryLevel : public Autoplay, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AutoplayEveryLevel, EndsInSuccess) {
+  test::LogCapture log;
+  test::TempDir data;
+  const PlayedLevel played = Play(data, GetParam());
+  EXPECT_EQ(played.result, "Success") << "level " << GetParam();
+  EXPECT_EQ(played.progressAfter, GetParam() + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, AutoplayEveryLevel, ::testing::Range(3, 25));
+
 }  // namespace
 }  // namespace sniper::scenarios
