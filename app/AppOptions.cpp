@@ -57,6 +57,7 @@ std::string Usage() {
          "  --start-level N         start level N as soon as the menu is up\n"
          "  --autoplay              the built-in player clears the started level (needs\n"
          "                          --start-level); exits 0 on success, 1 otherwise\n"
+         "  --summary-json FILE     with --autoplay, also write the run's summary to FILE as JSON\n"
          "  --remote-config URL     fetch the remote configuration from URL\n"
          "  --resource-mode MODE    editor, package or updatable (default: the build record's)\n"
          "  --window WxH            window size (default 1280x720); headless, the screenshot's size\n"
@@ -137,6 +138,10 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
       }
     } else if (a == "--autoplay") {
       o.autoplay = true;
+    } else if (a == "--summary-json") {
+      if (!value(o.summaryJsonPath) || o.summaryJsonPath.empty()) {
+        return fail("--summary-json needs a file name");
+      }
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
     } else if (a == "--screenshot") {
@@ -149,6 +154,9 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
   }
   if (o.autoplay && o.startLevel == 0) {
     return fail("--autoplay needs --start-level N");
+  }
+  if (!o.summaryJsonPath.empty() && !o.autoplay) {
+    return fail("--summary-json needs --autoplay");
   }
   result.ok = true;
   return result;

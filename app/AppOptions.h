@@ -27,6 +27,7 @@ struct AppOptions {
   std::string screenshotPath;  // empty: none
   // The built-in player clears the started level; the run ends with the level.
   bool autoplay = false;
+  std::string summaryJsonPath;  // empty: none; else the autoplay summary is also written there as JSON
 };
 
 struct ParseResult {

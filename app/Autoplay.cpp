@@ -8,6 +8,7 @@
 #include "app/GameHost.h"
 #include "app/GameHostParts.h"
 #include "core/GameManager.h"
+#include "core/events/EntityEvents.h"
 #include "core/ids/UIFormId.h"
 #include "core/procedures/LevelPhase.h"
 #include "core/screens/UIHelper.h"
@@ -77,7 +78,31 @@ glm::vec3 HeadPoint(const engine::Collider& head) { return head.GetTransform().T
 
 }  // namespace
 
-Autoplay::Autoplay(GameHost& host) : m_Host(host) {}
+// Any slot: the key's owner is this player alone.
+constexpr std::intptr_t kKillReportSlot = 1;
+
+Autoplay::Autoplay(GameHost& host) : m_Host(host) { SubscribeKillReports(); }
+
+Autoplay::~Autoplay() {
+  if (m_Bus != nullptr) {
+    m_Bus->Unsubscribe(core::KillReportEventArgs::EventId(), framework::HandlerKey{this, kKillReportSlot});
+  }
+}
+
+// The bus exists once the host has booted; a player made before that subscribes on its first frame.
+void Autoplay::SubscribeKillReports() {
+  if (m_Bus != nullptr || core::GameManager::Event() == nullptr) {
+    return;
+  }
+  m_Bus = core::GameManager::Event();
+  m_Bus->Subscribe(
+      core::KillReportEventArgs::EventId(), framework::HandlerKey{this, kKillReportSlot},
+      [this](const void*, const framework::GameEventArgs& e) {
+        for (core::KillKind kind : static_cast<const core::KillReportEventArgs&>(e).GetKillKinds()) {
+          ++m_KillsByKind[kind];
+        }
+      });
+}
 
 void Autoplay::Feed(int phase, glm::vec2 position) {
   engine::input::PointerEvent event;
@@ -125,6 +150,7 @@ void Autoplay::BeforeFrame() {
   if (m_Finished) {
     return;
   }
+  SubscribeKillReports();
   auto* levels = FindModule<data::LevelDataModule>();
   if (levels == nullptr) {
     return;

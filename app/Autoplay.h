@@ -1,11 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include <glm/vec2.hpp>
 
+#include "core/ids/KillKind.h"
 #include "engine/scene/Handle.h"
+
+namespace sniper::framework {
+class EventBus;
+}
 
 namespace sniper::data {
 class IRegisteredTarget;
@@ -22,7 +28,11 @@ class Autoplay {
  public:
   enum class Phase : std::uint8_t { WaitForScope = 0, WaitForNormal = 1, Aim = 2, Settle = 3, WaitForShot = 4 };
 
+  // Destroy the player before the host: it holds a subscription on the host's event bus.
   explicit Autoplay(GameHost& host);
+  ~Autoplay();
+  Autoplay(const Autoplay&) = delete;
+  Autoplay& operator=(const Autoplay&) = delete;
 
   void BeforeFrame();
 
@@ -32,6 +42,9 @@ class Autoplay {
   bool Succeeded() const;
   int Shots() const { return m_Shots; }
   int Kills() const { return m_Kills; }
+  // Every kind named by the kill reports the targets made (as the battle screen shows them); a
+  // kill may carry several kinds.
+  const std::map<core::KillKind, int>& KillsByKind() const { return m_KillsByKind; }
   double CoinsBefore() const { return m_CoinsBefore; }
   double CoinsAfter() const;
   std::int32_t LevelId() const { return m_LevelId; }
@@ -43,7 +56,11 @@ class Autoplay {
   data::IRegisteredTarget* PickTarget(engine::ObjectHandle& spot) const;
   bool IsAlive(const data::IRegisteredTarget* target) const;
 
+  void SubscribeKillReports();
+
   GameHost& m_Host;
+  framework::EventBus* m_Bus = nullptr;
+  std::map<core::KillKind, int> m_KillsByKind;
   Phase m_Phase = Phase::WaitForScope;
   bool m_Finished = false;
   bool m_CoinsRead = false;

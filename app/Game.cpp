@@ -3,11 +3,15 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "app/Autoplay.h"
 #include "app/GameHost.h"
+#include "core/ids/KillKind.h"
 #include "engine/log/Log.h"
 #include "engine/log/Trace.h"
 #include "engine/platform/MonotonicClock.h"
@@ -49,6 +53,34 @@ std::shared_ptr<engine::platform::Window> OpenWindow(const AppOptions& options, 
   return engine::platform::SdlWindow::Open(desc);
 }
 
+// "HeadKill 3, Normal 1"; "none" when no kill was reported.
+std::string KillKindList(const Autoplay& autoplay) {
+  std::string text;
+  for (const auto& [kind, count] : autoplay.KillsByKind()) {
+    text += (text.empty() ? "" : ", ") + std::string(core::ToString(kind)) + " " + std::to_string(count);
+  }
+  return text.empty() ? "none" : text;
+}
+
+bool WriteSummaryJson(const std::string& path, const Autoplay& autoplay, double coinsAfter,
+                      std::int64_t frames, double wallSeconds) {
+  nlohmann::json kinds = nlohmann::json::object();
+  for (const auto& [kind, count] : autoplay.KillsByKind()) {
+    kinds[core::ToString(kind)] = count;
+  }
+  const nlohmann::json summary = {
+      {"level", autoplay.LevelId()}, {"result", autoplay.ResultName()},
+      {"shots", autoplay.Shots()},   {"kills", autoplay.Kills()},
+      {"killsByKind", kinds},        {"coinsBefore", autoplay.CoinsBefore()},
+      {"coinsAfter", coinsAfter},    {"frames", frames},
+      {"wallSeconds", wallSeconds},
+  };
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << summary.dump(2) << "\n";
+  out.close();
+  return static_cast<bool>(out);
+}
+
 }  // namespace
 
 int RunGame(const AppOptions& options) {
@@ -62,6 +94,8 @@ int RunGame(const AppOptions& options) {
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 
+  // The run's wall time, boot included, for the autoplay summary.
+  engine::platform::MonotonicClock wallClock;
   GameHostConfig config;
   config.assetsDir = options.assetsDir;
   config.dataDir = options.dataDir;
@@ -135,9 +169,18 @@ int RunGame(const AppOptions& options) {
   if (autoplay != nullptr) {
     const double coinsAfter = autoplay->CoinsAfter();
     host.Quit();
-    std::printf("sniper: autoplay level %d result %s shots %d kills %d coins %.0f -> %.0f frames %lld\n",
+    const double wallSeconds = wallClock.Lap();
+    const auto frames = static_cast<long long>(host.FrameCount());
+    std::printf("sniper: autoplay level %d result %s shots %d kills %d (%s) coins %.0f -> %.0f frames %lld wall %.2f s\n",
                 static_cast<int>(autoplay->LevelId()), autoplay->ResultName().c_str(), autoplay->Shots(),
-                autoplay->Kills(), autoplay->CoinsBefore(), coinsAfter, static_cast<long long>(host.FrameCount()));
+                autoplay->Kills(), KillKindList(*autoplay).c_str(), autoplay->CoinsBefore(), coinsAfter, frames,
+                wallSeconds);
+    if (!options.summaryJsonPath.empty() &&
+        !WriteSummaryJson(options.summaryJsonPath, *autoplay, coinsAfter, frames, wallSeconds)) {
+      std::fprintf(stderr, "sniper: the summary '%s' could not be written\n",
+                   options.summaryJsonPath.c_str());
+      return 1;
+    }
     return autoplay->Succeeded() ? 0 : 1;
   }
   host.Quit();

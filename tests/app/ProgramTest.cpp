@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "app/AppOptions.h"
 #include "app/GameHost.h"
@@ -96,6 +99,36 @@ TEST(AppOptions, RejectsBadValues) {
     EXPECT_FALSE(ParseArguments(args).ok) << args[0];
   }
   EXPECT_TRUE(ParseArguments({"--headless", "--frames", "0", "--seed", "42"}).ok);
+}
+
+// The JSON summary carries what the summary line says.
+TEST(Program, AutoplayWritesTheSummaryAsJson) {
+  test::TempDir data;
+  const std::string jsonPath = (data.Path() / "summary.json").string();
+  int code = -1;
+  const std::string out = RunProgram("--headless --autoplay --start-level 1 --data-dir " +
+                                         data.Path().string() + " --summary-json " + jsonPath,
+                                     code);
+  EXPECT_EQ(code, 0) << out;
+  std::ifstream in(jsonPath);
+  const nlohmann::json summary = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_TRUE(summary.is_object()) << out;
+  EXPECT_EQ(summary.value("level", 0), 1);
+  EXPECT_EQ(summary.value("result", ""), "Success");
+  const int kills = summary.value("kills", -1);
+  EXPECT_GT(kills, 0);
+  EXPECT_EQ(summary.value("shots", -1), kills);
+  ASSERT_TRUE(summary.contains("killsByKind") && summary["killsByKind"].is_object());
+  EXPECT_GE(summary["killsByKind"].value("HeadKill", 0), 1);
+  EXPECT_GE(summary.value("coinsAfter", -1.0), summary.value("coinsBefore", 0.0));
+  EXPECT_GT(summary.value("frames", 0), 0);
+  EXPECT_GT(summary.value("wallSeconds", 0.0), 0.0);
+  EXPECT_NE(out.find("result Success"), std::string::npos) << out;
+  EXPECT_NE(out.find("(HeadKill "), std::string::npos) << out;
+  EXPECT_NE(out.find(" wall "), std::string::npos) << out;
+
+  RunProgram("--headless --summary-json " + jsonPath, code);
+  EXPECT_EQ(code, 2) << "a summary without --autoplay is a usage error";
 }
 
 }  // namespace

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/GameHost.h"
+#include "core/GameManager.h"
+#include "data/level/LevelDataModule.h"
+#include "data/modules/DataComponent.h"
+#include "data/modules/ModuleLookup.h"
+#include "data/progress/PlayerDataCenter.h"
+#include "engine/camera/Screen.h"
+#include "engine/time/WallClock.h"
+#include "tests/support/Assets.h"
+#include "tests/support/LogCapture.h"
+
+namespace sniper::scenarios {
+namespace {
+
+constexpr std::int64_t kMaxFramesToMenu = 1200;
+
+data::PlayerDataCenter* ProgressStore() {
+  data::DataComponent* modules = core::GameManager::DataModules();
+  auto* levels = modules != nullptr ? modules->TryGetData<data::LevelDataModule>() : nullptr;
+  return levels != nullptr ? data::FindProgressStore(*levels) : nullptr;
+}
+
+// Starts the program on the data folder with its output thrown away; -1 when it could not start.
+pid_t StartProgram(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  std::string program = SNIPER_BINARY;
+  argv.push_back(program.data());
+  std::vector<std::string> copies = args;
+  for (std::string& a : copies) {
+    argv.push_back(a.data());
+  }
+  argv.push_back(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int devNull = open("/dev/null", O_WRONLY);
+    if (devNull >= 0) {
+      dup2(devNull, STDOUT_FILENO);
+      dup2(devNull, STDERR_FILENO);
+    }
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  return pid;
+}
+
+int WaitForExit(pid_t pid) {
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) {
+    return -1;
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// settings.json, when there is one, is whole JSON: a kill leaves the old file or the new one.
+void ExpectSettingsParse(const test::TempDir& data, int round) {
+  const auto path = data.Path() / "settings.json";
+  if (!std::filesystem::exists(path)) {
+    return;
+  }
+  std::ifstream in(path);
+  const nlohmann::json settings = nlohmann::json::parse(in, nullptr, false);
+  EXPECT_FALSE(settings.is_discarded()) << "round " << round << ": settings.json is not whole JSON";
+}
+
+// A fresh start reads the saved progress without a damaged record; 0 when it got no store.
+std::int32_t ReadProgress(const test::TempDir& data, int round) {
+  test::LogCapture log;
+  std::int32_t progress = 0;
+  {
+    app::GameHostConfig config;
+    config.assetsDir = test::AssetsDir();
+    config.dataDir = data.Path();
+    config.wallClock = std::make_shared<engine::FixedWallClock>();
+    app::GameHost host(config);
+    EXPECT_TRUE(host.Boot()) << "round " << round;
+    EXPECT_TRUE(host.RunUntil([] { return ProgressStore() != nullptr; }, kMaxFramesToMenu))
+        << "round " << round;
+    if (data::PlayerDataCenter* store = ProgressStore()) {
+      progress = store->GetLevelProgress(false, 0);
+    }
+    host.Quit();
+  }
+  EXPECT_FALSE(log.Contains("damaged")) << "round " << round;
+  EXPECT_EQ(log.ErrorCount(), 0) << "round " << round;
+  engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+  return progress;
+}
+
+std::vector<std::string> AutoplayArgs(const test::TempDir& data, std::int32_t level) {
+  return {"--headless",  "--autoplay", "--start-level", std::to_string(std::max(level, 1)),
+          "--log-level", "error",      "--data-dir",    data.Path().string()};
+}
+
+// The program is killed outright at moments spread over boot, play and the saves at the level's
+// end and at quit; the next start must always find the progress it had, never less. The kill times
+// only spread the rounds: the checks hold whenever a kill lands.
+TEST(CrashSave, AKillMidRunNeverLosesTheSavedProgress) {
+  test::TempDir data;
+  // A whole run first, timed, so the kills can be spread over a run's length on this machine.
+  const auto started = std::chrono::steady_clock::now();
+  const pid_t first = StartProgram(AutoplayArgs(data, 1));
+  ASSERT_GT(first, 0);
+  ASSERT_EQ(WaitForExit(first), 0);
+  const double runMs =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+  ExpectSettingsParse(data, -1);
+  std::int32_t highest = ReadProgress(data, -1);
+  ASSERT_EQ(highest, 2);
+  // Shares of the run: boot, play, and thick around its end, where the level's result and the quit save.
+  constexpr double kKillShares[] = {0.15, 0.5, 0.8, 0.9, 0.95, 0.98, 1.02, 1.1};
+  // The killed runs replay the timed level: a replay saves again at its end and must not lower the progress.
+  int round = 0;
+  for (const double share : kKillShares) {
+    const pid_t pid = StartProgram(AutoplayArgs(data, 1));
+    ASSERT_GT(pid, 0);
+    std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(share * runMs));
+    kill(pid, SIGKILL);
+    WaitForExit(pid);
+    ExpectSettingsParse(data, round);
+    const std::int32_t progress = ReadProgress(data, round);
+    EXPECT_GE(progress, highest) << "round " << round << ": the progress went backwards";
+    highest = std::max(highest, progress);
+    ++round;
+  }
+  // A run left to finish still moves the progress on from what the killed runs left.
+  const pid_t last = StartProgram(AutoplayArgs(data, highest));
+  ASSERT_GT(last, 0);
+  EXPECT_EQ(WaitForExit(last), 0);
+  ExpectSettingsParse(data, round);
+  EXPECT_EQ(ReadProgress(data, round), highest + 1);
+}
+
+}  // namespace
+}  // namespace sniper::scenarios
