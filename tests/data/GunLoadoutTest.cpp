@@ -83,7 +83,7 @@ TEST(GunLoadoutTest, RangesClampTheMaximumAtZeroOnly) {
   const GunLoadout& loadout = *world.Guns().GetGunLoadout(1);
   EXPECT_FLOAT_EQ(loadout.GetMaxValues()[0], 0.0f);
   EXPECT_FLOAT_EQ(loadout.GetMinValues()[0], -4.0f);
-  // Scope: base 4, best part 0.125.
+  // Scope: base 4, the best lens adds 0.125.
   EXPECT_FLOAT_EQ(loadout.GetMaxValues()[1], 4.125f);
   EXPECT_FLOAT_EQ(loadout.GetMinValues()[1], 4.0f);
 }
