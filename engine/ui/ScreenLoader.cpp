@@ -406,6 +406,9 @@ class Builder {
 }  // namespace
 
 struct ScreenLoader::Impl {
+  // Parsed files by path, read once; null (and the reason) when a file cannot be read or parsed.
+  std::shared_ptr<json> Document(const std::filesystem::path& file, std::string& error);
+
   std::map<std::string, std::shared_ptr<json>> cache;
 };
 
@@ -498,46 +501,44 @@ ScreenLoadResult ScreenLoader::LoadString(std::string_view text, std::string_vie
   return Build(*doc, std::string(sourceName), tree, parent);
 }
 
+std::shared_ptr<json> ScreenLoader::Impl::Document(const std::filesystem::path& file, std::string& error) {
+  const std::string key = file.string();
+  if (auto it = cache.find(key); it != cache.end()) {
+    return it->second;
+  }
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = "cannot open the file";
+    return nullptr;
+  }
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  std::shared_ptr<json> doc = Parse(buffer.str(), error);
+  if (doc) {
+    cache.emplace(key, doc);
+  }
+  return doc;
+}
+
 ScreenLoadResult ScreenLoader::LoadFile(const std::filesystem::path& file, WidgetTree& tree, Widget* parent) {
   const std::string key = file.string();
-  auto it = m_Impl->cache.find(key);
-  if (it == m_Impl->cache.end()) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-      return Fail(key + ": (document): cannot open the file");
-    }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    std::string error;
-    auto doc = Parse(buffer.str(), error);
-    if (!doc) {
-      return Fail(key + ": (document): " + error);
-    }
-    it = m_Impl->cache.emplace(key, std::move(doc)).first;
+  std::string error;
+  const std::shared_ptr<json> doc = m_Impl->Document(file, error);
+  if (!doc) {
+    return Fail(key + ": (document): " + error);
   }
-  return Build(*it->second, key, tree, parent);
+  return Build(*doc, key, tree, parent);
 }
 
 ScreenLoadResult ScreenLoader::ReadLogicType(const std::filesystem::path& file) {
-  const std::string key = file.string();
-  auto it = m_Impl->cache.find(key);
-  if (it == m_Impl->cache.end()) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-      return Fail(key + ": (document): cannot open the file");
-    }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    std::string error;
-    auto doc = Parse(buffer.str(), error);
-    if (!doc) {
-      return Fail(key + ": (document): " + error);
-    }
-    it = m_Impl->cache.emplace(key, std::move(doc)).first;
+  std::string error;
+  const std::shared_ptr<json> doc = m_Impl->Document(file, error);
+  if (!doc) {
+    return Fail(file.string() + ": (document): " + error);
   }
   ScreenLoadResult result;
   result.ok = true;
-  result.logicType = LogicTypeOf(*it->second);
+  result.logicType = LogicTypeOf(*doc);
   return result;
 }
 
