@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "bench/LevelSizedScene.h"
 #include "core/GameManager.h"
 #include "core/entity/EntityShowHelper.h"
 #include "core/entity/EntityShowTracker.h"
@@ -69,19 +70,7 @@ void BM_EvaluateHitsInALevel(benchmark::State& state) {
   game.dataModules = &modules;
   core::GameManagerRegistrar::RegisterGameComponents(game);
 
-  const int layers[] = {engine::Layers::NameToLayer("Terrain"), engine::Layers::NameToLayer("Building"),
-                        engine::Layers::NameToLayer("Prop"), engine::Layers::NameToLayer("Default")};
-  for (int i = 0; i < 1980; ++i) {
-    engine::GameObject& object = scene.CreateObject("Prop");
-    object.SetLayer(layers[i % 4]);
-    object.GetTransform().SetPosition(
-        {random.Range(-300.0f, 300.0f), random.Range(-5.0f, 25.0f), random.Range(5.0f, 600.0f)});
-    switch (i % 3) {
-      case 0: object.AddComponent<engine::BoxCollider>().SetSize({3, 3, 3}); break;
-      case 1: object.AddComponent<engine::SphereCollider>().SetRadius(1.5f); break;
-      default: object.AddComponent<engine::CapsuleCollider>().SetHeight(1.8f); break;
-    }
-  }
+  bench::AddLevelProps(scene, random);
   // Far to near, so the sort has work to do.
   for (int i = 19; i >= 0; --i) {
     engine::GameObject& target = scene.CreateObject("Target");

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "bench/LevelSizedScene.h"
 #include "core/GameManager.h"
 #include "data/layout/LevelLayoutRecord.h"
 #include "data/level/LevelDataModule.h"
@@ -81,19 +82,7 @@ void BM_ScopeAimFrameInALevel(benchmark::State& state) {
   rigServices.inputAxes = &axes;
   level::SniperCameraController::SetServices(rigServices);
 
-  const int layers[] = {engine::Layers::NameToLayer("Terrain"), engine::Layers::NameToLayer("Building"),
-                        engine::Layers::NameToLayer("Prop"), engine::Layers::NameToLayer("Default")};
-  for (int i = 0; i < 1980; ++i) {
-    engine::GameObject& object = scene.CreateObject("Prop");
-    object.SetLayer(layers[i % 4]);
-    object.GetTransform().SetPosition(
-        {random.Range(-300.0f, 300.0f), random.Range(-5.0f, 25.0f), random.Range(5.0f, 600.0f)});
-    switch (i % 3) {
-      case 0: object.AddComponent<engine::BoxCollider>().SetSize({3, 3, 3}); break;
-      case 1: object.AddComponent<engine::SphereCollider>().SetRadius(1.5f); break;
-      default: object.AddComponent<engine::CapsuleCollider>().SetHeight(1.8f); break;
-    }
-  }
+  bench::AddLevelProps(scene, random);
   for (int i = 0; i < 20; ++i) {
     engine::GameObject& target = scene.CreateObject("Target");
     target.SetLayer(engine::Layers::NameToLayer("Target"));
