@@ -20,6 +20,7 @@
 #include "level/battle/BattleScreens.h"
 #include "level/bullets/BulletEntities.h"
 #include "level/camera/CameraComponents.h"
+#include "level/lighting/LevelLightingProfile.h"
 #include "level/camera/ITargetLookup.h"
 #include "level/camera/SniperCameraController.h"
 #include "screens/LevelPlaceholderForm.h"
@@ -227,6 +228,7 @@ void GameHost::ConfigureFramework() {
   level::RegisterLevelEntities(p.entity.Factory());
   level::RegisterBulletEntities(p.entity.Factory(), engine::ComponentRegistry::Default());
   level::RegisterCameraComponents(engine::ComponentRegistry::Default());
+  level::RegisterLightingComponents(engine::ComponentRegistry::Default());
   screens::RegisterMenuPlaceholderForms(p.screens.LogicRegistry());
   screens::RegisterLevelPlaceholderForms(p.screens.LogicRegistry());
   level::RegisterBattleScreens(p.screens.LogicRegistry());

@@ -27,6 +27,7 @@
 #include "level/LevelController.h"
 #include "level/SniperCameraLink.h"
 #include "level/camera/SniperCameraController.h"
+#include "level/lighting/LevelLightingProfile.h"
 
 namespace sniper::procedures {
 namespace {
@@ -133,8 +134,15 @@ bool LevelPhase::EnterLevel() {
   return true;
 }
 
-// The lighting profile sits on the store's object; it is applied here once the profile exists.
-void LevelPhase::ApplyLighting(engine::GameObject&) {}
+// Before the level controller exists, so nothing of the level is drawn in the scene's old light.
+void LevelPhase::ApplyLighting(engine::GameObject& storeObject) {
+  if (const auto* profile = storeObject.GetComponent<level::LevelLightingProfile>()) {
+    profile->Apply();
+    return;
+  }
+  core::GameLog::Error("LevelPhase: the level store object '{}' has no {}; the scene keeps its own lighting",
+                       storeObject.GetName(), level::LevelLightingProfile::kTypeName);
+}
 
 void LevelPhase::Subscribe() {
   framework::EventBus* bus = core::GameManager::Event();

@@ -43,6 +43,8 @@ const engine::ComponentRegistry& LayoutRegistry() {
     engine::ComponentRegistry r;
     engine::ComponentRegistry::RegisterEngineTypes(r);
     RegisterLayoutComponents(r);
+    // Only the layouts are checked here; the game's own loader refuses a scene with a type it lacks.
+    r.SetSkipUnknownTypes(true);
     return r;
   }();
   return registry;

@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Projector.h"
 #include "engine/render/Texture.h"
@@ -69,6 +70,9 @@ void WriteColliderBase(const Collider& c, FieldWriter& f) {
   f.SetBool("isTrigger", c.IsTrigger());
 }
 
+
+}  // namespace
+
 std::shared_ptr<Material> ReadMaterial(FieldReader& f) {
   auto material = std::make_shared<Material>(f.GetString("shader", "Standard"), f.GetString("name", ""));
   material->SetRenderQueue(f.GetInt("renderQueue", 2000));
@@ -124,8 +128,6 @@ nlohmann::json WriteMaterial(const Material& m) {
   }
   return out;
 }
-
-}  // namespace
 
 void ComponentRegistry::RegisterEngineTypes(ComponentRegistry& r) {
   r.Register<BoxCollider>(
@@ -291,6 +293,28 @@ void ComponentRegistry::RegisterEngineTypes(ComponentRegistry& r) {
         if (p.GetMaterial() != nullptr) {
           f.SetRaw("material", WriteMaterial(*p.GetMaterial()));
         }
+      });
+  r.Register<Light>(
+      "Light",
+      [](Light& l, FieldReader& f) {
+        const std::string type = f.GetString("type", ToString(LightType::Directional));
+        bool known = false;
+        for (LightType t : {LightType::Directional, LightType::Point, LightType::Spot}) {
+          if (type == ToString(t)) {
+            l.SetType(t);
+            known = true;
+          }
+        }
+        if (!known) {
+          f.AddError("type", "expected Directional, Point or Spot");
+        }
+        l.SetColor(f.GetColor("color", l.GetColor()));
+        l.SetIntensity(f.GetFloat("intensity", l.GetIntensity()));
+      },
+      [](const Light& l, FieldWriter& f) {
+        f.SetString("type", ToString(l.GetType()));
+        f.SetColor("color", l.GetColor());
+        f.SetFloat("intensity", l.GetIntensity());
       });
 }
 

@@ -12,11 +12,13 @@
 
 namespace sniper::engine {
 
+class Material;
+
 // Component types by the name scene files use. Each entry creates the component on an object
 // and hands it its fields; the writer turns it back into fields. Higher layers register their
 // own types (once, at start-up) into Default(), which already holds the engine's:
 // BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, Rigidbody, Camera, MeshRenderer,
-// Projector.
+// Projector, Light.
 class ComponentRegistry {
  public:
   using CreateFn = std::function<Component&(GameObject&)>;
@@ -37,6 +39,10 @@ class ComponentRegistry {
                 std::function<void(const T&, FieldWriter&)> write = {});
 
   const Entry* Find(std::string_view name) const;
+  // A registry for a reader that needs only some types (a content check) may let the loader pass
+  // over components of types it does not hold; by default they are errors.
+  void SetSkipUnknownTypes(bool skip) { m_SkipUnknownTypes = skip; }
+  bool SkipsUnknownTypes() const { return m_SkipUnknownTypes; }
   const Entry* FindFor(const Component& component) const;
   std::vector<std::string> GetNames() const;
 
@@ -46,7 +52,13 @@ class ComponentRegistry {
  private:
   bool Add(Entry entry);
   std::vector<Entry> m_Entries;
+  bool m_SkipUnknownTypes = false;
 };
+
+// A material as scene files write it ({"name", "shader", "renderQueue", "floats", "ints",
+// "colors", "textures"}), for components that hold one.
+std::shared_ptr<Material> ReadMaterial(FieldReader& fields);
+nlohmann::json WriteMaterial(const Material& material);
 
 template <typename T>
 bool ComponentRegistry::Register(std::string name, std::function<void(T&, FieldReader&)> read,

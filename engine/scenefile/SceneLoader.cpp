@@ -191,7 +191,9 @@ class Builder {
         const std::string type = c["type"].get<std::string>();
         const ComponentRegistry::Entry* entry = registry.Find(type);
         if (entry == nullptr) {
-          m_Context.AddError(path + ".type", "unknown component type '" + type + "'");
+          if (!registry.SkipsUnknownTypes()) {
+            m_Context.AddError(path + ".type", "unknown component type '" + type + "'");
+          }
           continue;
         }
         bool enabled = true;

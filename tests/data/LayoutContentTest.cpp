@@ -66,6 +66,7 @@ TEST(LayoutContentTest, EveryLevelSceneLoadsWithItsStoreSpotsAndCameraPaths) {
   engine::ComponentRegistry::RegisterEngineTypes(registry);
   RegisterLayoutComponents(registry);
   RegisterLayoutComponents(registry);  // a second call changes nothing
+  registry.SetSkipUnknownTypes(true);     // the level's own types (lighting) are not this layer's
   for (const char* name : {"desert_01", "desert_02", "snow_01", "snow_02", "desert_night_01"}) {
     SCOPED_TRACE(name);
     engine::Scene scene(name);

@@ -64,6 +64,7 @@
 #include "framework/tween/TweenManager.h"
 #include "level/ILevelCamera.h"
 #include "level/LevelController.h"
+#include "level/lighting/LevelLightingProfile.h"
 #include "level/LevelEntities.h"
 #include "level/StandInPlayerEntity.h"
 #include "targets/TargetEntities.h"
@@ -329,6 +330,7 @@ class LevelWorld {
       m_Entities.AddEntityGroup(group);
     }
     data::RegisterLayoutComponents(engine::ComponentRegistry::Default());
+    ::sniper::level::RegisterLightingComponents(engine::ComponentRegistry::Default());
   }
 
   ~LevelWorld() {

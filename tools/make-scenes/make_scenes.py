@@ -84,6 +84,44 @@ def box_object(obj_id, name, position, size, color, layer, tag=None, yaw=0.0, ma
     return obj
 
 
+def sun_object(render):
+    """The scene's sun: a directional light turned to shine along the look's sun direction."""
+    dx, dy, dz = render["sunDirection"]
+    length = math.sqrt(dx * dx + dy * dy + dz * dz)
+    pitch = math.degrees(math.asin(-dy / length))
+    yaw = math.degrees(math.atan2(dx, dz))
+    return {
+        "id": "sun", "name": "Sun", "position": [0.0, 50.0, 0.0], "rotation": [r2(pitch), r2(yaw), 0.0],
+        "components": [{"type": "Light", "fields": {"type": "Directional", "color": vec(render["sunColor"]),
+                                                    "intensity": r2(render["sunIntensity"])}}],
+    }
+
+
+def lighting_profile(render):
+    """The lighting the level applies on entry: the look's fog, a flat ambient, its sky and its sun."""
+    ambient = vec(render["ambientColor"])
+    return {
+        "m_FogOn": render["fogEnabled"],
+        "m_FogNear": r2(render["fogStart"]),
+        "m_FogFar": r2(render["fogEnd"]),
+        "m_FogKind": render["fogMode"],
+        "m_FogTint": vec(render["fogColor"]),
+        "m_FogThickness": r2(render.get("fogDensity", 0.01)),
+        "m_AmbientKind": "Flat",
+        "m_AmbientTop": vec(render["skyColor"]),
+        "m_AmbientMiddle": ambient,
+        "m_AmbientBottom": ambient,
+        "m_AmbientStrength": r2(render["ambientIntensity"]),
+        "m_AmbientTint": ambient,
+        "m_SkyMaterial": {"name": "sky", "shader": "Skybox", "renderQueue": 1000,
+                          "colors": {"_Color": vec(render["skyColor"])}},
+        "m_SunLight": {"ref": "sun"},
+        "m_ReflectionStrength": 1.0,
+        "m_ReflectionBounceCount": 1,
+        "m_ReflectionSource": "Skybox",
+    }
+
+
 class Obstacles:
     """Boxes that block a line of sight (centre, half size, yaw)."""
 
@@ -167,10 +205,12 @@ class SceneBuilder:
             blocker = self.obstacles.blocker(eye, point)
             if blocker:
                 self.fail(f"{where}: the {blocker} hides it from the player spot")
+        self.objects.append(sun_object(look["render"]))
         self.objects.append({
             "id": "store", "name": "SceneLevelStore",
             "components": [{"type": "SceneLevelStore",
-                            "fields": {"m_StoredSceneTitle": d["title"], "m_LevelLayouts": records}}],
+                            "fields": {"m_StoredSceneTitle": d["title"], "m_LevelLayouts": records}},
+                           {"type": "LevelLightingProfile", "fields": lighting_profile(look["render"])}],
         })
         return {
             "format": "sniper.scene",

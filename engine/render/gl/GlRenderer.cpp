@@ -198,7 +198,7 @@ void GlRenderer::Render(Scene& scene) {
     GLbitfield clear = 0;
     glm::vec4 clearColor(0.0f);
     switch (camera.GetClearMode()) {
-      case CameraClearMode::Skybox: clearColor = settings.skyColor; clear = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT; break;
+      case CameraClearMode::Skybox: clearColor = settings.EffectiveSkyColor(); clear = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT; break;
       case CameraClearMode::SolidColor: clearColor = camera.GetBackgroundColor(); clear = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT; break;
       case CameraClearMode::DepthOnly: clear = GL_DEPTH_BUFFER_BIT; break;
       case CameraClearMode::Nothing: break;
@@ -255,10 +255,9 @@ void GlRenderer::Render(Scene& scene) {
     program.Use();
     program.Set("u_ViewProjection", viewProjection);
     program.Set("u_CameraPosition", eye);
-    program.Set("u_Ambient", glm::vec3(settings.ambientColor) * settings.ambientIntensity);
-    const float sunLength = glm::length(settings.sunDirection);
-    program.Set("u_SunDirection", sunLength > 1e-6f ? settings.sunDirection / sunLength : glm::vec3(0.0f, -1.0f, 0.0f));
-    program.Set("u_SunColor", glm::vec3(settings.sunColor) * settings.sunIntensity);
+    program.Set("u_Ambient", settings.EffectiveAmbient());
+    program.Set("u_SunDirection", settings.EffectiveSunDirection());
+    program.Set("u_SunColor", settings.EffectiveSunColor());
     program.Set("u_FogMode", settings.fogEnabled ? static_cast<int>(settings.fogMode) : 0);
     program.Set("u_FogColor", glm::vec3(settings.fogColor));
     program.Set("u_FogParams", glm::vec3(settings.fogStartDistance, settings.fogEndDistance, settings.fogDensity));
