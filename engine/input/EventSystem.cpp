@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
 #include <glm/geometric.hpp>
 
+#include "engine/log/Trace.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetTree.h"
@@ -87,8 +89,13 @@ void EventSystem::Process(std::int64_t frame) {
   m_Fed.clear();
   m_FrameMotion = glm::vec2(0.0f);
   if (m_Enabled) {
+    const bool traced = trace::IsOn("pointer");
     for (auto event : events) {
       event.frame = frame;
+      if (traced) {
+        trace::Write("pointer", fmt::format("frame {} {} {:.1f} {:.1f}", frame, ToString(event.phase),
+                                            event.position.x, event.position.y));
+      }
       Handle(event);
     }
   }

@@ -1,8 +1,10 @@
 #include "framework/resource/ResourceManager.h"
 
+#include <optional>
 #include <utility>
 
 #include "framework/resource/AssetPath.h"
+#include "framework/resource/ResourceUpdater.h"
 
 namespace sniper::framework {
 
@@ -20,6 +22,13 @@ const char* ToString(ResourceMode mode) {
   return "Unknown";
 }
 
+ResourceManager::ResourceManager() = default;
+ResourceManager::~ResourceManager() = default;
+
+void ResourceManager::SetUpdater(std::unique_ptr<ResourceUpdater> updater) {
+  m_Updater = std::move(updater);
+}
+
 void ResourceManager::InitResources(std::function<void()> done) {
   m_PendingInit.push_back(std::move(done));
 }
@@ -29,6 +38,9 @@ void ResourceManager::LoadAsset(std::string assetName, LoadAssetCallbacks callba
 }
 
 void ResourceManager::Update() {
+  if (m_Updater != nullptr) {
+    m_Updater->Update();
+  }
   std::vector<std::function<void()>> inits;
   inits.swap(m_PendingInit);
   for (auto& done : inits) {
@@ -42,8 +54,13 @@ void ResourceManager::Update() {
     std::filesystem::path file;
     std::string reason;
     std::string text;
-    const bool ok = AssetPath::Resolve(m_AssetRoot, load.assetName, file, reason) &&
-                    AssetPath::ReadFile(file, AssetPath::kMaxTextAssetBytes, text, reason);
+    std::optional<std::filesystem::path> stored;
+    if (m_Updater != nullptr && m_Mode == ResourceMode::Updatable) {
+      stored = m_Updater->FindStoredCopy(load.assetName);
+    }
+    const bool ok = stored ? AssetPath::ReadFile(*stored, AssetPath::kMaxTextAssetBytes, text, reason)
+                           : AssetPath::Resolve(m_AssetRoot, load.assetName, file, reason) &&
+                                 AssetPath::ReadFile(file, AssetPath::kMaxTextAssetBytes, text, reason);
     if (ok) {
       if (load.callbacks.success) {
         load.callbacks.success(load.assetName, text, load.userData);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "framework/resource/ResourceMode.h"
 
 namespace sniper::framework {
+
+class ResourceUpdater;
 
 // What a text asset load reports. Both callbacks run on the main thread inside Update().
 struct LoadAssetCallbacks {
@@ -25,7 +28,8 @@ struct LoadAssetCallbacks {
 // its callback in a later frame, as with a streaming loader.
 class ResourceManager {
  public:
-  ResourceManager() = default;
+  ResourceManager();
+  ~ResourceManager();
   ResourceManager(const ResourceManager&) = delete;
   ResourceManager& operator=(const ResourceManager&) = delete;
 
@@ -40,6 +44,11 @@ class ResourceManager {
   // Package mode: the packed resources are the assets folder itself, so initialisation only
   // reports completion in the next Update().
   void InitResources(std::function<void()> done);
+
+  // The version list and downloaded resources. In updatable mode a stored copy of an asset in
+  // the updater's read-write folder is read in place of the shipped one. None until set.
+  void SetUpdater(std::unique_ptr<ResourceUpdater> updater);
+  ResourceUpdater* GetUpdater() { return m_Updater.get(); }
 
   // Reads a text asset (an asset name relative to the assets folder, see AssetPath). A refused
   // name, a missing file or an oversized one reports failure with the reason; nothing is logged
@@ -62,6 +71,7 @@ class ResourceManager {
   std::string m_Variant;
   std::vector<PendingLoad> m_Pending;
   std::vector<std::function<void()>> m_PendingInit;
+  std::unique_ptr<ResourceUpdater> m_Updater;
 };
 
 }  // namespace sniper::framework

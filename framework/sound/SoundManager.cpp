@@ -132,7 +132,9 @@ std::optional<int> SoundManager::PlaySound(const std::string& assetPath, const s
       }
     }
     if (victim == nullptr) {
-      log::Error("SoundManager::PlaySound: group '{}' is full of sounds that outrank '{}' (priority {})", groupName,
+      // Voice stealing by priority is how a busy scene is mixed, not a fault: the quieter sound
+      // simply does not play.
+      log::Debug("SoundManager::PlaySound: group '{}' is full of sounds that outrank '{}' (priority {})", groupName,
                  assetPath, params.priority);
       return std::nullopt;
     }

@@ -61,8 +61,8 @@ class SoundManager {
   void SetGroupMute(std::string_view groupName, bool muted);
   void SetGroupVolume(std::string_view groupName, float volume);
 
-  // The serial id of the new sound; none (one error) for an empty path, an unknown group, a full
-  // group whose sounds all outrank it, or a clip the output cannot play. bindEntity is dropped when
+  // The serial id of the new sound; none (one error) for an empty path, an unknown group or a clip
+  // the output cannot play, and none (a debug line only) for a full group whose sounds all outrank it. bindEntity is dropped when
   // the alive check says the entity is gone. The load priority is kept for the record (clips load
   // at once here).
   std::optional<int> PlaySound(const std::string& assetPath, const std::string& groupName, int loadPriority = 0,

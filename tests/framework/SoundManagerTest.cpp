@@ -126,7 +126,7 @@ TEST_F(SoundManagerTest, FinishedSoundsAreForgottenAndAFullGroupReplacesByPriori
   PlaySoundParams low;
   low.priority = 1;
   EXPECT_FALSE(sounds.PlaySound("Music/quiet.wav", "Music", 20, low).has_value());
-  EXPECT_EQ(log.ErrorCount(), 1);
+  EXPECT_EQ(log.ErrorCount(), 0) << "a sound outranked in a full group is mixing, not a fault";
 
   // A bound entity that is already gone plays unattached; a missing clip gives none.
   sounds.SetEntityAliveCheck([](int id) { return id == 7; });

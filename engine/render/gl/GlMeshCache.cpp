@@ -39,6 +39,10 @@ std::uint64_t GlMeshCache::Fingerprint(const Mesh& mesh) {
   if (mesh.GetUVDimension(0) > 0) {
     MixVector(hash, mesh.GetUVs4(0));
   }
+  // Channel 3 carries the outline's averaged normals.
+  if (mesh.GetUVDimension(3) > 0) {
+    MixVector(hash, mesh.GetUVs4(3));
+  }
   for (int i = 0; i < mesh.GetSubMeshCount(); ++i) {
     MixVector(hash, mesh.GetTriangles(i));
   }
@@ -81,12 +85,15 @@ void GlMeshCache::Upload(const Mesh& mesh, GlMesh& gpu) {
   const auto& vertices = mesh.GetVertices();
   const auto& normals = mesh.GetNormals();
   const std::vector<glm::vec2> uvs = mesh.GetUVDimension(0) > 0 ? mesh.GetUVs2(0) : std::vector<glm::vec2>{};
+  const std::vector<glm::vec3> smooth = mesh.GetUVDimension(3) > 0 ? mesh.GetUVs3(3) : std::vector<glm::vec3>{};
   std::vector<float> interleaved;
-  interleaved.reserve(vertices.size() * 8);
+  interleaved.reserve(vertices.size() * 11);
   for (std::size_t i = 0; i < vertices.size(); ++i) {
     const glm::vec3 n = i < normals.size() ? normals[i] : glm::vec3(0.0f, 1.0f, 0.0f);
     const glm::vec2 uv = i < uvs.size() ? uvs[i] : glm::vec2(0.0f);
-    interleaved.insert(interleaved.end(), {vertices[i].x, vertices[i].y, vertices[i].z, n.x, n.y, n.z, uv.x, uv.y});
+    const glm::vec3 o = i < smooth.size() ? smooth[i] : n;
+    interleaved.insert(interleaved.end(),
+                       {vertices[i].x, vertices[i].y, vertices[i].z, n.x, n.y, n.z, uv.x, uv.y, o.x, o.y, o.z});
   }
   std::vector<std::uint32_t> indices;
   gpu.subMeshes.clear();
@@ -110,13 +117,15 @@ void GlMeshCache::Upload(const Mesh& mesh, GlMesh& gpu) {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
                indices.data(), GL_STATIC_DRAW);
-  constexpr GLsizei kStride = 8 * sizeof(float);
+  constexpr GLsizei kStride = 11 * sizeof(float);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<const void*>(0));
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<const void*>(3 * sizeof(float)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<const void*>(6 * sizeof(float)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 3, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<const void*>(8 * sizeof(float)));
   glBindVertexArray(0);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/log/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/gl/GlEffectShaders.h"
 #include "engine/render/gl/GlRendererImpl.h"
 #include "engine/render/gl/GlShaderSources.h"
 #include "engine/scene/GameObject.h"
@@ -132,7 +133,9 @@ void GlRenderer::Impl::ClearScreen() {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
-GlRenderer::GlRenderer(GlRendererConfig config) : m_Impl(std::make_unique<Impl>(std::move(config))) {}
+GlRenderer::GlRenderer(GlRendererConfig config) : m_Impl(std::make_unique<Impl>(std::move(config))) {
+  RegisterEffectShaders(*this);
+}
 
 GlRenderer::~GlRenderer() = default;
 
@@ -223,6 +226,7 @@ void GlRenderer::Render(Scene& scene) {
 
     std::vector<DrawItem> opaque;
     std::vector<DrawItem> transparent;
+    std::vector<GlOutlinePass::Item> outlined;
     for (MeshRenderer* renderer : RenderWalk::CollectVisible(scene, camera)) {
       const Bounds bounds = renderer->GetWorldBounds();
       if (BoxOutside(planes, bounds)) {
@@ -235,10 +239,17 @@ void GlRenderer::Render(Scene& scene) {
       const std::size_t materials = renderer->GetMaterialCount();
       const std::size_t count = materials == 0 ? mesh->subMeshes.size() : std::min(materials, mesh->subMeshes.size());
       const float distance = glm::dot(bounds.center - eye, forward);
+      if (const GlOutlinePass::Item outline = GlOutlinePass::Find(*renderer, mesh); outline.fill != nullptr) {
+        outlined.push_back(outline);
+      }
       for (std::size_t i = 0; i < count; ++i) {
         const Material* material = materials == 0 ? nullptr : renderer->GetSharedMaterials()[i].get();
         if (material == nullptr) {
           material = &s.defaultMaterial;
+        }
+        // The outline's materials are drawn by the outline pass, not as copies of the mesh.
+        if (GlOutlinePass::IsOutlineShader(*material)) {
+          continue;
         }
         DrawItem item{renderer, mesh, i, material, distance};
         (material->GetRenderQueue() >= kTransparentQueue ? transparent : opaque).push_back(item);
@@ -286,6 +297,12 @@ void GlRenderer::Render(Scene& scene) {
     glDisable(GL_BLEND);
     for (const DrawItem& item : opaque) {
       draw(item);
+    }
+    if (!outlined.empty()) {
+      const glm::vec2 viewport(static_cast<float>(camera.GetPixelWidth()),
+                               static_cast<float>(camera.GetPixelHeight()));
+      s.outlines.Draw(outlined, viewProjection, viewport, s.stats.drawCalls);
+      program.Use();
     }
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -13,6 +13,7 @@
 #include "engine/render/gl/GlApi.h"
 #include "engine/render/gl/GlGlyphAtlas.h"
 #include "engine/render/gl/GlMeshCache.h"
+#include "engine/render/gl/GlOutlinePass.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/gl/GlTextureCache.h"
@@ -50,6 +51,7 @@ struct GlRenderer::Impl {
   GlMeshCache meshes;
   GlTextureCache textures;
   std::unique_ptr<GlProgram> meshProgram;
+  GlOutlinePass outlines;
   std::unique_ptr<GlProgram> particleProgram;
   std::unique_ptr<GlProgram> uiProgram;
   std::unique_ptr<GlProgram> copyProgram;
