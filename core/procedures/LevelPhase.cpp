@@ -13,6 +13,8 @@
 #include "core/sound/SoundHelper.h"
 #include "core/timer/GameTimerComponent.h"
 #include "core/utility/GameLog.h"
+#include "data/daily/AirdropDataModule.h"
+#include "data/daily/PopupDataModule.h"
 #include "data/layout/SceneLevelStore.h"
 #include "data/level/LevelDataModule.h"
 #include "data/level/LevelInfo.h"
@@ -124,6 +126,9 @@ bool LevelPhase::EnterLevel() {
   m_Controller = level::LevelController::Create(session, camera);
   m_Controller->BeginLevel();
 
+  if (auto* airdrop = FindModule<data::AirdropDataModule>()) {
+    airdrop->StopAirdropTween();
+  }
   camera->Bind(m_Controller->GetCameraSessionView());
   if (m_LevelData != nullptr) {
     m_LevelData->SetLastResult(core::LevelResult::None);
@@ -262,7 +267,12 @@ void LevelPhase::OnLevelStateChanged(core::LevelState oldState, core::LevelState
       }
       break;
     case core::LevelState::Exit:
-      // The menu's post-level pop-ups are queued by the menu's own issue once it exists.
+      // Going straight on to the next level shows no menu, so nothing waits for it there.
+      if (!m_NextLevelRequested) {
+        if (auto* popups = FindModule<data::PopupDataModule>()) {
+          popups->QueueMenuPopup();
+        }
+      }
       m_ExitRequested = true;
       return;
     default:

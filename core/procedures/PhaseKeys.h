@@ -18,6 +18,9 @@ struct PhaseKeys {
   // (resource check -> resource update).
   static constexpr const char* kUpdateResourceCount = "UpdateResourceCount";
   static constexpr const char* kUpdateResourceTotalCompressedLength = "UpdateResourceTotalCompressedLength";
+  // Procedure data: the same for the optional gun packs (gun-resource check -> update).
+  static constexpr const char* kGunUpdateResourceCount = "GunUpdateResourceCount";
+  static constexpr const char* kGunUpdateResourceTotalCompressedLength = "GunUpdateResourceTotalCompressedLength";
 
   // Data node, bool: the menu sets itself up fully on its next entry.
   static constexpr const char* kMenuFreshEntry = "MenuFreshEntry";

@@ -71,6 +71,7 @@ class PreloadPhase final : public framework::ProcedureBase {
   void OnLeave(framework::ProcedureManager& owner, bool isShutdown) override;
 
   void SetServices(Services services) { m_Services = std::move(services); }
+  const Services& GetServices() const { return m_Services; }
 
   // Asset name -> loaded; every load started on entry is listed.
   const std::map<std::string, bool>& GetLoadedFlags() const { return m_LoadedFlags; }

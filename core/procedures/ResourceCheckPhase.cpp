@@ -3,27 +3,43 @@
 #include "core/procedures/PhaseKeys.h"
 #include "core/procedures/PreloadPhase.h"
 #include "core/procedures/ResourceUpdatePhase.h"
+#include "core/procedures/StartupServices.h"
+#include "engine/log/Log.h"
 #include "framework/procedure/ProcedureManager.h"
+#include "framework/resource/ResourceUpdater.h"
 
 namespace sniper::procedures {
 
 void ResourceCheckPhase::OnEnter(framework::ProcedureManager&) {
-  m_Checked = false;
+  m_CheckDone = false;
+  m_NeedUpdate = false;
+  m_UpdateCount = 0;
+  m_UpdateSize = 0;
+  framework::ResourceUpdater* updater = ResourceUpdaterOrNull();
+  if (updater == nullptr) {
+    engine::log::Error("ResourceCheckPhase: the resource component cannot update; nothing is checked");
+    return;
+  }
+  updater->CheckResources(
+      [this](int, int, int updateCount, std::int64_t, std::int64_t totalCompressedLength) {
+        ReportResourceCheck(updateCount, totalCompressedLength);
+      });
 }
 
 void ResourceCheckPhase::ReportResourceCheck(std::int32_t updateCount, std::int64_t totalCompressedLength) {
-  m_Checked = true;
+  m_CheckDone = true;
   m_UpdateCount = updateCount;
-  m_TotalCompressedLength = totalCompressedLength;
+  m_NeedUpdate = updateCount > 0;
+  m_UpdateSize = totalCompressedLength;
 }
 
 void ResourceCheckPhase::OnUpdate(framework::ProcedureManager& owner, float, float) {
-  if (!m_Checked) {
+  if (!m_CheckDone) {
     return;
   }
-  if (m_UpdateCount > 0) {
+  if (m_NeedUpdate) {
     owner.SetInt(PhaseKeys::kUpdateResourceCount, m_UpdateCount);
-    owner.SetLong(PhaseKeys::kUpdateResourceTotalCompressedLength, m_TotalCompressedLength);
+    owner.SetLong(PhaseKeys::kUpdateResourceTotalCompressedLength, m_UpdateSize);
     owner.ChangeState<ResourceUpdatePhase>();
     return;
   }

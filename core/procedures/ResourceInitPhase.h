@@ -4,18 +4,18 @@
 
 namespace sniper::procedures {
 
-// Will initialise the resources packaged inside the app (package mode). Until then a shell:
-// once initialisation is reported complete -> PreloadPhase.
+// Package mode: asks the resource component to initialise the resources packaged inside the app;
+// once it reports completion -> PreloadPhase.
 class ResourceInitPhase final : public framework::ProcedureBase {
  public:
   const char* Name() const override { return "ResourceInitPhase"; }
   void OnEnter(framework::ProcedureManager& owner) override;
   void OnUpdate(framework::ProcedureManager& owner, float elapsedSeconds, float realElapsedSeconds) override;
 
-  void ReportResourceInitComplete() { m_InitComplete = true; }
+  void ReportResourceInitComplete() { m_InitDone = true; }
 
  private:
-  bool m_InitComplete = false;
+  bool m_InitDone = false;
 };
 
 }  // namespace sniper::procedures

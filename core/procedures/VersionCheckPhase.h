@@ -1,37 +1,64 @@
 #pragma once
 
-#include <cstdint>
+#include <optional>
+#include <string>
 
+#include "core/procedures/RemoteVersionRecord.h"
+#include "core/startup/IAppShell.h"
 #include "framework/procedure/ProcedureBase.h"
 
 namespace sniper::procedures {
 
-// Will fetch the version description from the build record's address (its "{0}" filled with the
-// platform name), show the forced-update dialog when the app is too old, and check the version
-// list. Until then a shell that follows the graph once the check is reported: an update needed
-// -> VersionUpdatePhase with the four numbers in procedure data; the list current ->
-// ResourceCheckPhase; a failure keeps it here (a dialog shows instead).
+// Fetches the version record from the build record's address (its "{0}" filled with the
+// platform name), keeps the player on a store dialog when the record demands another build,
+// points the resource component at the record's download base address and asks whether the
+// version list is outdated. Outdated -> VersionUpdatePhase with the four list figures in
+// procedure data; current -> ResourceCheckPhase. A failed request or an unusable reply shows the
+// one-button dialog that quits.
 class VersionCheckPhase final : public framework::ProcedureBase {
  public:
-  struct VersionListInfo {
-    std::int32_t length = 0;
-    std::int32_t hashCode = 0;
-    std::int32_t compressedLength = 0;
-    std::int32_t compressedHashCode = 0;
-  };
+  static constexpr const char* kDarwinPlatformName = "darwin";
+  static constexpr const char* kDefaultPlatformName = "generic";
+
+  static constexpr const char* kForceUpdateTitle = "New version";
+  static constexpr const char* kForceUpdateMessage =
+      "A new version of the game is out. Please update to play on.";
+  static constexpr const char* kForceUpdateConfirm = "Update";
+  static constexpr const char* kForceUpdateCancel = "Quit";
+  static constexpr const char* kNetworkErrorTitle = "Network error";
+  static constexpr const char* kNetworkErrorMessage =
+      "The game cannot reach its server. Please check the connection and start the game again.";
+  static constexpr const char* kNetworkErrorConfirm = "Quit";
 
   const char* Name() const override { return "VersionCheckPhase"; }
   void OnEnter(framework::ProcedureManager& owner) override;
   void OnUpdate(framework::ProcedureManager& owner, float elapsedSeconds, float realElapsedSeconds) override;
+  void OnLeave(framework::ProcedureManager& owner, bool isShutdown) override;
 
-  void ReportVersionUpdateNeeded(const VersionListInfo& info);
-  void ReportVersionListCurrent();
-  void ReportVersionCheckFailed();
+  // The platform part of the version address; none for a platform the game does not support.
+  static std::optional<std::string> GetPlatformName(core::RuntimePlatform platform);
+
+  // The handlers of this phase's own web request.
+  void OnVersionReply(const std::string& bytes);
+  void OnVersionRequestFailed(const std::string& errorMessage);
+
+  bool IsCheckDone() const { return m_CheckDone; }
+  bool IsVersionListOutdated() const { return m_VersionListOutdated; }
+  const std::optional<RemoteVersionRecord>& GetVersion() const { return m_Version; }
+  // The address asked on the last entry (empty when none was asked).
+  const std::string& GetRequestedAddress() const { return m_RequestedAddress; }
 
  private:
-  enum class Outcome : std::uint8_t { Waiting = 0, UpdateNeeded = 1, Current = 2, Failed = 3 };
-  Outcome m_Outcome = Outcome::Waiting;
-  VersionListInfo m_Info;
+  void Subscribe();
+  void Unsubscribe();
+  void ShowForceUpdateDialog();
+  void ShowNetworkErrorDialog();
+
+  bool m_CheckDone = false;
+  bool m_VersionListOutdated = false;
+  std::optional<RemoteVersionRecord> m_Version;
+  bool m_Subscribed = false;
+  std::string m_RequestedAddress;
 };
 
 }  // namespace sniper::procedures

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/startup/BuildRecord.h"
+#include "core/startup/IAppShell.h"
 #include "core/startup/IAssetUpdateView.h"
 #include "core/startup/ResourceMode.h"
 
@@ -42,9 +43,14 @@ class StartupDataComponent {
   const BuildRecord& GetBuildInfoOrDefaults() const;
   IAssetUpdateView* GetUpdateDialogTemplate() const { return m_UpdateDialogTemplate; }
 
+  // The application around the game (not owned); none in tests that do not need it.
+  void SetAppShell(IAppShell* shell) { m_AppShell = shell; }
+  IAppShell* GetAppShell() const { return m_AppShell; }
+
  private:
   std::filesystem::path m_BuildInfoJson;
   IAssetUpdateView* m_UpdateDialogTemplate = nullptr;
+  IAppShell* m_AppShell = nullptr;
   std::optional<BuildRecord> m_BuildInfo;
   std::optional<ResourceMode> m_ResourceModeOverride;
 };

@@ -27,6 +27,7 @@ constexpr const char* kPartUpdateList = "parts/{0}";
 constexpr const char* kHeroShopModel = "{0}";
 constexpr const char* kHeroIcon = "{0}";
 constexpr const char* kHeroSkin = "{0}";
+constexpr std::string_view kTexturesFolder = "textures/";
 
 std::string Format(std::string_view pattern, std::string_view name) { return fmt::format(fmt::runtime(pattern), name); }
 
@@ -84,5 +85,12 @@ std::string AssetPathHelper::PartUpdateListName(std::string_view modelPath) {
 std::string AssetPathHelper::HeroShopModelPath(std::string_view shopPath) { return Format(kHeroShopModel, shopPath); }
 std::string AssetPathHelper::HeroIconTexturePath(std::string_view iconName) { return Format(kHeroIcon, iconName); }
 std::string AssetPathHelper::HeroSkinTexturePath(std::string_view skinName) { return Format(kHeroSkin, skinName); }
+
+std::string AssetPathHelper::SpriteNameOfTexture(std::string_view texturePath) {
+  if (texturePath.starts_with(kTexturesFolder)) {
+    texturePath.remove_prefix(kTexturesFolder.size());
+  }
+  return std::string(texturePath);
+}
 
 }  // namespace sniper::data

@@ -43,6 +43,9 @@ class AssetPathHelper {
   static std::string HeroShopModelPath(std::string_view shopPath);
   static std::string HeroIconTexturePath(std::string_view iconName);
   static std::string HeroSkinTexturePath(std::string_view skinName);
+  // A texture's asset path as the screens name sprites: from inside the textures folder
+  // ("textures/targets/Target1.png" -> "targets/Target1.png"); other names are kept.
+  static std::string SpriteNameOfTexture(std::string_view texturePath);
 };
 
 }  // namespace sniper::data

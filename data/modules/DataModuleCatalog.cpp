@@ -3,6 +3,19 @@
 #include <array>
 #include <string>
 
+#include "data/daily/AddCoinDataModule.h"
+#include "data/daily/AirdropDataModule.h"
+#include "data/daily/BattleCoinDataModule.h"
+#include "data/daily/CareDataModule.h"
+#include "data/daily/ClockUpdateTaskDataModule.h"
+#include "data/daily/GmDataModule.h"
+#include "data/daily/GuidanceDataModule.h"
+#include "data/daily/NoticeDataModule.h"
+#include "data/daily/OnlineBoxDataModule.h"
+#include "data/daily/PopupDataModule.h"
+#include "data/daily/RemarkDataModule.h"
+#include "data/daily/SignInDataModule.h"
+#include "data/daily/TaskDataModule.h"
 #include "data/entity/EntityDataRegistry.h"
 #include "data/level/LevelDataModule.h"
 #include "data/level/TargetDataModule.h"
@@ -62,6 +75,19 @@ void RegisterDataModuleClasses(DataClassFactory& factory) {
   factory.Register<TargetDataModule>();
   factory.Register<SceneDataModule>();
   factory.Register<ServerDataModule>();
+  factory.Register<TaskDataModule>();
+  factory.Register<GuidanceDataModule>();
+  factory.Register<NoticeDataModule>();
+  factory.Register<AddCoinDataModule>();
+  factory.Register<RemarkDataModule>();
+  factory.Register<PopupDataModule>();
+  factory.Register<BattleCoinDataModule>();
+  factory.Register<CareDataModule>();
+  factory.Register<GmDataModule>();
+  factory.Register<SignInDataModule>();
+  factory.Register<OnlineBoxDataModule>();
+  factory.Register<AirdropDataModule>();
+  factory.Register<ClockUpdateTaskDataModule>();
 }
 
 std::vector<DataItem> GameDataItems(const DataClassFactory& factory) {

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
+#include "core/utility/GameUtility.h"
 #include "data/progress/PlayerDataCenter.h"
 #include "data/progress/ProgressText.h"
 #include "engine/log/Log.h"
@@ -43,6 +46,9 @@ std::string DailyStatsRecorder::FormatDayCounts(const DayCounts& counts) { retur
 
 void DailyStatsRecorder::Load(const PlayerDataCenter& store) {
   FirstDate = store.GetFirstDate();
+  if (progress_text::IsBlank(FirstDate)) {
+    FirstDate = core::GameUtility::FormatDateKey(Clock().LocalNow());
+  }
   RewardedTotal = store.GetStatsInt2();
   InterstitialTotal = store.GetStatsInt3();
   RewardedToday = store.GetStatsInt4();
@@ -64,6 +70,54 @@ void DailyStatsRecorder::Save(PlayerDataCenter& store) const {
   store.SetDayCountsA(FormatDayCounts(VideoDays));
   store.SetDayStampB(InterstitialStamp);
   store.SetDayCountsB(FormatDayCounts(InterstitialDays));
+}
+
+const engine::WallClock& DailyStatsRecorder::Clock() const {
+  return m_Clock != nullptr ? *m_Clock : core::GameUtility::WallClock();
+}
+
+int DailyStatsRecorder::DaysBetween(double localSecondsA, double localSecondsB) {
+  const auto dayA = static_cast<std::int64_t>(std::floor(localSecondsA / 86400.0));
+  const auto dayB = static_cast<std::int64_t>(std::floor(localSecondsB / 86400.0));
+  const std::int64_t days = dayB - dayA;
+  return days > 1'000'000 ? 1'000'000 : (days < -1'000'000 ? -1'000'000 : static_cast<int>(days));
+}
+
+int DailyStatsRecorder::CountDay(double& stamp, DayCounts& days) {
+  const engine::WallClock& clock = Clock();
+  if (stamp == 0.0) {
+    stamp = static_cast<double>(clock.UnixSeconds());
+  }
+  // The stamp is Unix time; the day boundaries are local.
+  const auto stampSeconds = static_cast<std::int64_t>(std::floor(stamp));
+  const double stampLocal = stamp + clock.UtcOffsetSeconds(stampSeconds);
+  int day = DaysBetween(stampLocal, clock.LocalEpochSecondsPrecise());
+  if (day < 0) {
+    day = 0;
+  }
+  if (day < kDayCount) {
+    ++days[static_cast<size_t>(day)];
+  }
+  return day;
+}
+
+int DailyStatsRecorder::CountVideoDay() { return CountDay(VideoStamp, VideoDays); }
+
+int DailyStatsRecorder::CountInterstitialDay() { return CountDay(InterstitialStamp, InterstitialDays); }
+
+int DailyStatsRecorder::GetVideoDayCount(int day) const {
+  return day >= 0 && day < kDayCount ? VideoDays[static_cast<size_t>(day)] : 0;
+}
+
+int DailyStatsRecorder::GetInterstitialDayCount(int day) const {
+  return day >= 0 && day < kDayCount ? InterstitialDays[static_cast<size_t>(day)] : 0;
+}
+
+void DailyStatsRecorder::MarkAdTime() { LastAdTime = static_cast<double>(Clock().UnixSeconds()); }
+
+void DailyStatsRecorder::ResetDailyCounts() {
+  RewardedToday = 0;
+  InterstitialToday = 0;
 }
 
 }  // namespace sniper::data

@@ -5,6 +5,10 @@
 #include <string>
 #include <string_view>
 
+namespace sniper::engine {
+class WallClock;
+}
+
 namespace sniper::data {
 
 class PlayerDataCenter;
@@ -24,6 +28,23 @@ class DailyStatsRecorder {
   static bool ParseDayCounts(std::string_view text, DayCounts& out);
   static std::string FormatDayCounts(const DayCounts& counts);
 
+  // The clock of the day counts and stamps; null: GameUtility's shared clock.
+  void SetClock(const engine::WallClock* clock) { m_Clock = clock; }
+  // Counts one event on its day since the first counted one (stamped now when there is none);
+  // returns the day index. A day before the stamp (the clock was set back) counts as day 0; a
+  // day after the seventh is not counted, but its index is still returned.
+  int CountVideoDay();
+  int CountInterstitialDay();
+  // 0 for a day outside 0..6.
+  int GetVideoDayCount(int day) const;
+  int GetInterstitialDayCount(int day) const;
+  void MarkAdTime();
+  // Today's counts only; the totals stay.
+  void ResetDailyCounts();
+  // Whole calendar days from the local date of a to that of b (negative when b is earlier); both
+  // are local wall-clock seconds.
+  static int DaysBetween(double localSecondsA, double localSecondsB);
+
   std::string FirstDate;
   std::int32_t RewardedTotal = 0;
   std::int32_t InterstitialTotal = 0;
@@ -34,6 +55,12 @@ class DailyStatsRecorder {
   DayCounts VideoDays{};
   double InterstitialStamp = 0.0;
   DayCounts InterstitialDays{};
+
+ private:
+  const engine::WallClock& Clock() const;
+  int CountDay(double& stamp, DayCounts& days);
+
+  const engine::WallClock* m_Clock = nullptr;
 };
 
 }  // namespace sniper::data

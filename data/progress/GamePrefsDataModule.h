@@ -45,6 +45,7 @@ class GamePrefsDataModule final : public GameDataModule, public core::ports::IPr
   // The recorder is owned by the analytics side; it is loaded with the store and saved last.
   // Attaching after the load loads it at once.
   void AttachDailyStats(DailyStatsRecorder* recorder);
+  DailyStatsRecorder* DailyStats() const { return m_DailyStats; }
 
   // Does nothing (false) before the load. False when the record or the file could not be written.
   bool SavePrefs();

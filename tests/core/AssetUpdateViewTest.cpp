@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "core/startup/AssetUpdateView.h"
+#include "core/startup/UpdateDialogParams.h"
+#include "engine/ui/WidgetTree.h"
+#include "tests/support/Assets.h"
+#include "tests/support/LogCapture.h"
+
+namespace sniper::core {
+namespace {
+
+class AssetUpdateViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_View.Load(test::AssetsDir() / AssetUpdateView::kScreenAsset));
+    m_View.BindButtons();
+    m_View.SetVisible(false);
+  }
+  engine::ui::WidgetTree m_Tree;
+  AssetUpdateView m_View{m_Tree};
+};
+
+TEST_F(AssetUpdateViewTest, ModeDecidesTheButtons) {
+  struct Case {
+    std::int32_t mode;
+    bool confirm;
+    bool cancel;
+  };
+  const Case cases[] = {
+      {1, true, true}, {2, true, false}, {3, false, true}, {0, false, false}, {7, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    UpdateDialogParams params;
+    params.Mode = c.mode;
+    params.Title = "Title";
+    params.Message = "Body";
+    m_View.ShowUpdatePrompt(params);
+    EXPECT_TRUE(m_View.IsVisible());
+    EXPECT_FALSE(m_View.IsProgressShown()) << "hidden until the first progress report";
+    EXPECT_EQ(m_View.IsConfirmShown(), c.confirm);
+    EXPECT_EQ(m_View.IsCancelShown(), c.cancel);
+    EXPECT_EQ(m_View.GetTitle(), "Title");
+  }
+}
+
+TEST_F(AssetUpdateViewTest, ButtonsRunTheKeptActionsAndTheViewStaysOpen) {
+  int confirms = 0;
+  UpdateDialogParams params;
+  params.Mode = 1;
+  params.ConfirmAction = [&] { ++confirms; };
+  m_View.ShowUpdatePrompt(params);
+  m_View.PressConfirm();
+  m_View.PressCancel();  // no cancel action: skipped
+  EXPECT_EQ(confirms, 1);
+  EXPECT_TRUE(m_View.IsVisible());
+
+  // An action that shows the next prompt replaces the kept actions safely.
+  int seconds = 0;
+  params.ConfirmAction = [&] {
+    UpdateDialogParams next;
+    next.Mode = 2;
+    next.ConfirmAction = [&] { ++seconds; };
+    m_View.ShowUpdatePrompt(next);
+  };
+  m_View.ShowUpdatePrompt(params);
+  m_View.PressConfirm();
+  m_View.PressConfirm();
+  EXPECT_EQ(seconds, 1);
+}
+
+TEST_F(AssetUpdateViewTest, TheBarNeverMovesBack) {
+  m_View.ShowUpdatePrompt(UpdateDialogParams{});
+  m_View.SetProgress(0.6f, "60");
+  m_View.SetProgress(0.3f, "30");
+  EXPECT_TRUE(m_View.IsProgressShown());
+  EXPECT_FLOAT_EQ(m_View.GetShownFraction(), 0.6f);
+  EXPECT_EQ(m_View.GetProgressText(), "30") << "the text follows";
+  m_View.BindButtons();
+  EXPECT_FLOAT_EQ(m_View.GetShownFraction(), 0.0f) << "binding resets the bar";
+}
+
+TEST(AssetUpdateViewLoad, AMissingAssetLogsOneErrorAndTheViewDoesNothing) {
+  test::LogCapture log;
+  engine::ui::WidgetTree tree;
+  AssetUpdateView view(tree);
+  EXPECT_FALSE(view.Load(test::AssetsDir() / "screens/NoSuchView.json"));
+  EXPECT_EQ(log.ErrorCount(), 1);
+  view.ShowUpdatePrompt(UpdateDialogParams{});
+  view.SetProgress(1.0f, "x");
+  EXPECT_FALSE(view.IsVisible());
+}
+
+}  // namespace
+}  // namespace sniper::core
