@@ -7,6 +7,10 @@
 #include "targets/EntityLogicEx.h"
 #include "targets/PlainTargetEntity.h"
 #include "targets/TargetableEntity.h"
+#include "targets/destructibles/DestructibleAssets.h"
+#include "targets/hostage/HostageAssets.h"
+#include "targets/human/HumanTargetAssets.h"
+#include "targets/vehicles/VehicleAssets.h"
 
 namespace sniper::targets {
 
@@ -29,6 +33,10 @@ void RegisterTargetEntities(framework::EntityLogicFactory& factory) {
                                                      std::type_index(typeid(EntityLogicEx)), {}});
   }
   RegisterOnce<PlainTargetEntity, TargetableEntity>(factory, "PlainTargetEntity");
+  RegisterDestructibleEntities(factory);
+  RegisterHumanTargetEntities(factory);
+  RegisterHostageEntities(factory);
+  RegisterVehicleEntities(factory);
 }
 
 }  // namespace sniper::targets

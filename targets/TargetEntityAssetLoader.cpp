@@ -17,7 +17,12 @@
 #include "engine/scene/Scene.h"
 #include "targets/BodyPart.h"
 #include "targets/PlainTargetEntity.h"
+#include "targets/TargetAssetParts.h"
 #include "targets/TargetBodyPart.h"
+#include "targets/destructibles/DestructibleAssets.h"
+#include "targets/hostage/HostageAssets.h"
+#include "targets/human/HumanTargetAssets.h"
+#include "targets/vehicles/VehicleAssets.h"
 
 namespace sniper::targets {
 
@@ -34,33 +39,6 @@ const glm::vec4 kHumanHeadColor{0.85f, 0.65f, 0.5f, 1.0f};
 const glm::vec4 kObjectBodyColor{0.4f, 0.42f, 0.38f, 1.0f};
 const glm::vec4 kObjectHeadColor{0.6f, 0.6f, 0.55f, 1.0f};
 
-std::shared_ptr<engine::Material> FlatMaterial(std::string name, const glm::vec4& color) {
-  auto material = std::make_shared<engine::Material>("Standard", std::move(name));
-  material->SetColor("_Color", color);
-  return material;
-}
-
-void MarkAsTarget(engine::GameObject& object, int layer) {
-  if (layer >= 0) {
-    object.SetLayer(layer);
-  }
-  object.SetTag(TargetEntityAssetLoader::kTargetTag);
-}
-
-template <typename TCollider>
-TargetBodyPart& AddPart(engine::GameObject& object, TCollider& collider, engine::GameObject& root, BodyPart bodyPart,
-                        int index) {
-  auto& part = object.AddComponent<TargetBodyPart>();
-  part.ParentObject = root.GetHandle();
-  part.SetCollider(&collider);
-  part.bodyPart = bodyPart;
-  part.index = index;
-  part.critical = bodyPart == BodyPart::Head;
-  part.m_HitCollider = &collider;
-  part.m_FireEffectPoint = object.GetHandle();
-  return part;
-}
-
 }  // namespace
 
 TargetEntityAssetLoader::TargetEntityAssetLoader(framework::IEntityAssetLoader* next)
@@ -71,6 +49,38 @@ void TargetEntityAssetLoader::AddPlainTargetAsset(std::string assetPath, bool hu
     return;
   }
   m_PlainTargets[std::move(assetPath)] = human;
+}
+
+void TargetEntityAssetLoader::AddDestructibleTargetAsset(std::string assetPath, std::int32_t entityTypeId) {
+  if (assetPath.empty() || !DestructibleAssets::Builds(entityTypeId)) {
+    return;
+  }
+  m_PlainTargets.erase(assetPath);
+  m_DestructibleTargets[std::move(assetPath)] = entityTypeId;
+}
+
+void TargetEntityAssetLoader::AddHumanTargetAsset(std::string assetPath, std::int32_t entityTypeId) {
+  if (assetPath.empty() || !HumanTargetAssets::Builds(entityTypeId)) {
+    return;
+  }
+  m_PlainTargets.erase(assetPath);
+  m_HumanTargets[std::move(assetPath)] = entityTypeId;
+}
+
+void TargetEntityAssetLoader::AddHostageTargetAsset(std::string assetPath, std::int32_t entityTypeId) {
+  if (assetPath.empty() || !HostageAssets::Builds(entityTypeId)) {
+    return;
+  }
+  m_PlainTargets.erase(assetPath);
+  m_HostageTargets[std::move(assetPath)] = entityTypeId;
+}
+
+void TargetEntityAssetLoader::AddVehicleTargetAsset(std::string assetPath, std::int32_t entityTypeId) {
+  if (assetPath.empty() || !VehicleAssets::Builds(entityTypeId)) {
+    return;
+  }
+  m_PlainTargets.erase(assetPath);
+  m_VehicleTargets[std::move(assetPath)] = entityTypeId;
 }
 
 int TargetEntityAssetLoader::AddPlainTargetAssets(const data::TargetDataModule& targets,
@@ -84,6 +94,18 @@ int TargetEntityAssetLoader::AddPlainTargetAssets(const data::TargetDataModule& 
     if (entity == nullptr) {
       core::GameLog::Error("TargetEntityAssetLoader: target kind {} names entity type {}, which has no row",
                            kind.name, row->GetEntityId());
+      continue;
+    }
+    if (HostageAssets::Builds(row->GetEntityId())) {
+      AddHostageTargetAsset(entity->GetAssetName(), row->GetEntityId());
+      continue;
+    }
+    if (HumanTargetAssets::Builds(row->GetEntityId())) {
+      AddHumanTargetAsset(entity->GetAssetName(), row->GetEntityId());
+      continue;
+    }
+    if (DestructibleAssets::Builds(row->GetEntityId())) {
+      AddDestructibleTargetAsset(entity->GetAssetName(), row->GetEntityId());
       continue;
     }
     AddPlainTargetAsset(entity->GetAssetName(), row->IsHumanTarget());
@@ -111,6 +133,20 @@ void TargetEntityAssetLoader::ReadGameTables() {
 framework::EntityAssetLoadResult TargetEntityAssetLoader::Load(std::string_view assetPath, engine::Scene& scene,
                                                                engine::Transform* parent) {
   ReadGameTables();
+  if (const auto vehicle = m_VehicleTargets.find(assetPath); vehicle != m_VehicleTargets.end()) {
+    return VehicleAssets::Build(vehicle->second, scene, parent, framework::EmptyEntityAssetLoader::StemOf(assetPath));
+  }
+  if (const auto hostage = m_HostageTargets.find(assetPath); hostage != m_HostageTargets.end()) {
+    return HostageAssets::Build(hostage->second, scene, parent, framework::EmptyEntityAssetLoader::StemOf(assetPath));
+  }
+  if (const auto human = m_HumanTargets.find(assetPath); human != m_HumanTargets.end()) {
+    return HumanTargetAssets::Build(human->second, scene, parent,
+                                    framework::EmptyEntityAssetLoader::StemOf(assetPath));
+  }
+  if (const auto destructible = m_DestructibleTargets.find(assetPath); destructible != m_DestructibleTargets.end()) {
+    return DestructibleAssets::Build(destructible->second, scene, parent,
+                                     framework::EmptyEntityAssetLoader::StemOf(assetPath));
+  }
   const auto it = m_PlainTargets.find(assetPath);
   if (it == m_PlainTargets.end()) {
     return m_Next->Load(assetPath, scene, parent);
@@ -137,7 +173,7 @@ engine::GameObject& TargetEntityAssetLoader::BuildPlainTarget(engine::Scene& sce
   auto& bodyCollider = body.AddComponent<engine::CapsuleCollider>();
   bodyCollider.SetRadius(kBodyRadius);
   bodyCollider.SetHeight(kBodyHeight);
-  AddPart(body, bodyCollider, root, BodyPart::Spine, 0);
+  AddBodyPart(body, bodyCollider, root, BodyPart::Spine, 0);
   auto& bodyRenderer = body.AddComponent<engine::MeshRenderer>();
   bodyRenderer.SetMesh(engine::MeshPrimitives::Capsule(kBodyRadius, kBodyHeight));
   bodyRenderer.SetSharedMaterials({FlatMaterial("PlainTargetBody", human ? kHumanBodyColor : kObjectBodyColor)});
@@ -147,7 +183,7 @@ engine::GameObject& TargetEntityAssetLoader::BuildPlainTarget(engine::Scene& sce
   head.GetTransform().SetLocalPosition(kHeadPosition);
   auto& headCollider = head.AddComponent<engine::SphereCollider>();
   headCollider.SetRadius(kHeadRadius);
-  TargetBodyPart& headPart = AddPart(head, headCollider, root, BodyPart::Head, 1);
+  TargetBodyPart& headPart = AddBodyPart(head, headCollider, root, BodyPart::Head, 1);
   auto& headRenderer = head.AddComponent<engine::MeshRenderer>();
   headRenderer.SetMesh(engine::MeshPrimitives::Sphere(kHeadRadius));
   headRenderer.SetSharedMaterials({FlatMaterial("PlainTargetHead", human ? kHumanHeadColor : kObjectHeadColor)});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -13,8 +14,10 @@ class TargetDataModule;
 
 namespace sniper::targets {
 
-// The entity asset loader of the game: makes the target assets whose target class has no asset of
-// its own yet as a plain target built in code (a capsule body, a sphere head and a hit-tip anchor,
+// The entity asset loader of the game: makes the armed soldiers (HumanTargetAssets) and the
+// destructible targets (drums, cargo, C4, coin box) in code with their own logic classes, the
+// target assets whose target class has no asset of its
+// own yet as a plain target built in code (a capsule body, a sphere head and a hit-tip anchor,
 // with the logic class "PlainTargetEntity"), and hands every other asset to the next loader.
 //
 // The target assets are those of the entity types the target rows name. They are read from the
@@ -36,6 +39,24 @@ class TargetEntityAssetLoader final : public framework::IEntityAssetLoader {
   int AddPlainTargetAssets(const data::TargetDataModule& targets, const data::EntityDataRegistry& entities);
   bool IsPlainTargetAsset(std::string_view assetPath) const { return m_PlainTargets.contains(assetPath); }
   int PlainTargetAssetCount() const { return static_cast<int>(m_PlainTargets.size()); }
+  // An asset path made as the destructible target of the entity type (DestructibleAssets).
+  void AddDestructibleTargetAsset(std::string assetPath, std::int32_t entityTypeId);
+  bool IsDestructibleTargetAsset(std::string_view assetPath) const { return m_DestructibleTargets.contains(assetPath); }
+  int DestructibleTargetAssetCount() const { return static_cast<int>(m_DestructibleTargets.size()); }
+  // An asset path made as the soldier rig of the entity type (HumanTargetAssets).
+  void AddHumanTargetAsset(std::string assetPath, std::int32_t entityTypeId);
+  bool IsHumanTargetAsset(std::string_view assetPath) const {
+    return m_HumanTargets.contains(assetPath);
+  }
+  int HumanTargetAssetCount() const { return static_cast<int>(m_HumanTargets.size()); }
+  // An asset path made as the hostage rig (HostageAssets).
+  void AddHostageTargetAsset(std::string assetPath, std::int32_t entityTypeId);
+  bool IsHostageTargetAsset(std::string_view assetPath) const { return m_HostageTargets.contains(assetPath); }
+  int HostageTargetAssetCount() const { return static_cast<int>(m_HostageTargets.size()); }
+  // An asset path made as the vehicle rig of the entity type (VehicleAssets). The content's drone
+  // rows still show the plain stand-in: the built-in player aims only at plain and human targets.
+  void AddVehicleTargetAsset(std::string assetPath, std::int32_t entityTypeId);
+  bool IsVehicleTargetAsset(std::string_view assetPath) const { return m_VehicleTargets.contains(assetPath); }
 
   framework::EntityAssetLoadResult Load(std::string_view assetPath, engine::Scene& scene,
                                         engine::Transform* parent) override;
@@ -51,6 +72,10 @@ class TargetEntityAssetLoader final : public framework::IEntityAssetLoader {
   framework::IEntityAssetLoader* m_Next;
   framework::EmptyEntityAssetLoader m_Empty;
   std::map<std::string, bool, std::less<>> m_PlainTargets;
+  std::map<std::string, std::int32_t, std::less<>> m_DestructibleTargets;
+  std::map<std::string, std::int32_t, std::less<>> m_HumanTargets;
+  std::map<std::string, std::int32_t, std::less<>> m_HostageTargets;
+  std::map<std::string, std::int32_t, std::less<>> m_VehicleTargets;
   bool m_ReadGameTables = false;
 };
 

@@ -87,6 +87,8 @@ void TargetableEntity::OnUpdate(float elapseSeconds, float realElapseSeconds) {
 }
 
 void TargetableEntity::OnHide(bool isShutdown, const std::any& userData) {
+  // Leaving play takes the markers along; the indicator would otherwise keep them for good.
+  ResetHitTips();
   EntityLogicEx::OnHide(isShutdown, userData);
   m_DiedCallbacks.clear();
   m_TargetShowData = nullptr;

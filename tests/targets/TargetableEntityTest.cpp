@@ -9,6 +9,7 @@
 #include "targets/BodyColliderScript.h"
 #include "targets/IOutlineTarget.h"
 #include "targets/TargetBodyPart.h"
+#include "targets/human/HumanTargetEntity.h"
 #include "tests/support/LogCapture.h"
 #include "tests/targets/TargetFixture.h"
 
@@ -28,6 +29,13 @@ TEST_F(TargetableEntityTest, EveryTargetRowOfTheContentShowsAsAPlainTargetWithIt
     }
     const int id = ShowTarget(kind.value);
     ASSERT_NE(id, 0) << kind.name;
+    const std::string& asset = registry.GetEntityData(row->GetEntityId())->GetAssetName();
+    if (loader.IsDestructibleTargetAsset(asset) || loader.IsHumanTargetAsset(asset) ||
+        loader.IsHostageTargetAsset(asset)) {
+      // Built with its own class (DestructibleTargetTest, TerroristTargetTest, HostageTargetTest).
+      EXPECT_FLOAT_EQ(Target(id)->GetHealth(), row->GetHealth()) << kind.name;
+      continue;
+    }
     auto* plain = dynamic_cast<PlainTargetEntity*>(Target(id));
     ASSERT_NE(plain, nullptr) << kind.name;
     EXPECT_FLOAT_EQ(plain->GetHealth(), row->GetHealth()) << kind.name;
@@ -35,7 +43,10 @@ TEST_F(TargetableEntityTest, EveryTargetRowOfTheContentShowsAsAPlainTargetWithIt
     EXPECT_NE(plain->GetHeadPart(), nullptr) << kind.name;
     EXPECT_TRUE(targetModule.IsRegistered(id)) << kind.name;
   }
-  EXPECT_EQ(loader.PlainTargetAssetCount(), 21) << "one asset per target entity type (two kinds share the drone)";
+  EXPECT_EQ(loader.PlainTargetAssetCount() + loader.DestructibleTargetAssetCount() +
+                loader.HumanTargetAssetCount() + loader.HostageTargetAssetCount(),
+            21)
+      << "one asset per target entity type (two kinds share the drone)";
 }
 
 struct KillKindCase {
@@ -199,7 +210,8 @@ TEST_F(TargetableEntityTest, NonFiniteDamageIsIgnoredWithOneError) {
 }
 
 TEST_F(TargetableEntityTest, HitTipsShowAtEveryAnchorAndResetHidesThem) {
-  const int id = ShowTarget(TargetKind::Target1);
+  // A plain human target: the soldiers show theirs only under the level's hit-tip flag.
+  const int id = ShowTarget(TargetKind::TargetHostage);
   TargetableEntity* target = Target(id);
   ASSERT_NE(target, nullptr);
   targetModule.RebuildTargetList();
@@ -212,8 +224,9 @@ TEST_F(TargetableEntityTest, HitTipsShowAtEveryAnchorAndResetHidesThem) {
 }
 
 TEST_F(TargetableEntityTest, TheHeadPartIsFoundFromItsCollider) {
-  const int id = ShowTarget(TargetKind::Target1);
-  auto* plain = dynamic_cast<PlainTargetEntity*>(Target(id));
+  const int id = ShowTarget(TargetKind::TargetHostage);
+  // The hostage's rig is a human one: the same capsule body and sphere head as the plain stand-in.
+  auto* plain = dynamic_cast<HumanTargetEntity*>(Target(id));
   ASSERT_NE(plain, nullptr);
   TargetBodyPart* head = plain->GetHeadPart();
   ASSERT_NE(head, nullptr);
