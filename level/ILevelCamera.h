@@ -32,6 +32,8 @@ class ILevelCamera {
   virtual void PauseTween() = 0;
   virtual void ResumeTween() = 0;
   virtual void Quit() = 0;
+  // Takes the player's current aim sensitivity (after the pause screen changed it).
+  virtual void LoadAimSensitivity() {}
   // The scope camera's object, which every target gets in its show data; none when absent.
   virtual engine::ObjectHandle GetScopeCameraNode() const = 0;
 };

@@ -21,16 +21,21 @@
 #include "data/modules/PlayerDataModule.h"
 #include "data/progress/GamePrefsDataModule.h"
 #include "data/scene/SceneInfo.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scenefile/SceneLoader.h"
 #include "engine/spline/SplinePath.h"
 #include "framework/base/BaseComponent.h"
 #include "framework/entity/Entity.h"
 #include "framework/entity/EntityLogic.h"
 #include "framework/entity/EntityManager.h"
+#include "framework/resource/ResourceManager.h"
 #include "framework/screens/ScreenManager.h"
 #include "framework/sound/SoundManager.h"
 #include "level/ILevelCamera.h"
-#include "level/StandInPlayerEntity.h"
+#include "level/LevelEntities.h"
+#include "level/camera/KillCamSequence.h"
 #include "level/path/SplinePathExtensions.h"
 #include "targets/TargetableEntity.h"
 
@@ -102,8 +107,7 @@ void LevelController::BeginLevel() {
                            hero == nullptr ? "current hero" : "start spot");
     } else {
       const engine::Transform& at = spot->GetTransform();
-      // The player issue replaces the stand-in logic; the show stays the same.
-      ShowEntity(hero->GetEntityId(), typeid(StandInPlayerEntity),
+      ShowEntity(hero->GetEntityId(), GetPlayerLogicType(),
                  [this](framework::Entity& player) { OnPlayerShown(player); },
                  core::BattleGunShowData::Create(at.GetPosition(), at.GetRotation()));
     }
@@ -339,11 +343,73 @@ void LevelController::BindShadowToFirstTarget() {
 }
 
 void LevelController::LoadKillCam() {
+  if (m_KillCamRequested) {
+    return;
+  }
   m_KillCamRequested = true;
+  framework::ResourceManager* resources = core::GameManager::Resource();
+  if (resources == nullptr) {
+    return;
+  }
+  const framework::AliveCheck alive = Alive();
+  framework::LoadAssetCallbacks callbacks;
+  callbacks.success = [this, alive](const std::string&, const std::string& text, const std::any&) {
+    if (alive()) {
+      OnKillCamLoaded(text);
+    }
+  };
+  callbacks.failure = [this, alive](const std::string& assetName, const std::string& message, const std::any&) {
+    if (!alive()) {
+      return;
+    }
+    core::GameLog::Error("LevelController: the kill camera '{}' did not load: {}", assetName, message);
+    m_KillCamRequested = false;
+  };
+  resources->LoadAsset(kKillCamAsset, std::move(callbacks));
+}
+
+void LevelController::OnKillCamLoaded(const std::string& text) {
+  engine::Scene* world = core::GameManager::World();
+  if (world == nullptr) {
+    core::GameLog::Error("LevelController: no world for the kill camera '{}'", kKillCamAsset);
+    m_KillCamRequested = false;
+    return;
+  }
+  const engine::SceneLoadResult result =
+      engine::SceneLoader().LoadText(text, kKillCamAsset, *world, PlayerTransform());
+  if (!result.ok || result.roots.empty()) {
+    // The loader has logged the file's fault.
+    m_KillCamRequested = false;
+    return;
+  }
+  m_KillCam = result.roots.front();
   SetupKillCam();
 }
 
-void LevelController::SetupKillCam() {}
+void LevelController::SetupKillCam() {
+  engine::GameObject* object = m_KillCam.Get();
+  if (object == nullptr) {
+    return;
+  }
+  KillCamSequence* sequence = object->GetComponent<KillCamSequence>();
+  if (sequence == nullptr) {
+    core::GameLog::Error("LevelController: '{}' has no {} on its root", kKillCamAsset, KillCamSequence::kTypeName);
+    m_KillCamRequested = false;
+    return;
+  }
+  object->GetTransform().SetLocalPosition(glm::vec3(0.0f));
+  object->GetTransform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  if (framework::ResourceManager* resources = core::GameManager::Resource()) {
+    sequence->EnsureCameraAnimator(
+        engine::AnimatorController::LoadFile(resources->AssetRoot() / kKillCamAnimatorAsset));
+  }
+  object->SetActive(false);
+}
+
+KillCamSequence* LevelController::GetKillCam() const {
+  engine::GameObject* object = m_KillCam.Get();
+  return object != nullptr ? object->GetComponent<KillCamSequence>() : nullptr;
+}
 
 void LevelController::StartAmbience() {
   const data::SceneInfo* scene = m_Session != nullptr ? m_Session->GetSceneInfo() : nullptr;
@@ -559,6 +625,15 @@ void LevelController::Teardown() {
   if (m_Camera != nullptr) {
     m_Camera->Quit();
   }
+  // A kill camera still playing must not call back into the level it belonged to.
+  if (KillCamSequence* killCam = GetKillCam()) {
+    killCam->Stop();
+  }
+  if (engine::GameObject* killCam = m_KillCam.Get()) {
+    killCam->GetScene().Destroy(*killCam);
+  }
+  m_KillCam = engine::ObjectHandle();
+  m_KillCamRequested = false;
   SetGameSpeedToNormal();
   m_SlowMotionRecovering = false;
   m_RecoveryElapsed = 0.0f;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
@@ -52,6 +53,7 @@ namespace sniper::level {
 
 class ILevelCamera;
 class IShotCamera;
+class KillCamSequence;
 struct ShotRecord;
 
 // Runs one played level from the moment its scene and layout are ready until the level phase is
@@ -93,11 +95,18 @@ class LevelController final : public framework::IReference {
   void QueueEntityHide(int serialId);
   void HideQueuedRagdolls();
 
-  // Blob shadow and kill camera: their assets are later work; these keep the call points.
+  // The blob shadow's asset is later work; these keep the call points.
   void OnShadowLoaded();
   void BindShadowToFirstTarget();
+  // The kill camera: its asset is read once per level through the resource component and
+  // instanced under the player. Without a resource component (headless runs without assets) a
+  // stand-in plays that arrives at once.
+  static constexpr const char* kKillCamAsset = "scenes/rigs/KillCam.json";
+  static constexpr const char* kKillCamAnimatorAsset = "animation/killcam.json";
   void LoadKillCam();
+  void OnKillCamLoaded(const std::string& text);
   void SetupKillCam();
+  KillCamSequence* GetKillCam() const;
 
   void StartAmbience();
   void StartKillStreakMusic();
@@ -152,6 +161,8 @@ class LevelController final : public framework::IReference {
   void RunKillCam(const glm::vec3& point, const std::shared_ptr<ShotRecord>& shot);
   void StartKillCam(const glm::vec3& point, const std::shared_ptr<ShotRecord>& shot);
   void OnKillCamArrived(const std::shared_ptr<ShotRecord>& shot);
+  // After the final pull: when the level goes on, the rig's cameras take the screen back.
+  void OnKillCamEnded();
   void FireBulletWithSlowMotion(const std::shared_ptr<ShotRecord>& shot);
   // Shows the player's bullet from the scope camera to the point; the action runs when it hits.
   void FireBullet(const glm::vec3& point, core::EventAction onArrive);
@@ -248,7 +259,7 @@ class LevelController final : public framework::IReference {
   core::GameTimerPtr m_ResultTimer;
   std::optional<int> m_AmbienceSoundId;
   core::GameTimerPtr m_MusicTimer;
-  // The kill camera (its asset comes later).
+  // The kill camera: asked for (a failed load clears it), and its instanced object.
   bool m_KillCamRequested = false;
   engine::ObjectHandle m_KillCam;
   std::vector<targets::TargetableEntity*> m_Victims;

@@ -27,6 +27,7 @@
 #include "level/ShotRecord.h"
 #include "level/SniperCameraLink.h"
 #include "level/bullets/PlayerBulletEntity.h"
+#include "level/camera/KillCamSequence.h"
 #include "level/camera/SniperCameraController.h"
 #include "core/entity/MarkerShowData.h"
 #include "core/entity/PathTargetShowData.h"
@@ -409,15 +410,43 @@ void LevelController::RunKillCam(const glm::vec3& point, const std::shared_ptr<S
   StartKillCam(point, shot);
 }
 
-void LevelController::StartKillCam(const glm::vec3& /*point*/, const std::shared_ptr<ShotRecord>& shot) {
+void LevelController::StartKillCam(const glm::vec3& point, const std::shared_ptr<ShotRecord>& shot) {
+  KillCamSequence* killCam = GetKillCam();
+  if (killCam != nullptr) {
+    killCam->GetTransform().LookAt(point);
+  }
   if (m_LevelModule != nullptr) {
     m_LevelModule->PauseLevel();
   }
   if (IShotCamera* camera = ShotCamera()) {
     camera->SetFollowCameraActive(false);
   }
-  // Until the kill-camera sequence exists its stand-in arrives at once.
-  OnKillCamArrived(shot);
+  if (killCam == nullptr) {
+    // No kill-cam asset in this run (headless without assets): the stand-in arrives at once.
+    OnKillCamArrived(shot);
+    FireEvent(this, core::KillCamStateEventArgs::Create(false));
+    return;
+  }
+  // The bullet leaves from the shooter's eye, where the scope camera sits.
+  glm::vec3 muzzle = killCam->GetTransform().GetPosition();
+  if (m_Camera != nullptr) {
+    if (engine::GameObject* scope = m_Camera->GetScopeCameraNode().Get()) {
+      muzzle = scope->GetTransform().GetPosition();
+    }
+  }
+  const framework::AliveCheck alive = Alive();
+  killCam->Play(
+      point, muzzle,
+      [this, alive, shot] {
+        if (alive()) {
+          OnKillCamArrived(shot);
+        }
+      },
+      [this, alive] {
+        if (alive()) {
+          OnKillCamEnded();
+        }
+      });
 }
 
 void LevelController::OnKillCamArrived(const std::shared_ptr<ShotRecord>& shot) {
@@ -426,7 +455,20 @@ void LevelController::OnKillCamArrived(const std::shared_ptr<ShotRecord>& shot) 
   }
   ApplyShot(*shot);
   FireEvent(this, core::ShotSequenceEndedEventArgs::Create(false, false));
-  FireEvent(this, core::KillCamStateEventArgs::Create(false));
+}
+
+void LevelController::OnKillCamEnded() {
+  // A kill camera that did not end the level leaves it to be played on from the overview, so the
+  // kill camera's frozen framing must not stay over the rig's cameras.
+  if (m_LevelModule != nullptr && m_LevelModule->GetCurrentState() == core::LevelState::Gameover) {
+    return;
+  }
+  if (KillCamSequence* killCam = GetKillCam()) {
+    killCam->ReleaseView();
+  }
+  if (IShotCamera* camera = ShotCamera()) {
+    camera->SetFollowCameraActive(true);
+  }
 }
 
 void LevelController::FireBulletWithSlowMotion(const std::shared_ptr<ShotRecord>& shot) {

@@ -83,6 +83,12 @@ void SniperCameraLink::Quit() {
   }
 }
 
+void SniperCameraLink::LoadAimSensitivity() {
+  if (SniperCameraController* rig = m_Rig.Get()) {
+    rig->LoadAimSensitivity();
+  }
+}
+
 engine::ObjectHandle SniperCameraLink::GetScopeCameraNode() const {
   const SniperCameraController* rig = m_Rig.Get();
   return rig != nullptr ? rig->m_ScopeCamera : engine::ObjectHandle();

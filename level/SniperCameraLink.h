@@ -32,6 +32,7 @@ class SniperCameraLink final : public engine::Component, public ILevelCamera {
   void PauseTween() override;
   void ResumeTween() override;
   void Quit() override;
+  void LoadAimSensitivity() override;
   engine::ObjectHandle GetScopeCameraNode() const override;
 
  private:

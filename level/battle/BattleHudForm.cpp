@@ -16,6 +16,7 @@
 #include "core/utility/GameLog.h"
 #include "core/utility/GameUtility.h"
 #include "data/level/LevelDataModule.h"
+#include "data/level/LevelInfo.h"
 #include "data/level/LevelSessionData.h"
 #include "data/level/TargetDataModule.h"
 #include "data/modules/DataComponent.h"
@@ -228,6 +229,13 @@ data::LevelSessionData* BattleHudForm::Session() const {
   return m_LevelModule != nullptr ? dynamic_cast<data::LevelSessionData*>(m_LevelModule->GetCurrentRun()) : nullptr;
 }
 
+const data::LevelInfo* BattleHudForm::PlayedLevel() const {
+  if (const data::LevelSessionData* session = Session(); session != nullptr && session->GetLevel() != nullptr) {
+    return session->GetLevel();
+  }
+  return m_LevelModule != nullptr ? m_LevelModule->GetCurrentLevelInfo() : nullptr;
+}
+
 void BattleHudForm::OnInit(const framework::UserData& userData) {
   core::ScreenFormBase::OnInit(userData);
   m_LevelModule = FindModule<data::LevelDataModule>();
@@ -261,7 +269,8 @@ void BattleHudForm::OnOpen(const framework::UserData& userData) {
   const auto* controller = std::any_cast<LevelController*>(&userData);
   m_LevelController = controller != nullptr ? *controller : nullptr;
   m_AimTestTime = 0.0f;
-  m_LayoutId = m_LevelModule != nullptr ? m_LevelModule->GetCurrentSceneAreaId() : 0;
+  const data::LevelInfo* played = PlayedLevel();
+  m_LayoutId = played != nullptr ? played->GetSceneAreaId() : 0;
   BindTouchArea();
   ApplyOverlaySorting();
   RefreshScopeInfo();

@@ -34,6 +34,7 @@ class GameEventArgs;
 }
 namespace sniper::data {
 class LevelDataModule;
+class LevelInfo;
 class LevelSessionData;
 class PlayerDataModule;
 class SceneDataModule;
@@ -211,6 +212,9 @@ class BattleHudForm : public core::ScreenFormBase {
   data::TargetDataModule* m_TargetModule = nullptr;
   data::PlayerDataModule* m_PlayerModule = nullptr;
   data::LevelSessionData* Session() const;
+  // The level being played: the run's own, which a replay or a level started by id makes differ
+  // from the progress level; the progress level before a run exists.
+  const data::LevelInfo* PlayedLevel() const;
   LevelController* m_LevelController = nullptr;
   const BattleHudFields* m_Fields = nullptr;
 

@@ -9,7 +9,11 @@
 #include "core/timer/GameTimerComponent.h"
 #include "core/utility/GameLog.h"
 #include "core/utility/GameUtility.h"
+#include "data/gunmodel/AssetPathHelper.h"
 #include "data/gunmodel/GunTuningState.h"
+#include "data/layout/LevelAreaRecord.h"
+#include "data/layout/LevelLayoutRecord.h"
+#include "data/layout/TargetSpawnRecord.h"
 #include "data/level/LevelDataModule.h"
 #include "data/level/LevelSessionData.h"
 #include "data/level/TargetDataModule.h"
@@ -69,18 +73,31 @@ void BattleHudForm::RefreshAll() {
   InitLevelTimer();
   StopIncomingFireEffects();
   if (auto* label = C<engine::ui::Text>(m_LevelLabel)) {
-    const int levelId = m_LevelModule != nullptr ? m_LevelModule->GetCurrentLevelId() : 0;
+    const data::LevelInfo* played = PlayedLevel();
+    const int levelId = played != nullptr ? played->GetId() : 0;
     label->SetText(FormatText(m_LevelLabelFormat, {LocalizedOr(core::TextId::LEVEL, "LEVEL"), std::to_string(levelId)}));
   }
 }
 
 void BattleHudForm::BuildTally() {
   std::vector<core::TargetKind> kinds;
-  if (m_LevelModule != nullptr && m_SceneModule != nullptr) {
-    if (const data::LevelInfo* info = m_LevelModule->GetCurrentLevelInfo()) {
-      m_SceneId = info->GetSceneId();
-      kinds = m_SceneModule->GetPassTargetTypesExceptHostage(m_SceneId, m_LayoutId);
+  const data::LevelInfo* info = PlayedLevel();
+  m_SceneId = info != nullptr ? info->GetSceneId() : m_SceneId;
+  const data::LevelSessionData* session = Session();
+  if (session != nullptr && session->GetLayout() != nullptr) {
+    // The run's own layout is what spawns the targets whose kills strike items off.
+    for (const data::LevelAreaRecord& area : session->GetLayout()->m_ScenesAreaDatas) {
+      for (const data::TargetSpawnRecord& target : area.m_TargetPointDatas) {
+        const core::TargetKind kind = target.m_EnumTargetType;
+        const data::TargetInfo* row =
+            m_TargetModule != nullptr ? m_TargetModule->GetTargetInfo(static_cast<std::int32_t>(kind)) : nullptr;
+        if (kind != core::TargetKind::TargetHostage && row != nullptr && row->IsPassTarget()) {
+          kinds.push_back(kind);
+        }
+      }
     }
+  } else if (m_SceneModule != nullptr && info != nullptr) {
+    kinds = m_SceneModule->GetPassTargetTypesExceptHostage(m_SceneId, m_LayoutId);
   }
   BuildTallyFrom(std::move(kinds));
 }
@@ -136,7 +153,8 @@ void BattleHudForm::BuildTallyFrom(std::vector<core::TargetKind> kinds) {
       continue;
     }
     TargetTallyItem* item = m_TallyItems[i];
-    item->SetIcon(FindTargetIcon(iconName));
+    // The table names the icon by its asset path; the screen's sprites are named inside textures/.
+    item->SetIcon(data::AssetPathHelper::SpriteNameOfTexture(FindTargetIcon(iconName)));
     auto entry = std::find_if(m_ItemsByKind.begin(), m_ItemsByKind.end(),
                               [kind](const auto& e) { return e.first == kind; });
     if (entry == m_ItemsByKind.end()) {

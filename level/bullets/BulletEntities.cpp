@@ -10,6 +10,7 @@
 #include "level/bullets/PlayerBulletSettings.h"
 #include "targets/DataEntityLogic.h"
 #include "targets/EntityLogicEx.h"
+#include "targets/ports/HumanTargetPorts.h"
 
 namespace sniper::level {
 
@@ -29,6 +30,8 @@ void RegisterBulletEntities(framework::EntityLogicFactory& factory, engine::Comp
   RegisterOnce<targets::EntityLogicEx, targets::DataEntityLogic>(factory, "EntityLogicEx");
   RegisterOnce<PlayerBulletEntity, targets::EntityLogicEx>(factory, "PlayerBulletEntity");
   RegisterOnce<EnemyBulletEntity, targets::EntityLogicEx>(factory, "EnemyBulletEntity");
+  // The soldiers below the level show their shots with this logic.
+  targets::ports::HumanTargetPorts::SetEnemyBulletLogic(&typeid(EnemyBulletEntity));
   if (components.Find("PlayerBulletSettings") == nullptr) {
     components.Register<PlayerBulletSettings>(
         "PlayerBulletSettings", [](PlayerBulletSettings& settings, engine::FieldReader& fields) {

@@ -1,13 +1,18 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 namespace sniper::level {
 
 // The phone's haptic pulses. The native side is not wired yet: a pulse goes to the installed
-// player, if any, and is counted either way so tests can see it.
+// player, if any, while the vibration setting allows it, and every request is counted so tests
+// can see it.
 class HapticsPlayer {
  public:
+  // The vibration switch of the pause screen; absent means on.
+  static constexpr std::string_view kVibrationSettingKey = "Setting.Shake";
+
   HapticsPlayer() = delete;
 
   static void PlayMedium();

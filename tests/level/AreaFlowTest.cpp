@@ -51,7 +51,9 @@ class AreaFlowTest : public ::testing::Test {
       data::TargetSpawnRecord record;
       record.m_EnumTargetType = kind;
       engine::GameObject& point = m_World.m_World.CreateObject("TargetPoint");
-      point.GetTransform().SetPosition(spot + glm::vec3(x, 0.0f, 25.0f));
+      // A drum stands well out of its own blast range of the others, so its death kills only itself.
+      const float across = kind == TargetKind::TargetDrum ? 40.0f : x;
+      point.GetTransform().SetPosition(spot + glm::vec3(across, 0.0f, 25.0f));
       x += 4.0f;
       record.m_TargetPointTransform = point.GetHandle();
       area.m_TargetPointDatas.push_back(record);

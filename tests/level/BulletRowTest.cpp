@@ -13,8 +13,8 @@
 namespace sniper::level::test {
 namespace {
 
-constexpr const char* kCount = "AmmoRow/AmmoCountAnchor/Count";
-constexpr const char* kAdded = "AmmoRow/AmmoCountAnchor/Added";
+constexpr const char* kCount = "AmmoDock/AmmoRow/AmmoCountAnchor/Count";
+constexpr const char* kAdded = "AmmoDock/AmmoRow/AmmoCountAnchor/Added";
 
 class BulletRowTest : public ::testing::Test {
  protected:
@@ -41,7 +41,7 @@ TEST_F(BulletRowTest, OpeningBuildsTheRowOfTheLevelsBullets) {
   // Level 1 starts with 5 bullets.
   EXPECT_EQ(m_Form->GetBulletRowSize(), 5);
   EXPECT_EQ(CountText()->GetText(), "5");
-  EXPECT_FALSE(m_Hud.Find("AmmoRow/AmmoIcon")->IsActiveSelf());
+  EXPECT_FALSE(m_Hud.Find("AmmoDock/AmmoRow/AmmoIcon")->IsActiveSelf());
 }
 
 TEST_F(BulletRowTest, IconsFollowTheLayoutRule) {
@@ -54,7 +54,7 @@ TEST_F(BulletRowTest, IconsFollowTheLayoutRule) {
     const float expected = (3.0f * 25.0f + w) * -0.5f - 10.0f + 24.0f * static_cast<float>(j);
     EXPECT_FLOAT_EQ(icons[static_cast<std::size_t>(j)]->Rect().GetLocalPosition().x, expected) << j;
   }
-  EXPECT_FLOAT_EQ(m_Hud.Find("AmmoRow/AmmoCountAnchor")->Rect().GetLocalPosition().x,
+  EXPECT_FLOAT_EQ(m_Hud.Find("AmmoDock/AmmoRow/AmmoCountAnchor")->Rect().GetLocalPosition().x,
                   icons[3]->Rect().GetLocalPosition().x + 27.0f);
 }
 
@@ -73,16 +73,16 @@ TEST_F(BulletRowTest, TwelveBulletsShowTenIconsAndTheThirdShotRemovesIconZero) {
   EXPECT_EQ(ActiveIcons(), expected);
   EXPECT_EQ(CountText()->GetText(), "9");
   // The row stops shaking where it started.
-  EXPECT_EQ(m_Hud.Find("AmmoRow")->Rect().GetLocalPosition(), glm::vec3(0.0f));
+  EXPECT_EQ(m_Hud.Find("AmmoDock/AmmoRow")->Rect().GetLocalPosition(), glm::vec3(0.0f));
 }
 
 TEST_F(BulletRowTest, TheRowShakesAfterAShot) {
   m_Form->BuildBulletBarFor(5);
   m_Hud.world.m_Bus.Fire(nullptr, core::BulletCountChangedEventArgs::Create(4, false));
   m_Hud.Steps(4);
-  EXPECT_NE(m_Hud.Find("AmmoRow")->Rect().GetLocalPosition(), glm::vec3(0.0f));
+  EXPECT_NE(m_Hud.Find("AmmoDock/AmmoRow")->Rect().GetLocalPosition(), glm::vec3(0.0f));
   m_Hud.StepSeconds(0.5);
-  EXPECT_EQ(m_Hud.Find("AmmoRow")->Rect().GetLocalPosition(), glm::vec3(0.0f));
+  EXPECT_EQ(m_Hud.Find("AmmoDock/AmmoRow")->Rect().GetLocalPosition(), glm::vec3(0.0f));
 }
 
 TEST_F(BulletRowTest, LowColourFromTwoAndTheOutOfAmmoImageAtZero) {

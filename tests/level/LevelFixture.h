@@ -91,6 +91,7 @@ class RecordingCameraRig final : public engine::Component, public ILevelCamera {
   int tweenPauses = 0;
   int tweenResumes = 0;
   int quits = 0;
+  int sensitivityLoads = 0;
   bool reportReady = true;
   ICameraLevelSession* session = nullptr;
 
@@ -120,6 +121,7 @@ class RecordingCameraRig final : public engine::Component, public ILevelCamera {
     ++quits;
     session = nullptr;
   }
+  void LoadAimSensitivity() override { ++sensitivityLoads; }
   engine::ObjectHandle GetScopeCameraNode() const override { return GetGameObject().GetHandle(); }
 };
 
@@ -325,6 +327,8 @@ class LevelWorld {
 
     targets::RegisterTargetEntities(m_Entities.Factory());
     RegisterLevelEntities(m_Entities.Factory());
+    // The controller's tests are timed for the stand-in's quick hop between spots.
+    SetPlayerLogicKind(PlayerLogicKind::StandIn);
     m_TargetLoader.AddPlainTargetAssets(Targets(), m_DataModules->GetData<data::EntityDataRegistry>());
     for (const char* group : {"Player", "Gun", "Target", "Effect"}) {
       m_Entities.AddEntityGroup(group);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -9,12 +11,18 @@
 #include "data/level/ports/ILevelOutside.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/camera/Camera.h"
+#include "engine/scenefile/ComponentRegistry.h"
+#include "engine/vcam/VirtualCamera.h"
 #include "level/ShotRecord.h"
+#include "level/camera/CameraComponents.h"
+#include "level/camera/KillCamSequence.h"
 #include "level/bullets/BulletEntities.h"
 #include "level/bullets/PlayerBulletEntity.h"
 #include "targets/PlainTargetEntity.h"
 #include "targets/effects/EffectEntities.h"
 #include "tests/level/LevelFixture.h"
+#include "tests/support/Assets.h"
 #include "tests/support/LogCapture.h"
 
 namespace sniper::level::test {
@@ -261,6 +269,63 @@ TEST_F(ShotResolutionTest, TheLastRequiredKillOfTheLastAreaPlaysTheKillCameraAnd
   EXPECT_TRUE(last->IsDead() || !last->IsAvailable());
   EXPECT_EQ(m_Run.router.results, std::vector<core::LevelResult>{core::LevelResult::Success});
   m_World.m_Bus.Unsubscribe(core::KillCamStateEventArgs::EventId(), {this, 3});
+}
+
+TEST_F(ShotResolutionTest, WithItsAssetTheKillCameraFliesTheLastShotWhileTheLevelIsPaused) {
+  std::vector<bool> killCam;
+  m_World.m_Bus.Subscribe(core::KillCamStateEventArgs::EventId(), {this, 3},
+                          [&killCam](const void*, const framework::GameEventArgs& e) {
+                            killCam.push_back(static_cast<const core::KillCamStateEventArgs&>(e).GetStarted());
+                          });
+  RegisterCameraComponents(engine::ComponentRegistry::Default());
+  BeginShooting(2);
+  std::ifstream file(sniper::test::AssetsDir() / LevelController::kKillCamAsset);
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  m_Run.controller->OnKillCamLoaded(text);
+  KillCamSequence* sequence = m_Run.controller->GetKillCam();
+  ASSERT_NE(sequence, nullptr);
+  EXPECT_FALSE(sequence->GetGameObject().IsActiveSelf()) << "set up under the player, inactive";
+
+  const glm::vec3 aim = BodyOf(*Target(1));
+  PlaceInLine(*Target(0), aim, 4.0f);
+  ShootAt(aim);
+  ReachShooting();
+  targets::TargetableEntity* last = Target(2);
+  ShootAt(HeadOf(*Target(0)));
+  m_World.Step(0.25);
+  AimAt(HeadOf(*last));
+  Release();
+  m_World.Steps(2);  // the release, then the state event, each at a frame's event stage
+  EXPECT_TRUE(sequence->IsPlaying());
+  EXPECT_EQ(killCam, std::vector<bool>{true});
+  EXPECT_EQ(m_Run.State(), LevelState::Pause) << "the level waits for the bullet";
+  EXPECT_FALSE(last->IsDead());
+  ASSERT_GT(m_World.RunUntil(
+                [&] { return !sequence->IsBulletArmed() && sequence->GetSequence().Elapsed() > 1.0f; }),
+            0);
+  EXPECT_TRUE(last->IsDead() || !last->IsAvailable()) << "the damage lands when the bullet arrives";
+  ASSERT_GT(m_World.RunUntil([&] { return !sequence->IsPlaying(); }), 0);
+  m_World.Step();
+  EXPECT_EQ(killCam, (std::vector<bool>{true, false}));
+  EXPECT_EQ(m_Run.router.results, std::vector<core::LevelResult>{core::LevelResult::Success});
+  EXPECT_FLOAT_EQ(m_World.m_Base.GetGameSpeed(), 1.0f);
+  EXPECT_FLOAT_EQ(sequence->KillCamera()->GetDepth(), 1.0f);
+  EXPECT_TRUE(sequence->KillCamera()->IsEnabled()) << "a won level keeps the final framing";
+  m_World.m_Bus.Unsubscribe(core::KillCamStateEventArgs::EventId(), {this, 3});
+}
+
+TEST_F(ShotResolutionTest, AKillCameraThatLeavesTheLevelInPlayGivesTheScreenBackToTheRig) {
+  RegisterCameraComponents(engine::ComponentRegistry::Default());
+  BeginShooting(2);
+  std::ifstream file(sniper::test::AssetsDir() / LevelController::kKillCamAsset);
+  m_Run.controller->OnKillCamLoaded(
+      std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()));
+  KillCamSequence* sequence = m_Run.controller->GetKillCam();
+  ASSERT_NE(sequence, nullptr);
+  ASSERT_EQ(m_Run.State(), LevelState::Normal);
+  m_Run.controller->OnKillCamEnded();
+  EXPECT_FALSE(sequence->KillCamera()->IsEnabled()) << "no frozen framing over the scope";
+  EXPECT_FALSE(sequence->FollowCamera()->GetGameObject().IsActiveSelf());
 }
 
 struct LastBulletCase {

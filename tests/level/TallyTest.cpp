@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/events/EntityEvents.h"
+#include "data/layout/LevelLayoutRecord.h"
+#include "data/level/TargetDataModule.h"
+#include "data/level/TargetInfo.h"
 #include "engine/ui/Image.h"
 #include "level/battle/HudAnimator.h"
 #include "level/battle/HudParticleEffect.h"
 #include "level/battle/TargetTallyItem.h"
 #include "tests/level/BattleHudFixture.h"
+#include "tests/support/Assets.h"
 #include "tests/support/LogCapture.h"
 
 namespace sniper::level::test {
@@ -38,9 +44,9 @@ TEST_F(TallyTest, TwoSoldiersAndADrumShowThreeItemsDrumFirst) {
             (std::vector<TargetKind>{TargetKind::TargetDrum, TargetKind::TargetArmsdealer, TargetKind::TargetArmsdealer}));
   const auto& shown = m_Form->GetShownTallyItems();
   ASSERT_EQ(shown.size(), 3u);
-  EXPECT_EQ(IconOf(shown[0]), "textures/targets/TargetDrum.png");
-  EXPECT_EQ(IconOf(shown[1]), "textures/targets/TargetArmsdealer.png");
-  EXPECT_EQ(IconOf(shown[2]), "textures/targets/TargetArmsdealer.png");
+  EXPECT_EQ(IconOf(shown[0]), "targets/TargetDrum.png");
+  EXPECT_EQ(IconOf(shown[1]), "targets/TargetArmsdealer.png");
+  EXPECT_EQ(IconOf(shown[2]), "targets/TargetArmsdealer.png");
   // Slots are (gap 18 + item width 50) apart around the centre; the frame is 72 per item.
   EXPECT_FLOAT_EQ(m_Form->GetTallyItemWidth(), 50.0f);
   const float expected[] = {-68.0f, 0.0f, 68.0f};
@@ -50,6 +56,73 @@ TEST_F(TallyTest, TwoSoldiersAndADrumShowThreeItemsDrumFirst) {
   }
   EXPECT_EQ(m_Hud.Field("m_TallyFrame")->Rect().GetSize(), glm::vec2(216.0f, 60.0f));
   EXPECT_TRUE(m_Hud.Field("m_TallyCaption")->IsActiveSelf());
+}
+
+// The icon of every kind the target table has is a sprite the renderer finds under textures/.
+TEST_F(TallyTest, EveryKindsIconIsAPictureInTheTexturesFolder) {
+  sniper::test::LogCapture capture;
+  for (const auto& entry : core::AllTargetKinds()) {
+    if (entry.value == TargetKind::None) {
+      continue;
+    }
+    SCOPED_TRACE(entry.name);
+    m_Form->BuildTallyFrom({entry.value});
+    ASSERT_EQ(m_Form->GetShownTallyItems().size(), 1u);
+    const std::string sprite = IconOf(m_Form->GetShownTallyItems()[0]);
+    EXPECT_EQ(sprite, "targets/" + std::string(entry.name) + ".png");
+    EXPECT_TRUE(std::filesystem::is_regular_file(sniper::test::AssetsDir() / "textures" / sprite));
+  }
+  EXPECT_EQ(capture.ErrorCount(), 0);
+}
+
+// A level started by id (a replay, or the program's start flag) is not the progress level: the
+// label and the tally are the started level's, so its kills strike off items.
+TEST(TallyOfAStartedLevel, LabelAndTallyAreThoseOfTheLevelPlayedNotOfTheProgress) {
+  BattleHudWorld hud;
+  hud.world.StartLevel(4);
+  hud.world.Prefs().GetStore().SetLevelProgress(1);
+  core::UIHelper::OpenForm(&hud.world.m_Screens, core::UIFormId::UIBattleForm, static_cast<LevelController*>(nullptr));
+  hud.Step();
+  BattleHudForm* form = hud.Hud();
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(hud.TextOf("m_LevelLabel"), "LEVEL 4");
+  const auto& kinds = form->GetTallyKinds();
+  ASSERT_NE(std::find(kinds.begin(), kinds.end(), TargetKind::Target3), kinds.end());
+  hud.StepSeconds(1.0);
+  sniper::test::LogCapture capture;
+  const std::size_t shown = form->GetShownTallyItems().size();
+  form->OnTargetKilled(TargetKind::Target3, {KillKind::HeadKill});
+  EXPECT_EQ(form->GetShownTallyItems().size(), shown - 1);
+  EXPECT_EQ(capture.ErrorCount(), 0);
+}
+
+// The tally lists the pass targets of the layout the run spawns from (hostages left out), also
+// where the theme's layout rows are numbered otherwise than the scene's own layouts.
+TEST(TallyOfAStartedLevel, ItemsAreThePassTargetsOfTheRunsLayout) {
+  BattleHudWorld hud;
+  hud.world.LoadScene("scenes/snow_01.json");
+  hud.world.StartLevel(5);
+  const data::LevelLayoutRecord* layout = hud.world.BindLayout();
+  ASSERT_NE(layout, nullptr);
+  std::vector<TargetKind> expected;
+  for (const auto& area : layout->m_ScenesAreaDatas) {
+    for (const auto& target : area.m_TargetPointDatas) {
+      const data::TargetInfo* row = hud.world.Targets().GetTargetInfo(static_cast<std::int32_t>(target.m_EnumTargetType));
+      if (target.m_EnumTargetType != TargetKind::TargetHostage && row != nullptr && row->IsPassTarget()) {
+        expected.push_back(target.m_EnumTargetType);
+      }
+    }
+  }
+  ASSERT_FALSE(expected.empty());
+  sniper::test::LogCapture capture;
+  core::UIHelper::OpenForm(&hud.world.m_Screens, core::UIFormId::UIBattleForm, static_cast<LevelController*>(nullptr));
+  hud.Step();
+  ASSERT_NE(hud.Hud(), nullptr);
+  std::vector<TargetKind> shown = hud.Hud()->GetTallyKinds();
+  std::sort(shown.begin(), shown.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(capture.ErrorCount(), 0);
 }
 
 TEST_F(TallyTest, ItemsArriveFromTheRightOneAfterAnother) {
@@ -76,7 +149,7 @@ TEST_F(TallyTest, TwoKillsWithinOneStrikeOffAreStruckOffInTurn) {
   m_Hud.StepSeconds(0.1);
   ASSERT_EQ(m_Form->GetShownTallyItems().size(), 1u);
   EXPECT_TRUE(m_Form->GetPendingKills().empty());
-  EXPECT_EQ(IconOf(m_Form->GetShownTallyItems()[0]), "textures/targets/TargetDrum.png");
+  EXPECT_EQ(IconOf(m_Form->GetShownTallyItems()[0]), "targets/TargetDrum.png");
   EXPECT_EQ(m_Hud.Field("m_TallyFrame")->Rect().GetSize(), glm::vec2(72.0f, 60.0f));
   m_Hud.StepSeconds(1.0);
   EXPECT_TRUE(m_Form->IsTallyReady());
@@ -104,7 +177,7 @@ TEST_F(TallyTest, AKillOfAKindWithoutItemLogsOnceAndClosesTheGateUntilTheNextRep
   EXPECT_EQ(m_Form->GetShownTallyItems().size(), 3u);
   m_Form->OnTargetKilled(TargetKind::TargetArmsdealer, {KillKind::Normal});
   ASSERT_EQ(m_Form->GetShownTallyItems().size(), 2u);
-  EXPECT_EQ(IconOf(m_Form->GetShownTallyItems()[0]), "textures/targets/TargetArmsdealer.png");
+  EXPECT_EQ(IconOf(m_Form->GetShownTallyItems()[0]), "targets/TargetArmsdealer.png");
   // That strike-off's end finds its gate closed and only re-arms it: the soldier waits.
   m_Hud.StepSeconds(1.0);
   EXPECT_EQ(m_Form->GetShownTallyItems().size(), 2u);

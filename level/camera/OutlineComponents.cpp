@@ -1,0 +1,75 @@
+#include "level/camera/OutlineComponents.h"
+
+#include <array>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scenefile/ComponentRegistry.h"
+#include "engine/scenefile/FieldReader.h"
+#include "level/camera/OutlineTarget.h"
+
+namespace sniper::level {
+
+namespace {
+
+using Mode = TargetOutlineEffect::OutlineMode;
+
+std::shared_ptr<engine::Material> ReadOptionalMaterial(engine::FieldReader& f, std::string_view name) {
+  const nlohmann::json* raw = f.GetRaw(name);
+  if (raw == nullptr || raw->is_null()) {
+    return nullptr;
+  }
+  engine::FieldReader material = f.GetChild(name);
+  return engine::ReadMaterial(material);
+}
+
+void ReadEffect(TargetOutlineEffect& effect, engine::FieldReader& f) {
+  effect.m_OutlineOn = f.GetBool("m_OutlineOn", effect.m_OutlineOn);
+  if (f.Has("m_Mode")) {
+    const std::string name = f.GetString("m_Mode");
+    bool known = false;
+    for (const Mode mode : std::array{Mode::OutlineAll, Mode::OutlineVisible, Mode::OutlineHidden,
+                                      Mode::OutlineAndSilhouette, Mode::SilhouetteOnly}) {
+      if (name == ToString(mode)) {
+        effect.SetMode(mode);
+        known = true;
+      }
+    }
+    if (!known) {
+      f.AddError("m_Mode", "unknown outline mode '" + name + "'");
+    }
+  }
+  effect.SetColor(f.GetColor("m_Color", effect.GetColor()));
+  effect.SetColorEnable(f.GetFloat("m_ColorEnable", effect.GetColorEnable()));
+  effect.SetWidth(f.GetFloat("m_Width", effect.GetWidth()));
+  effect.m_MaskMaterial = ReadOptionalMaterial(f, "m_MaskMaterial");
+  effect.m_FillMaterial = ReadOptionalMaterial(f, "m_FillMaterial");
+}
+
+void ReadTarget(OutlineTarget& target, engine::FieldReader& f) {
+  target.m_NormalMaterial = ReadOptionalMaterial(f, "m_NormalMaterial");
+  target.m_DayMaterial = ReadOptionalMaterial(f, "m_DayMaterial");
+  target.m_NightMaterial = ReadOptionalMaterial(f, "m_NightMaterial");
+  target.m_MeshOutlineObject = f.GetObject("m_MeshOutline");
+}
+
+template <typename T>
+void RegisterTarget(engine::ComponentRegistry& registry, const char* name) {
+  if (registry.Find(name) == nullptr) {
+    registry.Register<T>(name, [](T& target, engine::FieldReader& f) { ReadTarget(target, f); });
+  }
+}
+
+}  // namespace
+
+void RegisterOutlineComponents(engine::ComponentRegistry& registry) {
+  if (registry.Find("TargetOutlineEffect") == nullptr) {
+    registry.Register<TargetOutlineEffect>("TargetOutlineEffect", &ReadEffect);
+  }
+  RegisterTarget<OutlineTarget>(registry, "OutlineTarget");
+  RegisterTarget<HumanOutlineTarget>(registry, "HumanOutlineTarget");
+  RegisterTarget<PropOutlineTarget>(registry, "PropOutlineTarget");
+}
+
+}  // namespace sniper::level

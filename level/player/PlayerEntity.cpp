@@ -1,0 +1,361 @@
+#include "level/player/PlayerEntity.h"
+
+#include "core/GameManager.h"
+#include "core/events/LevelFlowEvents.h"
+#include "data/level/LevelDataModule.h"
+#include "data/level/LevelSessionData.h"
+#include "data/modules/DataComponent.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorHooks.h"
+#include "engine/math/MathUtil.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "level/player/LeftHandIKDriver.h"
+#include "level/player/PlayerStates.h"
+
+namespace sniper::level {
+namespace {
+
+// Hands the animator's root-motion step to the player logic of the object.
+class PlayerRootMotionLink final : public engine::Component, public engine::RootMotionReceiver {
+ public:
+  void OnRootMotionStep(engine::Animator& animator) override {
+    if (auto* player = dynamic_cast<PlayerEntity*>(targets::DataEntityLogic::FromObject(GetGameObject()))) {
+      player->ApplyRootMotion(animator);
+    }
+  }
+};
+
+}  // namespace
+
+PlayerEntity::PlayerEntity() = default;
+
+PlayerEntity::~PlayerEntity() = default;
+
+void PlayerEntity::OnInit(const std::any& userData) {
+  targets::EntityLogicEx::OnInit(userData);
+  engine::GameObject* object = GetGameObject();
+  if (object == nullptr) {
+    return;
+  }
+  const auto animators = object->GetComponentsInChildren<engine::Animator>(true);
+  m_BodyAnimator = animators.empty() ? nullptr : animators.front();
+  m_NavAgent = object->GetComponent<engine::NavMeshAgent>();
+  m_LeftHandIK = object->GetComponent<LeftHandIKDriver>();
+  if (engine::Animator* animator = m_BodyAnimator.Get();
+      animator != nullptr && animator->GetGameObject().GetComponent<PlayerRootMotionLink>() == nullptr) {
+    animator->GetGameObject().AddComponent<PlayerRootMotionLink>();
+  }
+}
+
+void PlayerEntity::OnShow(const std::any& userData) {
+  targets::EntityLogicEx::OnShow(userData);
+  SubscribeEvents();
+  PrepareAgent();
+  ReadShootingPoint();
+  ReadPoses();
+  CreateStateMachine();
+}
+
+void PlayerEntity::OnHide(bool isShutdown, const std::any& userData) {
+  targets::EntityLogicEx::OnHide(isShutdown, userData);
+  if (engine::Animator* animator = GetBodyAnimator()) {
+    animator->SetSpeed(1.0f);
+  }
+  DestroyStateMachine();
+  ReleaseAgentOnHide();
+}
+
+void PlayerEntity::OnUpdate(float elapseSeconds, float realElapseSeconds) {
+  if (m_Fsm != nullptr) {
+    m_Fsm->Update(elapseSeconds, realElapseSeconds);
+  }
+}
+
+data::LevelSessionData* PlayerEntity::Session() const {
+  return m_LevelData != nullptr ? dynamic_cast<data::LevelSessionData*>(m_LevelData->GetCurrentRun()) : nullptr;
+}
+
+void PlayerEntity::SubscribeEvents() {
+  SubscribeEvent(core::AreaChangedEventArgs::EventId(), [this](const void*, const framework::GameEventArgs&) {
+    ReadShootingPoint();
+    ReadPoses();
+  });
+  SubscribeEvent(core::PlayerMoveRequestEventArgs::EventId(),
+                 [this](const void*, const framework::GameEventArgs&) { OnMoveRequested(); });
+}
+
+void PlayerEntity::OnMoveRequested() {
+  const data::LevelSessionData* session = Session();
+  // The start area is asked at the moment of the request, not taken from the cached flag.
+  if (session == nullptr || session->IsStartArea() || m_Carrier != data::CarrierType::None) {
+    return;
+  }
+  m_MoveState = PlayerMoveState::Run;
+}
+
+void PlayerEntity::PrepareAgent() {
+  if (engine::NavMeshAgent* agent = GetNavAgent()) {
+    agent->SetEnabled(true);
+    agent->SetUpdateUpAxis(false);
+  }
+  m_IsVaulting = false;
+  data::DataComponent* modules = core::GameManager::DataModules();
+  m_LevelData = modules != nullptr ? modules->TryGetData<data::LevelDataModule>() : nullptr;
+  m_TravelStopped = true;
+  m_TravelUpdateRotation = true;
+  m_TravelVelocity = glm::vec3(0.0f);
+  if (engine::Transform* self = GetTransform()) {
+    m_TravelPosition = self->GetPosition();
+    m_TravelDestination = m_TravelPosition;
+  }
+}
+
+void PlayerEntity::ReadShootingPoint() {
+  const data::LevelSessionData* session = Session();
+  if (session == nullptr || session->GetLayout() == nullptr || session->IsLastArea()) {
+    return;
+  }
+  const data::LevelAreaRecord* next = session->GetNextArea();
+  if (next == nullptr) {
+    return;
+  }
+  m_NextSpot = next->m_PlayerPointData.m_PlayerHidePointTransform;
+  if (const engine::GameObject* spot = m_NextSpot.Get()) {
+    m_Destination = spot->GetTransform().GetPosition();
+  }
+  m_NextCoverPose = PoseOf(next->m_PlayerPointData.m_BlindageType);
+}
+
+void PlayerEntity::ReadPoses() {
+  const data::LevelSessionData* session = Session();
+  const data::LevelAreaRecord* area = session != nullptr && session->GetLayout() != nullptr ? session->GetCurrentArea() : nullptr;
+  if (area == nullptr) {
+    return;
+  }
+  m_TravelPose = PoseOf(area->m_PlayerPointData.m_PassAreaType);
+  m_CoverPose = PoseOf(area->m_PlayerPointData.m_BlindageType);
+  m_Carrier = area->m_PlayerPointData.m_CarrierType;
+  m_CurrentSpot = area->m_PlayerPointData.m_PlayerHidePointTransform;
+  m_AtStartArea = area->m_AreaId == 0;
+}
+
+void PlayerEntity::CreateStates() {
+  m_States.clear();
+  m_States.push_back(std::make_unique<PlayerIdleState>());
+  m_States.push_back(std::make_unique<PlayerPoseChangeState>());
+  m_States.push_back(std::make_unique<PlayerRunState>());
+  m_States.push_back(std::make_unique<PlayerArriveState>());
+}
+
+void PlayerEntity::CreateStateMachine() {
+  CreateStates();
+  const engine::GameObject* object = GetGameObject();
+  m_Fsm = std::make_unique<Machine>(object != nullptr ? object->GetName() : ObjectNameFor(GetEntityId()), this,
+                                    std::move(m_States));
+  m_States.clear();
+  StartStateMachine();
+}
+
+void PlayerEntity::StartStateMachine() {
+  if (m_Fsm == nullptr) {
+    return;
+  }
+  if (engine::NavMeshAgent* agent = GetNavAgent()) {
+    agent->SetUpdatePosition(false);
+  }
+  if (m_AtStartArea && m_Carrier == data::CarrierType::None) {
+    m_Fsm->Start<PlayerRunState>();
+  } else {
+    m_Fsm->Start<PlayerIdleState>();
+  }
+}
+
+void PlayerEntity::DestroyStateMachine() {
+  if (m_Fsm != nullptr) {
+    m_Fsm->Shutdown();
+    m_Fsm.reset();
+  }
+  m_States.clear();
+}
+
+void PlayerEntity::ReleaseAgentOnHide() {
+  if (engine::NavMeshAgent* agent = GetNavAgent()) {
+    agent->SetUpdateRotation(true);
+    agent->SetEnabled(false);
+  }
+  m_RootMotionOn = false;
+  m_LevelData = nullptr;
+}
+
+void PlayerEntity::Pause() {
+  m_IsPaused = true;
+  if (engine::NavMeshAgent* agent = GetNavAgent()) {
+    agent->SetSpeed(0.0f);
+  }
+  if (engine::Animator* animator = GetBodyAnimator()) {
+    animator->SetSpeed(0.0f);
+  }
+}
+
+void PlayerEntity::Resume() {
+  m_IsPaused = false;
+  if (engine::NavMeshAgent* agent = GetNavAgent()) {
+    agent->SetSpeed(m_MoveSpeed);
+  }
+  if (engine::Animator* animator = GetBodyAnimator()) {
+    animator->SetSpeed(1.0f);
+  }
+}
+
+void PlayerEntity::ApplyMoveSpeed() {
+  if (m_TravelPose == PlayerPose::Crouch || m_TravelPose == PlayerPose::Stand || m_TravelPose == PlayerPose::Prone) {
+    m_MoveSpeed = kRunSpeed;
+  }
+  if (engine::NavMeshAgent* agent = GetNavAgent()) {
+    agent->SetSpeed(m_MoveSpeed);
+  }
+}
+
+void PlayerEntity::SetAnimatorFrozen(bool frozen) {
+  if (engine::Animator* animator = GetBodyAnimator()) {
+    animator->SetSpeed(frozen ? 0.0f : 1.0f);
+  }
+}
+
+void PlayerEntity::ApplyRootMotion(engine::Animator& animator) {
+  engine::NavMeshAgent* agent = GetNavAgent();
+  engine::Transform* self = GetTransform();
+  if (m_IsPaused || agent == nullptr || self == nullptr || !m_RootMotionOn) {
+    return;
+  }
+  const glm::vec3 root = animator.GetRootPosition();
+  const float agentHeight = agent->GetNextPosition().y;
+  const float height = m_IsVaulting ? std::max(root.y, agentHeight) : agentHeight;
+  self->SetPosition(glm::vec3(root.x, height, root.z));
+  agent->SetNextPosition(self->GetPosition());
+  agent->SetVelocity(animator.GetVelocity());
+}
+
+engine::Transform* PlayerEntity::GetCurrentSpot() const {
+  engine::GameObject* spot = m_CurrentSpot.Get();
+  return spot != nullptr ? &spot->GetTransform() : nullptr;
+}
+
+engine::Transform* PlayerEntity::GetNextSpot() const {
+  engine::GameObject* spot = m_NextSpot.Get();
+  return spot != nullptr ? &spot->GetTransform() : nullptr;
+}
+
+engine::Transform* PlayerEntity::GetTransform() const {
+  engine::GameObject* object = GetGameObject();
+  return object != nullptr ? &object->GetTransform() : nullptr;
+}
+
+engine::Animator* PlayerEntity::GetBodyAnimator() const { return m_BodyAnimator.Get(); }
+
+engine::NavMeshAgent* PlayerEntity::GetNavAgent() const { return m_NavAgent.Get(); }
+
+LeftHandIKDriver* PlayerEntity::GetLeftHandIK() const { return dynamic_cast<LeftHandIKDriver*>(m_LeftHandIK.Get()); }
+
+void PlayerEntity::SetAnimatorFloat(std::string_view name, float value) const {
+  if (engine::Animator* animator = GetBodyAnimator(); animator != nullptr && animator->HasParameter(name)) {
+    animator->SetFloat(name, value);
+  }
+}
+
+void PlayerEntity::SetAnimatorBool(std::string_view name, bool value) const {
+  if (engine::Animator* animator = GetBodyAnimator(); animator != nullptr && animator->HasParameter(name)) {
+    animator->SetBool(name, value);
+  }
+}
+
+bool PlayerEntity::IsBaseLayerInTransition() const {
+  const engine::Animator* animator = GetBodyAnimator();
+  return animator != nullptr && animator->GetLayerCount() > 0 && animator->IsInTransition(0);
+}
+
+bool PlayerEntity::UsesStraightTravel() const { return GetNavAgent() == nullptr || GetBodyAnimator() == nullptr; }
+
+void PlayerEntity::ReleaseAgent() {
+  if (UsesStraightTravel()) {
+    m_TravelStopped = false;
+  } else {
+    GetNavAgent()->SetStopped(false);
+  }
+}
+
+void PlayerEntity::StopAgent() {
+  if (UsesStraightTravel()) {
+    m_TravelStopped = true;
+    m_TravelVelocity = glm::vec3(0.0f);
+  } else {
+    GetNavAgent()->SetStopped(true);
+  }
+}
+
+void PlayerEntity::SetAgentUpdateRotation(bool update) {
+  if (UsesStraightTravel()) {
+    m_TravelUpdateRotation = update;
+  } else {
+    GetNavAgent()->SetUpdateRotation(update);
+  }
+}
+
+void PlayerEntity::SetAgentDestination(const glm::vec3& destination) {
+  if (UsesStraightTravel()) {
+    m_TravelDestination = destination;
+    if (const engine::Transform* self = GetTransform()) {
+      m_TravelPosition = self->GetPosition();
+    }
+  } else {
+    GetNavAgent()->SetDestination(destination);
+  }
+}
+
+glm::vec3 PlayerEntity::GetAgentDestination() const {
+  return UsesStraightTravel() ? m_TravelDestination : GetNavAgent()->GetDestination();
+}
+
+glm::vec3 PlayerEntity::GetAgentVelocity() const {
+  return UsesStraightTravel() ? m_TravelVelocity : GetNavAgent()->GetVelocity();
+}
+
+float PlayerEntity::GetAgentSpeed() const {
+  if (UsesStraightTravel()) {
+    return m_IsPaused ? 0.0f : m_MoveSpeed;
+  }
+  return GetNavAgent()->GetSpeed();
+}
+
+float PlayerEntity::GetAgentRemainingDistance() const {
+  return UsesStraightTravel() ? glm::length(m_TravelDestination - m_TravelPosition)
+                              : GetNavAgent()->GetRemainingDistance();
+}
+
+void PlayerEntity::StepStraightTravel(float frameSeconds) {
+  engine::Transform* self = GetTransform();
+  if (!UsesStraightTravel() || self == nullptr || frameSeconds <= 0.0f) {
+    return;
+  }
+  if (m_TravelStopped) {
+    m_TravelVelocity = glm::vec3(0.0f);
+    return;
+  }
+  const glm::vec3 from = m_TravelPosition;
+  m_TravelPosition = engine::math::MoveTowards(from, m_TravelDestination, m_MoveSpeed * frameSeconds);
+  m_TravelVelocity = (m_TravelPosition - from) / frameSeconds;
+  if (!m_RootMotionOn) {
+    return;
+  }
+  // The run animation carries the body along with the agent.
+  self->SetPosition(m_TravelPosition);
+  glm::vec3 heading = m_TravelVelocity;
+  heading.y = 0.0f;
+  if (m_TravelUpdateRotation && glm::dot(heading, heading) > 1e-8f) {
+    self->LookAt(self->GetPosition() + glm::normalize(heading));
+  }
+}
+
+}  // namespace sniper::level
