@@ -98,6 +98,10 @@ void MenuPlaceholderForm::OnOpen(const framework::UserData& userData) {
     if (core::StartupScreenComponent* startup = core::GameManager::StartupScreen()) {
       startup->CompleteProgress(0.0f);
     }
+    // As the home menu does once: the toast screen comes up and stays.
+    if (!core::UIHelper::HasForm(core::GameManager::UI(), UIFormId::UITipForm)) {
+      core::UIHelper::OpenForm(core::GameManager::UI(), UIFormId::UITipForm);
+    }
   }
 }
 

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/ui/WidgetHandle.h"
+
+namespace sniper::framework {
+class GameEventArgs;
+}
+
+namespace sniper::screens {
+
+class CoinBarForm;
+
+// One credited flight in progress.
+struct CoinFlight {
+  double Amount = 0.0;
+  // The part of the amount not yet credited.
+  double Remaining = 0.0;
+  int IconCount = 0;
+  int Arrived = 0;
+  // Whole coins credited so far.
+  std::int64_t Credited = 0;
+  bool SoundPlayed = false;
+  std::vector<engine::ui::WidgetHandle> Icons;
+
+  void Consume(double share) { Remaining -= share; }
+  // The whole number nearest to Remaining (halves to even) is at most 0.
+  bool IsDone() const;
+  // The whole coins the next arrival credits: the store keeps whole coins, so the shares are
+  // rounded so that all arrivals together credit the amount rounded.
+  std::int64_t NextCredit() const;
+};
+
+// Flies coin icons from a start point to the coin bar's counter and credits the amount share by
+// share as they land: per landing the coins are added, then CoinsAddedEventArgs(1) and
+// CoinsRefreshEventArgs(false) fire; the landing that finishes a flight removes it, fires
+// CoinsRefreshEventArgs(true) when it was the last flight under its key, recycles its icons and
+// fires the follow-up event; the first landing of a flight plays "ui_getcoins". Flights live in
+// one map shared by every dispatcher for the life of the process. Main thread only.
+class CoinFlyDispatcher {
+ public:
+  static constexpr int kMaxIcons = 30;
+  static constexpr float kBurstRadius = 450.0f;
+  static constexpr float kFlySpeed = 1500.0f;
+
+  // Needs the coin bar open: without it one error line, nothing flies or is credited, and the
+  // follow-up event goes back to the pool unfired. The follow-up is owned from here on.
+  void FlyAndCredit(double amount, glm::vec3 startPoint, const std::string& key, framework::GameEventArgs* followUp);
+
+  static int PendingFlightCount(std::string_view key);
+
+ private:
+  using FlightPtr = std::shared_ptr<CoinFlight>;
+
+  static std::map<std::string, std::vector<FlightPtr>, std::less<>>& PendingFlights();
+  static CoinBarForm* FindCoinBar();
+  static void RegisterFlight(const std::string& key, const FlightPtr& flight);
+  static void OnIconArrived(const FlightPtr& flight, const std::string& key, framework::GameEventArgs*& followUp);
+  static void Credit(const CoinFlight& flight, std::int64_t coins);
+  static void RemoveFlight(const std::string& key, const FlightPtr& flight);
+};
+
+}  // namespace sniper::screens

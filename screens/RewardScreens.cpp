@@ -1,0 +1,37 @@
+#include "screens/RewardScreens.h"
+
+#include "framework/screens/ScreenLogicRegistry.h"
+#include "level/battle/BattleScreens.h"
+#include "screens/AirdropRewardForm.h"
+#include "screens/CoinBarForm.h"
+#include "screens/DailySignInForm.h"
+#include "screens/LevelResultForm.h"
+#include "screens/RatePromptForm.h"
+#include "screens/TaskListForm.h"
+#include "screens/ToastTipForm.h"
+
+namespace sniper::screens {
+
+void RegisterRewardComponentTypes() {
+  level::RegisterBattleComponentTypes();
+  CoinBarForm::RegisterTypes();
+  ToastTipForm::RegisterTypes();
+  LevelResultForm::RegisterTypes();
+  DailySignInForm::RegisterTypes();
+  RatePromptForm::RegisterTypes();
+  AirdropRewardForm::RegisterTypes();
+  TaskListForm::RegisterTypes();
+}
+
+void RegisterRewardScreens(framework::ScreenLogicRegistry& registry) {
+  RegisterRewardComponentTypes();
+  registry.Register<CoinBarForm>(kCoinBarLogicType);
+  registry.Register<ToastTipForm>(kToastTipLogicType);
+  registry.Register<LevelResultForm>(kLevelResultLogicType);
+  registry.Register<DailySignInForm>(kDailySignInLogicType);
+  registry.Register<RatePromptForm>(kRatePromptLogicType);
+  registry.Register<AirdropRewardForm>(kAirdropRewardLogicType);
+  registry.Register<TaskListForm>(kTaskListLogicType);
+}
+
+}  // namespace sniper::screens

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace sniper::framework {
+class ScreenLogicRegistry;
+}
+
+namespace sniper::screens {
+
+// The logic types the reward screens' files name.
+inline constexpr const char* kCoinBarLogicType = "CoinBarForm";
+inline constexpr const char* kToastTipLogicType = "ToastTipForm";
+inline constexpr const char* kLevelResultLogicType = "LevelResultForm";
+inline constexpr const char* kDailySignInLogicType = "DailySignInForm";
+inline constexpr const char* kRatePromptLogicType = "RatePromptForm";
+inline constexpr const char* kAirdropRewardLogicType = "AirdropRewardForm";
+inline constexpr const char* kTaskListLogicType = "TaskListForm";
+
+// Teaches the screen loader the reward screens' component types (their fields, the fly icons,
+// the animators) and registers the coin bar, toast, level result, sign-in, task, rating and air-drop logics. The composition
+// root calls it once before any screen file loads; calling it again is harmless.
+void RegisterRewardScreens(framework::ScreenLogicRegistry& registry);
+void RegisterRewardComponentTypes();
+
+}  // namespace sniper::screens
