@@ -10,8 +10,15 @@ release: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 
+# A window where a display exists; otherwise the built-in player clears the first level headless
+# and prints the run's summary.
 play: release
-	build/release/sniper $(ARGS)
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  build/release/sniper $(ARGS); \
+	else \
+	  echo "make play: no display; the built-in player plays level 1 headless"; \
+	  build/release/sniper --headless --start-level 1 --autoplay $(ARGS); \
+	fi
 
 build-test: deps
 	cmake --preset test

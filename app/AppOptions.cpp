@@ -53,11 +53,15 @@ std::string Usage() {
          "  --seed N                seed of the random source (default 1)\n"
          "  --log-level LEVEL       trace, debug, info, warn, error or off (default warn)\n"
          "  --trace TOPICS          comma-separated topics traced on standard output:\n"
-         "                          frames, procedures, events, loads\n"
+         "                          frames, procedures, events, loads, pointer\n"
          "  --start-level N         start level N as soon as the menu is up\n"
          "  --autoplay              the built-in player clears the started level (needs\n"
          "                          --start-level); exits 0 on success, 1 otherwise\n"
-         "  --summary-json FILE     with --autoplay, also write the run's summary to FILE as JSON\n"
+         "  --script FILE           play the scripted session in FILE (JSON steps stamped in frames,\n"
+         "                          see README); stops at its end or its \"until\" condition and\n"
+         "                          exits 0 then, 1 when cut off first, 2 for a malformed file\n"
+         "  --summary-json FILE     with --autoplay or --script, also write the run's summary to\n"
+         "                          FILE as JSON\n"
          "  --remote-config URL     fetch the remote configuration from URL\n"
          "  --resource-mode MODE    editor, package or updatable (default: the build record's)\n"
          "  --window WxH            window size (default 1280x720); headless, the screenshot's size\n"
@@ -138,6 +142,10 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
       }
     } else if (a == "--autoplay") {
       o.autoplay = true;
+    } else if (a == "--script") {
+      if (!value(o.scriptPath) || o.scriptPath.empty()) {
+        return fail("--script needs a file name");
+      }
     } else if (a == "--summary-json") {
       if (!value(o.summaryJsonPath) || o.summaryJsonPath.empty()) {
         return fail("--summary-json needs a file name");
@@ -155,8 +163,11 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
   if (o.autoplay && o.startLevel == 0) {
     return fail("--autoplay needs --start-level N");
   }
-  if (!o.summaryJsonPath.empty() && !o.autoplay) {
-    return fail("--summary-json needs --autoplay");
+  if (o.autoplay && !o.scriptPath.empty()) {
+    return fail("--autoplay and --script cannot be combined");
+  }
+  if (!o.summaryJsonPath.empty() && !o.autoplay && o.scriptPath.empty()) {
+    return fail("--summary-json needs --autoplay or --script");
   }
   result.ok = true;
   return result;

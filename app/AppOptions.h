@@ -27,7 +27,9 @@ struct AppOptions {
   std::string screenshotPath;  // empty: none
   // The built-in player clears the started level; the run ends with the level.
   bool autoplay = false;
-  std::string summaryJsonPath;  // empty: none; else the autoplay summary is also written there as JSON
+  std::string summaryJsonPath;  // empty: none; else the run's summary is also written there as JSON
+  // A scripted session (JSON steps, see app/ScriptedSession.h) played through the pointer input.
+  std::string scriptPath;
 };
 
 struct ParseResult {

@@ -27,8 +27,12 @@
 #include "level/SniperCameraLink.h"
 #include "level/battle/BattleHudForm.h"
 #include "level/camera/SniperCameraController.h"
+#include "screens/LevelResultForm.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Widget.h"
 #include "targets/PlainTargetEntity.h"
 #include "targets/TargetBodyPart.h"
+#include "targets/human/HumanTargetEntity.h"
 
 namespace sniper::app {
 namespace {
@@ -66,11 +70,12 @@ level::LevelController* FindController(GameHost& host) {
 }
 
 engine::Collider* HeadCollider(const data::IRegisteredTarget* target) {
-  const auto* plain = dynamic_cast<const targets::PlainTargetEntity*>(target);
-  if (plain == nullptr) {
-    return nullptr;
+  targets::TargetBodyPart* head = nullptr;
+  if (const auto* plain = dynamic_cast<const targets::PlainTargetEntity*>(target)) {
+    head = plain->GetHeadPart();
+  } else if (const auto* human = dynamic_cast<const targets::HumanTargetEntity*>(target)) {
+    head = human->GetHeadPart();
   }
-  targets::TargetBodyPart* head = plain->GetHeadPart();
   return head != nullptr ? head->m_HitCollider.Get() : nullptr;
 }
 
@@ -160,13 +165,26 @@ void Autoplay::BeforeFrame() {
     m_LevelId = levels->GetRunningLevelId();
     m_CoinsBefore = CoinsAfter();
   }
+  if (m_Phase == Phase::WaitForResultScreen || m_Phase == Phase::LeaveLevel) {
+    FinishLevel(*levels);
+    return;
+  }
   if (m_CoinsRead && (levels->GetLastResult() != core::LevelResult::None ||
                       levels->GetCurrentState() == core::LevelState::Gameover)) {
     if (m_Phase != Phase::WaitForScope) {
       Feed(static_cast<int>(engine::input::PointerPhase::Up), m_Pointer);
     }
-    m_Finished = levels->GetLastResult() != core::LevelResult::None;
-    if (m_Finished) {
+    if (levels->GetLastResult() != core::LevelResult::None) {
+      if (m_Phase == Phase::WaitForShot && m_HasTarget) {
+        level::LevelController* controller = FindController(m_Host);
+        if (controller == nullptr || !IsAlive(controller->FindTargetAtSpot(m_TargetSpot))) {
+          ++m_Kills;
+        }
+        m_HasTarget = false;
+      }
+      m_Result = levels->GetLastResult();
+      m_Phase = Phase::WaitForResultScreen;
+      m_PhaseFrames = 0;
       return;
     }
   }
@@ -278,10 +296,56 @@ void Autoplay::BeforeFrame() {
       }
       break;
     }
+    case Phase::WaitForResultScreen:
+    case Phase::LeaveLevel:
+      break;  // handled above
   }
 }
 
+// As a person ends a level: once the result screen's controls are on, a tap on its button at the
+// button's place on the screen; then the coins fly and land, and the screen leaves the level.
+void Autoplay::FinishLevel(data::LevelDataModule& levels) {
+  ++m_PhaseFrames;
+  auto* result = dynamic_cast<screens::LevelResultForm*>(
+      core::UIHelper::GetForm(core::GameManager::UI(), core::UIFormId::UIResultForm));
+  if (m_Phase == Phase::LeaveLevel) {
+    auto* phase = m_Host.Components().procedure.GetProcedure<procedures::LevelPhase>();
+    const bool left = phase == nullptr || m_Host.Components().procedure.GetCurrentProcedure() != phase ||
+                      levels.GetCurrentState() == core::LevelState::Exit;
+    if ((result == nullptr && left) || m_PhaseFrames > kStageTimeoutFrames * 3) {
+      m_Finished = true;
+    }
+    return;
+  }
+  if (m_ButtonDown) {
+    Feed(static_cast<int>(engine::input::PointerPhase::Up), m_Pointer);
+    m_ButtonDown = false;
+    m_Phase = Phase::LeaveLevel;
+    m_PhaseFrames = 0;
+    return;
+  }
+  if (m_PhaseFrames > kStageTimeoutFrames * 3) {
+    m_Finished = true;  // no result screen to leave through: the run ends where it stands
+    return;
+  }
+  if (result == nullptr || !result->AreClaimControlsEnabled()) {
+    return;
+  }
+  engine::ui::Widget* widget = result->FieldWidget(result->IsSuccess() ? "_nextLevel_Btn" : "m_NoThanksButton");
+  auto* button = widget != nullptr ? widget->GetComponent<engine::ui::Button>() : nullptr;
+  if (button == nullptr || !button->IsInteractableNow()) {
+    return;
+  }
+  m_Pointer = widget->Rect().GetWorldRect().Center();
+  Feed(static_cast<int>(engine::input::PointerPhase::Down), m_Pointer);
+  m_ButtonDown = true;
+}
+
 std::string Autoplay::ResultName() const {
+  // The next level may already have started (and cleared the result) when the run ends.
+  if (m_Result != core::LevelResult::None) {
+    return core::ToString(m_Result);
+  }
   auto* levels = FindModule<data::LevelDataModule>();
   return core::ToString(levels != nullptr ? levels->GetLastResult() : core::LevelResult::None);
 }

@@ -6,6 +6,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "core/events/types/LevelResult.h"
 #include "core/ids/KillKind.h"
 #include "engine/scene/Handle.h"
 
@@ -15,7 +16,8 @@ class EventBus;
 
 namespace sniper::data {
 class IRegisteredTarget;
-}
+class LevelDataModule;
+}  // namespace sniper::data
 
 namespace sniper::app {
 
@@ -26,7 +28,17 @@ class GameHost;
 // BeforeFrame before every frame the host steps.
 class Autoplay {
  public:
-  enum class Phase : std::uint8_t { WaitForScope = 0, WaitForNormal = 1, Aim = 2, Settle = 3, WaitForShot = 4 };
+  enum class Phase : std::uint8_t {
+    WaitForScope = 0,
+    WaitForNormal = 1,
+    Aim = 2,
+    Settle = 3,
+    WaitForShot = 4,
+    // The level is over: tap the result screen's way on (next level on a win, no thanks on a
+    // loss) once its controls are on, then wait for the coins to land and the level to be left.
+    WaitForResultScreen = 5,
+    LeaveLevel = 6,
+  };
 
   // Destroy the player before the host: it holds a subscription on the host's event bus.
   explicit Autoplay(GameHost& host);
@@ -57,6 +69,7 @@ class Autoplay {
   bool IsAlive(const data::IRegisteredTarget* target) const;
 
   void SubscribeKillReports();
+  void FinishLevel(data::LevelDataModule& levels);
 
   GameHost& m_Host;
   framework::EventBus* m_Bus = nullptr;
@@ -74,6 +87,9 @@ class Autoplay {
   // The spot of the target last shot at (a target object may be gone after the shot).
   engine::ObjectHandle m_TargetSpot;
   bool m_HasTarget = false;
+  // The result screen's button is held down (released next frame).
+  bool m_ButtonDown = false;
+  core::LevelResult m_Result = core::LevelResult::None;
 };
 
 }  // namespace sniper::app

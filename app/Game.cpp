@@ -3,15 +3,18 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
-#include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "app/Autoplay.h"
 #include "app/GameHost.h"
-#include "core/ids/KillKind.h"
+#include "app/GameHostParts.h"
+#include "app/GameScriptView.h"
+#include "app/ScriptPlayer.h"
+#include "app/ScriptedSession.h"
+#include "app/SessionRecorder.h"
+#include "app/SessionSummary.h"
 #include "engine/log/Log.h"
 #include "engine/log/Trace.h"
 #include "engine/platform/MonotonicClock.h"
@@ -26,7 +29,8 @@ void OnSignal(int) { g_QuitRequested = true; }
 
 // A headless run with nothing else to stop it ends after this many frames.
 constexpr std::int64_t kDefaultHeadlessFrames = 600;
-// An autoplayed level that has not ended after this many frames (ten minutes of game time) fails.
+// An autoplayed level or a script that has not ended after this many frames (ten minutes of game
+// time) fails.
 constexpr std::int64_t kDefaultAutoplayFrames = 36000;
 
 // A window where a display exists (and --headless is not given); headless with a screenshot asked
@@ -53,32 +57,13 @@ std::shared_ptr<engine::platform::Window> OpenWindow(const AppOptions& options, 
   return engine::platform::SdlWindow::Open(desc);
 }
 
-// "HeadKill 3, Normal 1"; "none" when no kill was reported.
-std::string KillKindList(const Autoplay& autoplay) {
-  std::string text;
-  for (const auto& [kind, count] : autoplay.KillsByKind()) {
-    text += (text.empty() ? "" : ", ") + std::string(core::ToString(kind)) + " " + std::to_string(count);
+const char* StopName(ScriptPlayer::Stop stop) {
+  switch (stop) {
+    case ScriptPlayer::Stop::End: return "end";
+    case ScriptPlayer::Stop::Until: return "until";
+    case ScriptPlayer::Stop::Running: break;
   }
-  return text.empty() ? "none" : text;
-}
-
-bool WriteSummaryJson(const std::string& path, const Autoplay& autoplay, double coinsAfter,
-                      std::int64_t frames, double wallSeconds) {
-  nlohmann::json kinds = nlohmann::json::object();
-  for (const auto& [kind, count] : autoplay.KillsByKind()) {
-    kinds[core::ToString(kind)] = count;
-  }
-  const nlohmann::json summary = {
-      {"level", autoplay.LevelId()}, {"result", autoplay.ResultName()},
-      {"shots", autoplay.Shots()},   {"kills", autoplay.Kills()},
-      {"killsByKind", kinds},        {"coinsBefore", autoplay.CoinsBefore()},
-      {"coinsAfter", coinsAfter},    {"frames", frames},
-      {"wallSeconds", wallSeconds},
-  };
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << summary.dump(2) << "\n";
-  out.close();
-  return static_cast<bool>(out);
+  return "limit";
 }
 
 }  // namespace
@@ -94,7 +79,18 @@ int RunGame(const AppOptions& options) {
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 
-  // The run's wall time, boot included, for the autoplay summary.
+  // A malformed script is bad usage: refused before anything starts.
+  std::optional<ScriptedSession> script;
+  if (!options.scriptPath.empty()) {
+    ScriptParseResult loaded = ScriptedSession::LoadFile(options.scriptPath);
+    if (!loaded.ok) {
+      std::fprintf(stderr, "sniper: %s\n", loaded.error.c_str());
+      return 2;
+    }
+    script = std::move(loaded.session);
+  }
+
+  // The run's wall time, boot included, for the summary.
   engine::platform::MonotonicClock wallClock;
   GameHostConfig config;
   config.assetsDir = options.assetsDir;
@@ -125,7 +121,26 @@ int RunGame(const AppOptions& options) {
     return true;
   };
   std::unique_ptr<Autoplay> autoplay = options.autoplay ? std::make_unique<Autoplay>(host) : nullptr;
-  auto autoplayDone = [&autoplay] {
+  const bool driven = autoplay != nullptr || script.has_value();
+  std::unique_ptr<SessionRecorder> recorder = driven ? std::make_unique<SessionRecorder>() : nullptr;
+  GameScriptView scriptView(host);
+  std::unique_ptr<ScriptPlayer> player =
+      script ? std::make_unique<ScriptPlayer>(std::move(*script), scriptView) : nullptr;
+  // The player is the input's pointer source while it lives.
+  struct SourceReset {
+    engine::input::EventSystem& input;
+    ~SourceReset() { input.SetSource(nullptr); }
+  } sourceReset{host.Components().input};
+  if (player != nullptr) {
+    host.Components().input.SetSource(player.get());
+  }
+  auto autoplayDone = [&autoplay, &recorder, &player] {
+    if (recorder != nullptr) {
+      recorder->Update();
+    }
+    if (player != nullptr) {
+      return player->CheckStop() != ScriptPlayer::Stop::Running;
+    }
     if (autoplay == nullptr) {
       return false;
     }
@@ -148,7 +163,7 @@ int RunGame(const AppOptions& options) {
     }
   } else {
     const std::int64_t frames =
-        options.frames.value_or(options.autoplay ? kDefaultAutoplayFrames : kDefaultHeadlessFrames);
+        options.frames.value_or(driven ? kDefaultAutoplayFrames : kDefaultHeadlessFrames);
     for (std::int64_t i = 0; i < frames && !g_QuitRequested && !autoplayDone(); ++i) {
       host.Step();
       if (failed()) {
@@ -166,20 +181,33 @@ int RunGame(const AppOptions& options) {
                 config.window->GetHeightPixels());
   }
   const std::string phase = host.CurrentProcedureName();
-  if (autoplay != nullptr) {
-    const double coinsAfter = autoplay->CoinsAfter();
+  if (driven) {
+    // Both drivers are summed up from what the game announced (bullets fired, kills reported),
+    // not from what the driver meant to do.
+    SessionSummary summary;
+    summary.level = recorder->LevelId();
+    summary.result = recorder->ResultName();
+    summary.shots = recorder->Shots();
+    summary.kills = recorder->Kills();
+    summary.killsByKind = recorder->KillsByKind();
+    summary.coinsBefore = recorder->CoinsBefore();
+    summary.coinsAfter = recorder->CoinsNow();
+    summary.continuePrompt = recorder->SawContinuePrompt();
+    if (player != nullptr) {
+      summary.driver = "script";
+      summary.stop = StopName(player->GetStop());
+    }
     host.Quit();
-    const double wallSeconds = wallClock.Lap();
-    const auto frames = static_cast<long long>(host.FrameCount());
-    std::printf("sniper: autoplay level %d result %s shots %d kills %d (%s) coins %.0f -> %.0f frames %lld wall %.2f s\n",
-                static_cast<int>(autoplay->LevelId()), autoplay->ResultName().c_str(), autoplay->Shots(),
-                autoplay->Kills(), KillKindList(*autoplay).c_str(), autoplay->CoinsBefore(), coinsAfter, frames,
-                wallSeconds);
-    if (!options.summaryJsonPath.empty() &&
-        !WriteSummaryJson(options.summaryJsonPath, *autoplay, coinsAfter, frames, wallSeconds)) {
+    summary.wallSeconds = wallClock.Lap();
+    summary.frames = host.FrameCount();
+    std::printf("%s\n", FormatSummaryLine(summary).c_str());
+    if (!options.summaryJsonPath.empty() && !WriteSummaryJson(options.summaryJsonPath, summary)) {
       std::fprintf(stderr, "sniper: the summary '%s' could not be written\n",
                    options.summaryJsonPath.c_str());
       return 1;
+    }
+    if (player != nullptr) {
+      return player->IsStopped() ? 0 : 1;
     }
     return autoplay->Succeeded() ? 0 : 1;
   }

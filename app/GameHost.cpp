@@ -9,26 +9,43 @@
 #include "core/screens/CoreComponentTypes.h"
 #include "core/screens/FormGroupHelper.h"
 #include "core/sound/SoundHelper.h"
+#include "data/daily/ClockUpdateTaskDataModule.h"
+#include "data/modules/GunDataModule.h"
+#include "data/daily/DailyModules.h"
+#include "data/daily/NoticeDataModule.h"
+#include "data/daily/OnlineBoxDataModule.h"
+#include "data/daily/SignInDataModule.h"
+#include "data/daily/TaskDataModule.h"
 #include "data/layout/LayoutComponents.h"
 #include "data/level/LevelDataModule.h"
 #include "data/scene/SceneDataModule.h"
 #include "data/server/ServerDataModule.h"
 #include "data/server/ServerSettings.h"
 #include "engine/scenefile/ComponentRegistry.h"
+#include "framework/resource/ResourceUpdater.h"
 #include "framework/webrequest/CurlWebRequestAgent.h"
 #include "level/LevelEntities.h"
 #include "level/battle/BattleScreens.h"
+#include "level/battle/ContinuePromptForm.h"
 #include "level/bullets/BulletEntities.h"
+#include "level/bullets/HapticsPlayer.h"
 #include "level/camera/CameraComponents.h"
+#include "level/camera/OutlineComponents.h"
 #include "level/lighting/LevelLightingProfile.h"
+#include "level/props/ScenePropComponents.h"
 #include "level/camera/ITargetLookup.h"
 #include "level/camera/SniperCameraController.h"
-#include "screens/LevelPlaceholderForm.h"
 #include "screens/MenuPlaceholderForm.h"
+#include "screens/RewardScreenServices.h"
+#include "screens/RewardScreens.h"
 #include "targets/IOutlineTarget.h"
 #include "targets/TargetBodyPart.h"
 #include "targets/TargetComponents.h"
 #include "targets/TargetableEntity.h"
+#include "targets/ports/HumanTargetPorts.h"
+#include "targets/ports/TargetPorts.h"
+#include "core/indicator/TargetMarkerWidget.h"
+#include "engine/ui/Canvas.h"
 #include "targets/effects/EffectEntities.h"
 #include "targets/TargetEntities.h"
 #include "core/procedures/ProcedureSetup.h"
@@ -44,6 +61,63 @@
 
 namespace sniper::app {
 namespace {
+
+static_assert(level::ContinuePromptForm::kRewardedPlacementNode ==
+                  std::string_view(procedures::PreloadPhase::kAdRewardedPlacementNode),
+              "the continue prompt reads the placement where the preload phase writes it");
+
+// The daily features the preload and menu phases start, now that their modules exist.
+void WireDailyPhaseServices(framework::ProcedureManager& procedures, data::DataComponent& modules) {
+  if (auto* preload = procedures.GetProcedure<procedures::PreloadPhase>()) {
+    procedures::PreloadPhase::Services services = preload->GetServices();
+    services.checkDailyReset = [&modules] {
+      if (auto* clock = modules.TryGetData<data::ClockUpdateTaskDataModule>()) {
+        clock->CheckDailyReset();
+      }
+    };
+    services.checkSignedToday = [&modules] {
+      if (auto* signIn = modules.TryGetData<data::SignInDataModule>()) {
+        signIn->IsSignedToday();
+      }
+    };
+    preload->SetServices(std::move(services));
+  }
+  if (auto* menu = procedures.GetProcedure<procedures::MenuPhase>()) {
+    procedures::MenuPhase::Services services = menu->GetServices();
+    services.scheduleNoticeRefresh = [&modules] {
+      if (auto* notices = modules.TryGetData<data::NoticeDataModule>()) {
+        notices->ScheduleNoticeRefresh();
+      }
+    };
+    services.addLoginTaskProgress = [&modules] {
+      if (auto* tasks = modules.TryGetData<data::TaskDataModule>()) {
+        tasks->AddTaskProgress(data::TaskKind::LoginTask);
+      }
+    };
+    services.pauseBoxCountdowns = [&modules] {
+      if (auto* boxes = modules.TryGetData<data::OnlineBoxDataModule>()) {
+        boxes->PauseBoxCountdowns();
+      }
+    };
+    menu->SetServices(std::move(services));
+  }
+}
+
+// The showroom in place of the menu's stand-in. Preloading resets it and builds the start-up showcase
+// at once, so it is ready at the menu's first entry, when the home screen opens only if it is.
+void WireGunShowcase(framework::ProcedureManager& procedures, guns::GunShowcaseComponent& showcase) {
+  if (auto* preload = procedures.GetProcedure<procedures::PreloadPhase>()) {
+    procedures::PreloadPhase::Services services = preload->GetServices();
+    services.initializeGunShowcase = [&showcase] {
+      showcase.Initialize();
+      showcase.EnsureMenuShowcase();
+    };
+    preload->SetServices(std::move(services));
+  }
+  if (auto* menu = procedures.GetProcedure<procedures::MenuPhase>()) {
+    menu->SetGunShowcase(&showcase);
+  }
+}
 
 // The sniper camera rig, loaded into the world once; each level binds it as it starts.
 constexpr const char* kCameraRigAsset = "scenes/rigs/SniperCamera.json";
@@ -121,11 +195,20 @@ GameHost::~GameHost() {
     Quit();
   }
   if (m_Parts->dataModules) {
+    if (m_Parts->adServices) {
+      m_Parts->adServices->SaveStats();
+      m_Parts->adServices->SetDataModules(nullptr);
+    }
     m_Parts->dataModules->Shutdown();
   }
   m_Parts->catalogs.Uninstall();
   m_Parts->event.Shutdown();
   level::SniperCameraController::ResetServices();
+  targets::ports::TargetPorts::SetIndicator(nullptr);
+  targets::ports::HumanTargetPorts::SetKillTasks(nullptr);
+  screens::RewardScreenServices::Reset();
+  level::ContinuePromptForm::SetServices(nullptr, nullptr);
+  level::HapticsPlayer::SetMediumPlayer(nullptr);
   core::GameManagerRegistrar::Reset();
 }
 
@@ -175,6 +258,8 @@ bool GameHost::Boot() {
   }
 
   p.startupData.SetBuildRecordPath(m_Config.assetsDir / core::StartupDataComponent::kBuildRecordAsset);
+  p.appShell = std::make_unique<GameAppShell>([this] { m_CloseRequested = true; });
+  p.startupData.SetAppShell(p.appShell.get());
   if (!m_Config.resourceMode.empty()) {
     core::ResourceMode mode;
     if (!core::ParseResourceMode(m_Config.resourceMode, mode)) {
@@ -197,24 +282,52 @@ bool GameHost::Boot() {
   }
   WireDataModules();
 
+  p.gunShowcase = std::make_unique<guns::GunShowcaseComponent>(p.world, p.dataModules->TryGetData<data::GunDataModule>());
   core::GameComponents game;
   game.dataModules = p.dataModules.get();
+  game.gunShowcase = p.gunShowcase.get();
   game.startupScreen = &p.startupScreen;
   game.timer = &p.timer;
   game.startupData = &p.startupData;
+  game.targetIndicator = &p.targetIndicator;
   game.progressSaver = p.dataModules->TryGetData<data::GamePrefsDataModule>();
   if (!core::GameManagerRegistrar::RegisterGameComponents(game)) {
     return false;
   }
 
+  StartTargetMarkers();
   LayOutFrame();
   procedures::AddAllPhases(p.procedure);
+  WireDailyPhaseServices(p.procedure, *p.dataModules);
+  p.adServices->SetDataModules(p.dataModules.get());
+  if (auto* preload = p.procedure.GetProcedure<procedures::PreloadPhase>()) {
+    p.adServices->WirePreload(*preload);
+  }
+  WireGunShowcase(p.procedure, *p.gunShowcase);
   procedures::StartProcedures(p.procedure);
   if (m_Config.startLevel > 0 && !procedures::RequestLevelStart(m_Config.startLevel)) {
     return false;
   }
   m_Booted = true;
   return true;
+}
+
+void GameHost::StartTargetMarkers() {
+  Parts& p = *m_Parts;
+  // The markers' canvas and root, unless a screen already gave the screen manager its own.
+  if (!p.widgets.IsAlive(p.screens.GetMainCanvas()) || !p.widgets.IsAlive(p.screens.GetMarkerRoot())) {
+    engine::ui::Widget& canvas = p.widgets.CreateWidget("TargetMarkerCanvas");
+    canvas.AddComponent<engine::ui::Canvas>();
+    engine::ui::Widget& root = p.widgets.CreateWidget("TargetMarkers", &canvas);
+    root.Rect().StretchToParent();
+    p.screens.SetMainCanvas(canvas.Handle());
+    p.screens.SetMarkerRoot(root.Handle());
+  }
+  engine::ui::Widget* root = p.widgets.Get(p.screens.GetMarkerRoot());
+  p.targetIndicator.SetMarkerTemplate(core::TargetMarkerWidget::CreateTemplate(p.widgets, root).Handle());
+  p.targetIndicator.SetView(&p.markerView);
+  p.targetIndicator.Start(p.screens.GetMarkerRoot(), p.screens.GetMainCanvas());
+  targets::ports::TargetPorts::SetIndicator(&p.indicatorRelay);
 }
 
 void GameHost::ConfigureFramework() {
@@ -228,15 +341,48 @@ void GameHost::ConfigureFramework() {
   level::RegisterLevelEntities(p.entity.Factory());
   level::RegisterBulletEntities(p.entity.Factory(), engine::ComponentRegistry::Default());
   level::RegisterCameraComponents(engine::ComponentRegistry::Default());
+  level::RegisterOutlineComponents(engine::ComponentRegistry::Default());
   level::RegisterLightingComponents(engine::ComponentRegistry::Default());
+  level::RegisterScenePropComponents(engine::ComponentRegistry::Default());
   screens::RegisterMenuPlaceholderForms(p.screens.LogicRegistry());
-  screens::RegisterLevelPlaceholderForms(p.screens.LogicRegistry());
   level::RegisterBattleScreens(p.screens.LogicRegistry());
+  screens::RegisterRewardScreens(p.screens.LogicRegistry());
+  {
+    AdServices::Links adLinks;
+    adLinks.time = &p.time;
+    adLinks.random = &p.random;
+    adLinks.clock = p.wallClock.get();
+    adLinks.dispatcher = &p.dispatcher;
+    adLinks.timers = &p.timer;
+    adLinks.dataNodes = &p.dataNode;
+    adLinks.settings = &p.setting;
+    adLinks.dataDir =
+        m_Config.dataDir.empty() ? framework::SettingManager::DefaultDataFolder() : m_Config.dataDir;
+    p.adServices = std::make_unique<AdServices>(std::move(adLinks));
+  }
+  screens::RewardScreenServices rewardServices;
+  rewardServices.ads = &p.adServices->Ads();
+  rewardServices.analytics = &p.adServices->Analytics();
+  rewardServices.interstitials = &p.adServices->Interstitials();
+  rewardServices.gunDisplay = &p.resultGunDisplay;
+  rewardServices.unlockBoxes = &p.unlockBoxes;
+  screens::RewardScreenServices::Install(rewardServices);
+  level::ContinuePromptForm::SetServices(&p.adServices->Ads(), &p.adServices->Analytics());
+  level::HapticsPlayer::SetMediumPlayer([&p] { p.adServices->Haptics().PlayMedium(); });
 
   p.dataTable.SetAssetRoot(m_Config.assetsDir);
   p.config.SetAssetRoot(m_Config.assetsDir);
   p.config.SetEventBus(&p.event);
   p.resource.SetAssetRoot(m_Config.assetsDir);
+  {
+    // Updatable mode keeps its version list and downloads beside the settings.
+    const std::filesystem::path dataDir =
+        m_Config.dataDir.empty() ? framework::SettingManager::DefaultDataFolder() : m_Config.dataDir;
+    auto updater = std::make_unique<framework::ResourceUpdater>(dataDir / "resources",
+                                                                std::make_unique<framework::CurlWebRequestAgent>());
+    updater->SetEventBus(&p.event);
+    p.resource.SetUpdater(std::move(updater));
+  }
   p.scene.SetAssetRoot(m_Config.assetsDir);
   p.scene.SetEventBus(&p.event);
   p.webRequest.SetEventBus(&p.event);
@@ -259,6 +405,10 @@ void GameHost::ConfigureFramework() {
   if (!p.startupScreen.Load(m_Config.assetsDir / core::StartupScreenComponent::kScreenAsset)) {
     engine::log::Error("GameHost: the start-up screen did not load; the game goes on without it");
   }
+  p.updateView = std::make_unique<core::AssetUpdateView>(p.widgets);
+  if (p.updateView->Load(m_Config.assetsDir / core::AssetUpdateView::kScreenAsset)) {
+    p.startupData.SetUpdateDialogTemplate(p.updateView.get());
+  }
 }
 
 void GameHost::WireDataModules() {
@@ -272,6 +422,8 @@ void GameHost::WireDataModules() {
     levels->SetRunFactory(&p.levelRuns);
     levels->SetOutside(&p.levelOutside);
   }
+  data::SetDailyOutside(*p.dataModules, &p.dailyOutside);
+  targets::ports::HumanTargetPorts::SetKillTasks(&p.killTasks);
   level::CameraRigServices camera;
   camera.inputAxes = &p.axes;
   p.targetLookup = std::make_unique<TargetLookup>();
@@ -333,6 +485,9 @@ void GameHost::LayOutFrame() {
   p.animation.Attach(p.scheduler);
   p.particles.Attach(p.scheduler);
   p.cameraBrains.Attach(p.scheduler);
+  // After every late step, so the markers see where their targets and the scope camera ended up.
+  p.scheduler.Add(FrameStage::LateUpdate, "target markers",
+                  [&p](const engine::FrameContext&) { p.targetIndicator.LateUpdate(); });
   // The world from its cameras, then the widgets over it. Headless the null renderer walks the
   // same cameras (their render hooks run the same), drawing nothing.
   p.scheduler.Add(FrameStage::Render, "render", [this, &p](const engine::FrameContext&) {

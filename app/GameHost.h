@@ -79,6 +79,8 @@ class GameHost {
   void ConfigureFramework();
   void WireDataModules();
   void LayOutFrame();
+  // The target markers' canvas, template and links (before the frame is laid out).
+  void StartTargetMarkers();
   void ConnectWindow();
   void PollWindow();
 

@@ -1,7 +1,18 @@
 #pragma once
 
 #include "app/GameHost.h"
+#include "app/AdServices.h"
 #include "core/GameManager.h"
+#include "core/indicator/TargetIndicatorComponent.h"
+#include "core/procedures/TargetMarkerLinks.h"
+#include "core/ports/IInterstitialScheduler.h"
+#include "core/ports/IResultGunDisplay.h"
+#include "core/ports/IRewardAnalytics.h"
+#include "core/ports/IRewardedVideoService.h"
+#include "core/ports/IUnlockBoxScreens.h"
+#include "app/DailyOutside.h"
+#include "app/GameAppShell.h"
+#include "core/startup/AssetUpdateView.h"
 #include "app/LevelOutside.h"
 #include "core/startup/StartupDataComponent.h"
 #include "core/startup/StartupScreenComponent.h"
@@ -46,6 +57,7 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/tween/TweenManager.h"
 #include "framework/webrequest/WebRequestManager.h"
+#include "guns/GunShowcaseComponent.h"
 #include "level/camera/ITargetLookup.h"
 #include "targets/TargetEntityAssetLoader.h"
 
@@ -84,6 +96,8 @@ struct GameHost::Parts {
   framework::FsmManager fsm;
   framework::LocalizationManager localization;
   framework::ObjectPoolManager objectPool;
+  // Before the procedures, so the menu phase never outlives the showroom it points at.
+  std::unique_ptr<guns::GunShowcaseComponent> gunShowcase;
   framework::ProcedureManager procedure;
   framework::ResourceManager resource;
   framework::SceneManager scene{world};
@@ -96,11 +110,32 @@ struct GameHost::Parts {
 
   core::GameTimerComponent timer{time};
   core::StartupDataComponent startupData;
+  std::unique_ptr<GameAppShell> appShell;
+  std::unique_ptr<core::AssetUpdateView> updateView;
   core::StartupScreenComponent startupScreen{widgets, tween};
   data::GameCatalogs catalogs{dataTable};
   data::GameLocalizationHelper localizationHelper{dataTable};
   data::LevelSessionFactory levelRuns;
   LevelOutside levelOutside;
+  DailyOutside dailyOutside;
+  KillTaskRecorder killTasks;
+  // Rewarded videos and their analytics: stand-ins until the advertisement service exists (no
+  // video is ever ready).
+  core::ports::NoRewardedVideoStandIn rewardedVideos;
+  core::ports::DebugLogAnalytics rewardAnalytics;
+  // The reward screens' other services, stand-ins until they exist: no interstitial is due, the
+  // showroom shows no trial gun, no unlock box screen opens.
+  core::ports::NoInterstitialStandIn interstitials;
+  core::ports::ResultGunDisplayStandIn resultGunDisplay;
+  core::ports::NoUnlockBoxStandIn unlockBoxes;
+  // The advertisement, analytics and haptics services; the reward screens and the level's end use
+  // these in place of the video, analytics and interstitial stand-ins above.
+  std::unique_ptr<AdServices> adServices;
+  // The markers over the targets in the scope view; the level phase is their view, and the targets
+  // reach them through the relay.
+  core::TargetIndicatorComponent targetIndicator{objectPool, widgets};
+  procedures::LevelMarkerView markerView{procedure};
+  procedures::TargetIndicatorRelay indicatorRelay;
 
   // The world's motion systems, in the order the frame runs them (see LayOutFrame).
   engine::NavigationSystem navigation{world};

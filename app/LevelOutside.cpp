@@ -3,6 +3,8 @@
 #include "core/GameManager.h"
 #include "core/screens/UIHelper.h"
 #include "core/sound/SoundHelper.h"
+#include "data/daily/GmDataModule.h"
+#include "data/daily/TaskDataModule.h"
 #include "data/modules/DataComponent.h"
 #include "data/modules/PlayerDataModule.h"
 #include "data/server/ServerSettings.h"
@@ -14,6 +16,21 @@ void LevelOutside::OpenScreen(core::UIFormId form) { core::UIHelper::OpenForm(co
 
 std::optional<int> LevelOutside::PlayWorldSound(core::SoundId sound) {
   return core::SoundHelper::PlaySound(core::GameManager::Sound(), sound);
+}
+
+void LevelOutside::AddTaskProgress(std::string_view taskName, int steps) {
+  const data::DataComponent* modules = core::GameManager::DataModules();
+  auto* tasks = modules != nullptr ? modules->TryGetData<data::TaskDataModule>() : nullptr;
+  for (int step = 0; tasks != nullptr && step < steps; ++step) {
+    tasks->AddTaskProgressByName(taskName);
+  }
+}
+
+void LevelOutside::RecordLevelTime(int levelId, double spanSeconds, double battleSeconds) {
+  const data::DataComponent* modules = core::GameManager::DataModules();
+  if (auto* gm = modules != nullptr ? modules->TryGetData<data::GmDataModule>() : nullptr) {
+    gm->AddLevelTimeRecord(levelId, {spanSeconds}, battleSeconds);
+  }
 }
 
 double LevelOutside::GetHeroRewardValue() const {

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Draws the flat-colour UI sprites of this folder (run it here to remake them).
 
-Simple shapes only: gradients, framed panels, bars, round buttons and the scope's crosshair logo.
+Simple shapes only: gradients, framed panels, bars, round buttons, the scope's crosshair logo and
+the battle screen's target icons (targets/: flat silhouettes with a dark edge, readable when small).
 Pixels are written with the standard library alone (zlib + PNG chunks).
 """
 import math
+import os
 import struct
 import zlib
 
@@ -24,6 +26,7 @@ def write_png(name, width, height, pixel):
 
     png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
     png += chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b"")
+    os.makedirs(os.path.dirname(name) or ".", exist_ok=True)
     with open(name + ".png", "wb") as f:
         f.write(png)
 
@@ -90,3 +93,157 @@ write_png("panel_bg", 64, 64, framed((24, 28, 34, 230), (150, 160, 170, 255), 64
 write_png("list_bg", 64, 64, framed((36, 40, 46, 220), (90, 96, 104, 255), 64, 64, 1))
 write_png("btn_close", 64, 64, disc((200, 50, 40, 255), 64, ring=(240, 240, 240, 255), mark=cross))
 write_png("badge_new", 32, 32, disc((250, 200, 40, 255), 32))
+
+
+# Target icons: shapes in 0..1 of the icon (y down), the last shape over a point wins; every shape
+# gets a dark edge so the silhouette reads on any slot colour. Four samples per pixel smooth edges.
+EDGE = (24, 24, 28, 255)
+
+
+def circle(cx, cy, r):
+    return lambda u, v, grow=0.0: math.hypot(u - cx, v - cy) <= r + grow
+
+
+def box(x0, y0, x1, y1, round_=0.0):
+    def inside(u, v, grow=0.0):
+        dx = max(x0 + round_ - u, 0.0, u - (x1 - round_))
+        dy = max(y0 + round_ - v, 0.0, v - (y1 - round_))
+        return math.hypot(dx, dy) <= round_ + grow
+    return inside
+
+
+def polygon(points):
+    def inside(u, v, grow=0.0):
+        hit = False
+        n = len(points)
+        for i in range(n):
+            (ax, ay), (bx, by) = points[i], points[(i + 1) % n]
+            if (ay > v) != (by > v) and u < ax + (v - ay) * (bx - ax) / (by - ay):
+                hit = not hit
+        if hit or grow <= 0.0:
+            return hit
+        for i in range(n):
+            (ax, ay), (bx, by) = points[i], points[(i + 1) % n]
+            ex, ey = bx - ax, by - ay
+            t = max(0.0, min(1.0, ((u - ax) * ex + (v - ay) * ey) / (ex * ex + ey * ey)))
+            if math.hypot(u - ax - t * ex, v - ay - t * ey) <= grow:
+                return True
+        return False
+    return inside
+
+
+def icon(name, shapes, size=64, edge=0.035):
+    def colour_at(u, v):
+        out = (0, 0, 0, 0)
+        for inside, colour in shapes:
+            if inside(u, v):
+                out = colour
+            elif inside(u, v, edge) and out[3] == 0:
+                out = EDGE
+        if out[3] == 0 and any(inside(u, v, edge) for inside, _ in shapes):
+            out = EDGE
+        return out
+
+    def pixel(x, y):
+        acc = [0.0, 0.0, 0.0, 0.0]
+        for sx, sy in ((0.25, 0.25), (0.75, 0.25), (0.25, 0.75), (0.75, 0.75)):
+            c = colour_at((x + sx) / size, (y + sy) / size)
+            for i in range(3):
+                acc[i] += c[i] * c[3] / 255.0
+            acc[3] += c[3]
+        alpha = acc[3] / 4.0
+        if alpha <= 0.0:
+            return (0, 0, 0, 0)
+        scale = 255.0 / (acc[3] / 4.0) / 4.0
+        return (acc[0] * scale, acc[1] * scale, acc[2] * scale, alpha)
+    write_png("targets/" + name, size, size, pixel)
+
+
+SKIN = (226, 184, 140, 255)
+
+
+def soldier(body, head_gear=None, extra=()):
+    shapes = [(box(0.26, 0.42, 0.74, 0.95, 0.1), body), (circle(0.5, 0.27, 0.15), SKIN)]
+    if head_gear is not None:
+        shapes.append(head_gear)
+    return shapes + list(extra)
+
+
+def helmet(colour):
+    return (polygon([(0.33, 0.25), (0.36, 0.14), (0.5, 0.09), (0.64, 0.14), (0.67, 0.25)]), colour)
+
+
+def car(body, cabin=(170, 210, 230, 255), bed=()):
+    return [(box(0.06, 0.45, 0.94, 0.72, 0.06), body), (polygon([(0.24, 0.46), (0.32, 0.26), (0.62, 0.26), (0.72, 0.46)]), body),
+            (polygon([(0.3, 0.44), (0.36, 0.31), (0.49, 0.31), (0.49, 0.44)]), cabin),
+            (polygon([(0.53, 0.44), (0.53, 0.31), (0.6, 0.31), (0.66, 0.44)]), cabin),
+            (circle(0.26, 0.74, 0.11), (40, 40, 44, 255)), (circle(0.74, 0.74, 0.11), (40, 40, 44, 255))] + list(bed)
+
+
+def drum(body, band):
+    return [(box(0.28, 0.1, 0.72, 0.9, 0.06), body), (box(0.28, 0.3, 0.72, 0.36), band), (box(0.28, 0.64, 0.72, 0.7), band)]
+
+
+def helicopter(body):
+    return [(box(0.08, 0.16, 0.92, 0.2), (60, 60, 64, 255)), (box(0.47, 0.18, 0.53, 0.32), (60, 60, 64, 255)),
+            (polygon([(0.55, 0.45), (0.95, 0.42), (0.95, 0.5), (0.55, 0.58)]), body),
+            (circle(0.38, 0.5, 0.2), body), (circle(0.3, 0.47, 0.09), (170, 210, 230, 255)),
+            (box(0.2, 0.74, 0.6, 0.78), (60, 60, 64, 255))]
+
+
+def uav(bomb=False):
+    grey = (110, 116, 124, 255)
+    shapes = [(polygon([(0.18, 0.2), (0.24, 0.16), (0.82, 0.74), (0.76, 0.8)]), grey),
+              (polygon([(0.76, 0.16), (0.82, 0.2), (0.24, 0.8), (0.18, 0.74)]), grey),
+              (circle(0.5, 0.48, 0.14), (70, 74, 80, 255))]
+    for cx, cy in ((0.2, 0.18), (0.8, 0.18), (0.2, 0.78), (0.8, 0.78)):
+        shapes.append((circle(cx, cy, 0.12), (150, 156, 164, 255)))
+    if bomb:
+        shapes.append((box(0.42, 0.58, 0.58, 0.92, 0.07), (200, 60, 40, 255)))
+    return shapes
+
+
+def boat(hull, cabin):
+    return [(polygon([(0.04, 0.52), (0.96, 0.52), (0.82, 0.8), (0.16, 0.8)]), hull),
+            (box(0.3, 0.3, 0.64, 0.54, 0.03), cabin), (box(0.36, 0.36, 0.58, 0.44), (170, 210, 230, 255))]
+
+
+OLIVE = (96, 116, 60, 255)
+TAN = (186, 156, 104, 255)
+BLACK = (58, 60, 66, 255)
+icon("Target1", soldier(OLIVE, helmet((70, 86, 44, 255))))
+icon("Target2", soldier(TAN, helmet((150, 124, 80, 255))))
+icon("Target3", soldier(BLACK, (box(0.33, 0.12, 0.67, 0.3, 0.08), (40, 40, 46, 255))))
+icon("TargetHostage", soldier((236, 236, 236, 255), None, [(box(0.26, 0.62, 0.74, 0.7), (120, 90, 60, 255))]))
+icon("TargetArmsdealer", soldier((44, 52, 84, 255), None, [(polygon([(0.45, 0.42), (0.55, 0.42), (0.5, 0.62)]), (220, 220, 220, 255)),
+                                                        (box(0.58, 0.7, 0.86, 0.9, 0.02), (120, 80, 40, 255))]))
+icon("TargetOneal", soldier((90, 96, 80, 255), (polygon([(0.32, 0.22), (0.4, 0.1), (0.7, 0.12), (0.68, 0.22)]), (190, 40, 40, 255))))
+icon("TargetTattooGuy", soldier((60, 60, 60, 255), None, [(box(0.14, 0.45, 0.26, 0.8, 0.05), SKIN), (box(0.74, 0.45, 0.86, 0.8, 0.05), SKIN),
+                                                     (box(0.76, 0.52, 0.84, 0.6), (50, 90, 140, 255))]))
+icon("TargetDrum", drum((200, 56, 40, 255), (240, 200, 60, 255)))
+icon("TargetDrum2Kill", drum((240, 200, 60, 255), (40, 40, 44, 255)))
+icon("TargetCar", car((70, 120, 190, 255)))
+icon("TargetMoveCar", car((220, 160, 40, 255)))
+icon("Car_TechTruck", car((180, 170, 120, 255), bed=[(box(0.72, 0.3, 0.78, 0.46), (60, 60, 64, 255)),
+                                                     (box(0.6, 0.28, 0.94, 0.33), (60, 60, 64, 255))]))
+icon("TargetCargo", [(box(0.14, 0.2, 0.86, 0.86, 0.03), (170, 120, 64, 255)),
+                     (polygon([(0.16, 0.26), (0.22, 0.22), (0.84, 0.8), (0.78, 0.84)]), (120, 80, 40, 255)),
+                     (box(0.14, 0.2, 0.86, 0.28), (120, 80, 40, 255)), (box(0.14, 0.78, 0.86, 0.86), (120, 80, 40, 255))])
+icon("TargetHelicopter", helicopter((84, 104, 64, 255)))
+icon("TargetHelicopterOneHit", helicopter((150, 150, 150, 255)))
+icon("TargetHelicopterOneHitTake", helicopter((190, 90, 50, 255)))
+icon("TargetUAV", uav())
+icon("TargetUAVBomb", uav(bomb=True))
+icon("TargetC4", [(box(0.14, 0.3, 0.86, 0.8, 0.04), (200, 60, 40, 255)), (box(0.3, 0.4, 0.7, 0.56, 0.02), (30, 30, 34, 255)),
+                  (box(0.34, 0.44, 0.66, 0.52), (90, 230, 90, 255)), (box(0.22, 0.16, 0.28, 0.32), (60, 120, 220, 255)),
+                  (box(0.72, 0.16, 0.78, 0.32), (240, 200, 60, 255))])
+icon("TargetCoinBox", [(box(0.12, 0.26, 0.88, 0.86, 0.04), (170, 120, 64, 255)), (circle(0.5, 0.56, 0.2), (250, 200, 40, 255)),
+                       (box(0.46, 0.44, 0.54, 0.68), (200, 150, 30, 255))])
+icon("TargetBoat1", boat((90, 100, 110, 255), (230, 230, 230, 255)))
+icon("TargetBoat2", boat((60, 80, 60, 255), (200, 190, 150, 255)))
+# The markers that float over targets in the scope: a pin and a warning sign, in colours no target
+# wears, so a marker never reads as a head.
+icon("MarkerHuman", [(polygon([(0.2, 0.18), (0.8, 0.18), (0.5, 0.86)]), (214, 48, 48, 255)),
+                     (circle(0.5, 0.36, 0.1), (245, 245, 245, 255))])
+icon("MarkerBomb", [(polygon([(0.5, 0.12), (0.9, 0.84), (0.1, 0.84)]), (236, 196, 32, 255)),
+                    (box(0.46, 0.34, 0.54, 0.62, 0.02), (30, 30, 34, 255)), (circle(0.5, 0.72, 0.05), (30, 30, 34, 255))])

@@ -16,7 +16,7 @@
 #include "tests/support/Assets.h"
 
 // The host with a window: the renderer it picks, and what the window's events do to the game.
-// A real window under a display is driven by tests/app/xdotool_play.sh (not run by CTest).
+// A real window under a display is driven by tests/app/xdotool_play.sh (CTest: app.window.xdotool_kill).
 namespace sniper::app {
 namespace {
 

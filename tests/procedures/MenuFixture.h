@@ -49,6 +49,7 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/tween/TweenManager.h"
 #include "screens/MenuPlaceholderForm.h"
+#include "screens/RewardScreens.h"
 #include "tests/support/Assets.h"
 #include "tests/support/LogCapture.h"
 
@@ -87,6 +88,8 @@ class MenuFixture : public ::testing::Test {
       ASSERT_TRUE(m_UI->AddUIGroup(group, static_cast<int>(m_UI->GetAllUIGroups().size())));
     }
     screens::RegisterMenuPlaceholderForms(m_UI->LogicRegistry());
+    // The home menu opens the toast screen.
+    screens::RegisterRewardScreens(m_UI->LogicRegistry());
     core::UIHelper::SetFormCatalog(&m_FormCatalog);
     core::SoundHelper::SetSoundCatalog(&m_SoundCatalog);
     m_Sound.AddDefaultGroups();

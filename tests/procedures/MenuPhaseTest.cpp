@@ -31,7 +31,7 @@ TEST_F(MenuPhaseTest, TheHomeMenuOpensOnceTheShowroomReportsReadyWithTheMainMusi
   EXPECT_EQ(CurrentMusicAsset(), MusicAsset(MusicId::bgm_main));
   ASSERT_NE(Placeholder(UIFormId::UIHomeMenuForm), nullptr);
   EXPECT_EQ(Placeholder(UIFormId::UIHomeMenuForm)->GetMenuPhase(), &Menu()) << "the menu phase is its user data";
-  EXPECT_EQ(Placeholder(UIFormId::UIHomeMenuForm)->GetBoundButtonCount(), 3);
+  EXPECT_EQ(Placeholder(UIFormId::UIHomeMenuForm)->GetBoundButtonCount(), 5);
 
   // Once per visit: closed by the player, it stays closed.
   Placeholder(UIFormId::UIHomeMenuForm)->Close();

@@ -14,7 +14,7 @@
 #include "core/procedures/SceneLoadingPhase.h"
 #include "core/procedures/VersionCheckPhase.h"
 #include "core/procedures/VersionUpdatePhase.h"
-#include "tests/procedures/PhaseFixture.h"
+#include "tests/procedures/UpdatableFixture.h"
 #include "tests/support/LogCapture.h"
 
 namespace sniper::procedures::test {
@@ -72,58 +72,60 @@ TEST_F(PhaseGraphTest, EditorModeSetsNoVariantPackageModeDoes) {
   EXPECT_EQ(other.GetProcedure<LaunchPhase>()->GetAppliedResourceVariant(), LaunchPhase::kResourceVariant);
 }
 
-TEST_F(PhaseGraphTest, UpdatableRoadThroughVersionAndResourcePhases) {
-  sniper::test::LogCapture log;
-  Start(ResourceMode::Updatable);
-  Step();
-  ASSERT_EQ(Current(), "VersionCheckPhase");
-  Step();
-  EXPECT_EQ(Current(), "VersionCheckPhase") << "waits for the version description";
-  Phase<VersionCheckPhase>().ReportVersionCheckFailed();
-  Step();
-  EXPECT_EQ(Current(), "VersionCheckPhase") << "a failed check stays (a dialog shows)";
+// The updatable road with the resource component and the web answering from scripted servers.
+class PhaseGraphUpdatableTest : public UpdatableFixture {};
 
-  Phase<VersionCheckPhase>().ReportVersionUpdateNeeded({120, 7, 60, 9});
-  Step();
-  ASSERT_EQ(Current(), "VersionUpdatePhase");
-  EXPECT_EQ(Phase<VersionUpdatePhase>().GetVersionListLength(), 120);
+TEST_F(PhaseGraphUpdatableTest, UpdatableRoadThroughVersionAndResourcePhases) {
+  sniper::test::LogCapture log;
+  const std::string table = "#table\n1\tone\n";
+  const std::string list = VersionListJson(3, {EntryFor("tables/one.txt", table)});
+  const std::int32_t size = static_cast<std::int32_t>(list.size());
+  const std::int32_t hash = framework::HashCodeOf(list);
+  WebAgent().SetReply(
+      "http://127.0.0.1:8080/version/generic.json",
+      framework::WebReply{true,
+                          fmt::format(R"({{"DownloadBaseAddress":"{}","NewestResourceNumber":3,)"
+                                      R"("ListLength":{},"ListHash":{},"PackedListLength":{},)"
+                                      R"("PackedListHash":{}}})",
+                                      kPrefix, size, hash, size, hash),
+                          {}});
+  ServeResource(framework::ResourceUpdater::kVersionListFileName, list);
+  ServeResource("tables/one.txt", table);
+  Start(ResourceMode::Updatable);
+  Frame();
+  ASSERT_EQ(Current(), "VersionCheckPhase");
+  Frame();
+  EXPECT_EQ(Current(), "VersionCheckPhase") << "waits for the version description";
+
+  ASSERT_TRUE(RunUntil([&] { return Current() == "VersionUpdatePhase"; }));
+  EXPECT_EQ(Phase<VersionUpdatePhase>().GetListFigures(),
+            (VersionUpdatePhase::ListFigures{size, hash, size, hash}));
   EXPECT_FALSE(m_Procedures.HasData(PhaseKeys::kVersionListLength)) << "removed when read";
 
-  Phase<VersionUpdatePhase>().ReportVersionListDownloaded(false);
-  Step();
-  EXPECT_EQ(Current(), "VersionUpdatePhase");
-  EXPECT_EQ(log.ErrorCount(), 1);
-  Phase<VersionUpdatePhase>().ReportVersionListDownloaded(true);
-  Step();
-  ASSERT_EQ(Current(), "ResourceCheckPhase");
-
-  Phase<ResourceCheckPhase>().ReportResourceCheck(3, 4'000'000'000LL);
-  Step();
-  ASSERT_EQ(Current(), "ResourceUpdatePhase");
-  EXPECT_EQ(Phase<ResourceUpdatePhase>().GetUpdateCount(), 3);
-  EXPECT_EQ(Phase<ResourceUpdatePhase>().GetTotalCompressedLength(), 4'000'000'000LL);
+  ASSERT_TRUE(RunUntil([&] { return Current() == "ResourceUpdatePhase"; }));
+  EXPECT_EQ(Phase<ResourceUpdatePhase>().GetUpdateCount(), 1);
+  EXPECT_EQ(Phase<ResourceUpdatePhase>().GetTotalCompressedLength(), static_cast<std::int64_t>(table.size()));
   EXPECT_FALSE(m_Procedures.HasData(PhaseKeys::kUpdateResourceCount));
-
-  Phase<ResourceUpdatePhase>().ReportResourceUpdateResult(false);
-  Step();
-  EXPECT_EQ(Current(), "ResourceUpdatePhase");
-  EXPECT_EQ(log.ErrorCount(), 2);
-  Phase<ResourceUpdatePhase>().ReportResourceUpdateResult(true);
-  Step();
-  EXPECT_EQ(Current(), "PreloadPhase");
-  Step();
-  EXPECT_EQ(Current(), "MenuPhase");
+  EXPECT_EQ(log.ErrorCount(), 0);
+  ASSERT_TRUE(RunUntil([&] { return Current() == "PreloadPhase"; }));
+  EXPECT_TRUE(std::filesystem::exists(m_ResourceDir.Path() / "tables/one.txt"));
 }
 
-TEST_F(PhaseGraphTest, CurrentVersionListAndNothingToUpdateGoStraightToPreload) {
+TEST_F(PhaseGraphUpdatableTest, CurrentVersionListAndNothingToUpdateGoStraightToPreload) {
+  WriteLocal(framework::ResourceUpdater::kVersionListFileName, VersionListJson(2, {}));
+  WebAgent().SetReply(
+      "http://127.0.0.1:8080/version/generic.json",
+      framework::WebReply{true, R"({"DownloadBaseAddress":"http://u.test","NewestResourceNumber":2})", {}});
   Start(ResourceMode::Updatable);
-  Step();
-  Phase<VersionCheckPhase>().ReportVersionListCurrent();
-  Step();
-  ASSERT_EQ(Current(), "ResourceCheckPhase");
-  Phase<ResourceCheckPhase>().ReportResourceCheck(0, 0);
-  Step();
-  EXPECT_EQ(Current(), "PreloadPhase");
+  std::vector<std::string> visited;
+  ASSERT_TRUE(RunUntil([&] {
+    if (visited.empty() || visited.back() != Current()) {
+      visited.push_back(Current());
+    }
+    return Current() == "PreloadPhase";
+  }));
+  EXPECT_EQ(visited, (std::vector<std::string>{"LaunchPhase", "VersionCheckPhase", "ResourceCheckPhase",
+                                               "PreloadPhase"}));
 }
 
 TEST_F(PhaseGraphTest, PackageRoadThroughResourceInit) {
@@ -205,38 +207,34 @@ TEST_F(PhaseGraphTest, GunResourcesOnlyWithUpdatableResources) {
   }
 }
 
-TEST_F(PhaseGraphTest, GunResourceCheckAndUpdate) {
+TEST_F(PhaseGraphUpdatableTest, GunResourceCheckAndUpdate) {
   sniper::test::LogCapture log;
+  WriteLocal(framework::ResourceUpdater::kVersionListFileName,
+             VersionListJson(1, {EntryFor("guns/Gun2.json", "two", /*optional=*/true)}));
+  Updater().SetUpdatePrefixUri(kPrefix);
   Start(ResourceMode::Updatable);
   m_Procedures.ChangeState<MenuPhase>();
 
   // Nothing to fetch: back to the menu.
   ASSERT_TRUE(Phase<MenuPhase>().RequestGunResources());
-  Phase<GunResourceCheckPhase>().ReportGunResourceCheck(0);
-  Step();
-  EXPECT_EQ(Current(), "MenuPhase");
+  ASSERT_TRUE(RunUntil([&] { return Current() == "MenuPhase"; }));
 
-  // The player stops the update.
+  // The download fails (no server answers); the player stops the update.
+  Updater().AddExtendUpdateName("guns/Gun2.json");
   ASSERT_TRUE(Phase<MenuPhase>().RequestGunResources());
-  Phase<GunResourceCheckPhase>().ReportGunResourceCheck(2);
-  Step();
-  ASSERT_EQ(Current(), "GunResourceUpdatePhase");
-  Phase<GunResourceUpdatePhase>().ReportGunResourceDownload(false);
-  Step();
+  ASSERT_TRUE(RunUntil([&] { return log.ErrorCount() == 2; }));
   EXPECT_EQ(Current(), "GunResourceUpdatePhase") << "a failure waits for the player";
-  EXPECT_EQ(log.ErrorCount(), 1);
   m_Nodes.SetBool(PhaseKeys::kGunUpdateCancelled, true);
-  Step();
+  Frame();
   EXPECT_EQ(Current(), "MenuPhase");
   m_Nodes.SetBool(PhaseKeys::kGunUpdateCancelled, false);
 
   // A finished download.
+  ServeResource("guns/Gun2.json", "two");
   ASSERT_TRUE(Phase<MenuPhase>().RequestGunResources());
-  Phase<GunResourceCheckPhase>().ReportGunResourceCheck(1);
-  Step();
-  Phase<GunResourceUpdatePhase>().ReportGunResourceDownload(true);
-  Step();
-  EXPECT_EQ(Current(), "MenuPhase");
+  ASSERT_TRUE(RunUntil([&] { return Current() == "GunResourceUpdatePhase"; }));
+  ASSERT_TRUE(RunUntil([&] { return Current() == "MenuPhase"; }));
+  EXPECT_TRUE(std::filesystem::exists(m_ResourceDir.Path() / "guns/Gun2.json"));
 }
 
 TEST_F(PhaseGraphTest, MenuRequestsOutsideTheMenuAreRefused) {

@@ -85,7 +85,7 @@ TEST_F(Autoplay, TheFirstLevelIsClearedAndTheNextRunStartsAtTheSecond) {
   EXPECT_EQ(first.result, "Success");
   EXPECT_GT(first.shots, 0);
   EXPECT_EQ(first.kills, first.shots) << "every shot aimed at a head kills";
-  EXPECT_GE(first.coinsAfter, first.coinsBefore);
+  EXPECT_GT(first.coinsAfter, first.coinsBefore) << "the result screen's coins landed on the coin bar";
   EXPECT_EQ(first.progressAfter, 2);
 
   // A new start on the same folder reads the saved progress and plays the second level.
@@ -99,7 +99,8 @@ TEST_F(Autoplay, TheFirstLevelIsClearedAndTheNextRunStartsAtTheSecond) {
   }
   const PlayedLevel second = Play(data, 2);
   EXPECT_EQ(second.result, "Success");
-  EXPECT_GE(second.coinsAfter, first.coinsAfter);
+  EXPECT_GE(second.coinsBefore, first.coinsAfter) << "the coins were saved";
+  EXPECT_GT(second.coinsAfter, second.coinsBefore);
   EXPECT_EQ(second.progressAfter, 3);
   EXPECT_EQ(log.ErrorCount(), 0);
 }

@@ -20,7 +20,7 @@
 #include "framework/entity/Entity.h"
 #include "core/screens/UIHelper.h"
 #include "level/LevelController.h"
-#include "screens/LevelPlaceholderForm.h"
+#include "screens/CoinBarForm.h"
 #include "tests/support/Assets.h"
 #include "tests/support/LogCapture.h"
 
@@ -118,10 +118,10 @@ TEST(LevelBoot, TheFirstLevelWaitsForTheScopeWithItsTargetsShown) {
   EXPECT_LT(glm::length(player->GetTransform().GetPosition() - spot->GetTransform().GetPosition()), 0.01f);
 
   // The coin bar is up over the level.
-  auto* coinBar = dynamic_cast<screens::LevelPlaceholderForm*>(
+  auto* coinBar = dynamic_cast<screens::CoinBarForm*>(
       core::UIHelper::GetForm(core::GameManager::UI(), core::UIFormId::UITopCoinForm));
   ASSERT_NE(coinBar, nullptr);
-  EXPECT_FALSE(coinBar->GetCoinLabel().empty());
+  EXPECT_FALSE(coinBar->GetAmountLabel().empty());
 
   EXPECT_EQ(log.ErrorCount(), 0) << ErrorLines(log);
 }

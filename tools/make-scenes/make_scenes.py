@@ -437,8 +437,11 @@ def camera_rig():
     # The scope looks from the shooter's eye and never sees the shooter's own body.
     scope_fields = dict(SCOPE_LENS)
     scope_fields["cullingMask"] = [layer for layer in engine_layers() if layer != "Player"]
+    # The night-vision filter sits on the scope camera, off until the rig binds a night level.
+    night_vision = {"type": "ScopeNightVisionFilter", "enabled": False,
+                    "fields": {"m_FilterMaterial": {"shader": "ScopeNightVision", "name": "ScopeNightVision"}}}
     scope = {"id": "scope_camera", "name": "ScopeCamera", "active": False,
-             "components": [{"type": "Camera", "fields": scope_fields}]}
+             "components": [{"type": "Camera", "fields": scope_fields}, night_vision]}
     pivot = {"id": "aim_pivot", "name": "AimPivot", "position": [0.0, EYE_HEIGHT, 0.0], "children": [scope]}
     rig = {
         "id": "sniper_camera", "name": "SniperCamera",
@@ -453,14 +456,16 @@ def camera_rig():
             "m_CameraBrain": ref("overview_camera"),
             "m_FollowCam": ref("follow_camera"),
             "m_CinematicCam": ref("cinematic_camera"),
-            "m_NightVisionFilter": None,
+            "m_NightVisionFilter": ref("scope_camera"),
         }}],
         "children": [pivot],
     }
-    # Off until a level binds the rig, so the menu draws nothing through it.
+    # Off until a level binds the rig, so the menu draws nothing through it. Its brain shows the
+    # rig's own virtual cameras only (layer Default): the kill camera's follow camera is another's.
     overview = {"id": "overview_camera", "name": "OverviewCamera", "active": False,
                 "components": [{"type": "Camera", "fields": dict(OVERVIEW_LENS)},
-                               {"type": "CameraBrain", "fields": {"ignoreTimeScale": False, "blendSeconds": 0.5}}]}
+                               {"type": "CameraBrain", "fields": {"ignoreTimeScale": False, "blendSeconds": 0.5,
+                                                                  "channelMask": ["Default"]}}]}
     move_target = {"id": "camera_move_target", "name": "CameraMoveTarget"}
     return {
         "format": "sniper.scene",

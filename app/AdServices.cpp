@@ -1,0 +1,158 @@
+#include "app/AdServices.h"
+
+#include "core/procedures/PreloadPhase.h"
+#include "core/timer/GameTimerComponent.h"
+#include "data/level/LevelDataModule.h"
+#include "data/modules/DataComponent.h"
+#include "data/modules/GunDataModule.h"
+#include "data/modules/PlayerDataModule.h"
+#include "data/progress/GamePrefsDataModule.h"
+#include "data/progress/PlayerDataCenter.h"
+#include "data/server/ServerSettings.h"
+#include "engine/time/Time.h"
+#include "framework/datanode/DataNodeManager.h"
+#include "framework/setting/SettingManager.h"
+
+namespace sniper::app {
+
+namespace {
+
+ads::AdKind KindOf(procedures::AdPlacementKind kind) {
+  switch (kind) {
+    case procedures::AdPlacementKind::Banner:
+      return ads::AdKind::Banner;
+    case procedures::AdPlacementKind::Interstitial:
+      return ads::AdKind::Interstitial;
+    case procedures::AdPlacementKind::Native:
+      return ads::AdKind::Native;
+    case procedures::AdPlacementKind::Rewarded:
+      break;
+  }
+  return ads::AdKind::Rewarded;
+}
+
+}  // namespace
+
+AdServices::AdServices(Links links) : m_Links(std::move(links)), m_Reporter(m_Sink, m_Stats, *m_Links.clock) {
+  m_Stats.SetClock(m_Links.clock);
+
+  ads::NativeAdsService::Links adLinks;
+  adLinks.dispatcher = m_Links.dispatcher;
+  adLinks.timers = m_Links.timers;
+  adLinks.reporter = &m_Reporter;
+  adLinks.stats = &m_Stats;
+  adLinks.clock = m_Links.clock;
+  adLinks.isInitialised = [nodes = m_Links.dataNodes] {
+    return nodes != nullptr && nodes->GetBool(procedures::PreloadPhase::kAdsInitialisedNode, false);
+  };
+  adLinks.adCooldownSeconds = [] { return data::ServerSettings::GetInstance().GetAdCooldownSeconds(); };
+  m_Ads = std::make_unique<ads::NativeAdsService>(std::move(adLinks));
+
+  ads::AnalyticsEventReporter::Sources sources;
+  sources.coins = [this] {
+    auto* prefs = m_Modules != nullptr ? m_Modules->TryGetData<data::GamePrefsDataModule>() : nullptr;
+    return prefs != nullptr && prefs->Store() != nullptr ? prefs->Store()->GetCoinsOrZero() : 0.0;
+  };
+  sources.currentLevel = [this] {
+    auto* level = m_Modules != nullptr ? m_Modules->TryGetData<data::LevelDataModule>() : nullptr;
+    return level != nullptr ? level->GetCurrentLevelId() : 0;
+  };
+  sources.consecutiveFailures = [this] {
+    auto* level = m_Modules != nullptr ? m_Modules->TryGetData<data::LevelDataModule>() : nullptr;
+    return level != nullptr ? level->GetConsecutiveFailCount() : 0;
+  };
+  sources.gunId = [this] {
+    auto* player = m_Modules != nullptr ? m_Modules->TryGetData<data::PlayerDataModule>() : nullptr;
+    const data::GunInfo* gun = player != nullptr ? player->GetCurrentGunInfo() : nullptr;
+    return gun != nullptr ? gun->GetGunId() : 0;
+  };
+  sources.partIds = [this] {
+    auto* guns = m_Modules != nullptr ? m_Modules->TryGetData<data::GunDataModule>() : nullptr;
+    const auto config = guns != nullptr ? guns->BuildCurrentGunConfig() : nullptr;
+    return config != nullptr ? config->PartIds : std::vector<std::int32_t>{};
+  };
+  sources.isWithinAdCooldown = [this] { return m_Ads->IsWithinAdCooldown(); };
+  sources.version = SNIPER_VERSION;
+  m_Reporter.SetSources(std::move(sources));
+
+  ads::InterstitialScheduler::Links pacing;
+  pacing.ads = m_Ads.get();
+  pacing.reporter = &m_Reporter;
+  pacing.stats = &m_Stats;
+  pacing.clock = m_Links.clock;
+  pacing.random = m_Links.random;
+  pacing.levelProgress = [this] {
+    auto* prefs = m_Modules != nullptr ? m_Modules->TryGetData<data::GamePrefsDataModule>() : nullptr;
+    return prefs != nullptr && prefs->Store() != nullptr ? prefs->Store()->GetLevelProgressWithSkip() : 0;
+  };
+  pacing.minLevel = [] { return data::ServerSettings::GetInstance().GetInterstitialMinLevel(); };
+  pacing.maxPerRun = [] { return data::ServerSettings::GetInstance().GetInterstitialMax(); };
+  pacing.intervalSeconds = [] { return data::ServerSettings::GetInstance().GetInterstitialInterval(); };
+  pacing.quota = [] { return data::ServerSettings::GetInstance().GetInterstitialQuota(); };
+  pacing.withoutAds = [this] { return m_Ads->IsAdsDisabled(); };
+  pacing.placement = [nodes = m_Links.dataNodes] {
+    return nodes != nullptr ? nodes->GetText(procedures::PreloadPhase::kAdInterstitialPlacementNode) : std::string();
+  };
+  pacing.sceneTag = "interstitial";
+  pacing.startRealTimer = [timers = m_Links.timers](float seconds, std::function<void()> action) {
+    if (timers != nullptr) {
+      timers->AddTimer(seconds, std::move(action), nullptr, false, true);
+    } else {
+      action();
+    }
+  };
+  m_Interstitials = std::make_unique<ads::InterstitialScheduler>(std::move(pacing));
+
+  ads::HapticsGate::Links haptics;
+  haptics.vibrationOn = [settings = m_Links.settings] {
+    return settings == nullptr || settings->GetBool(ads::HapticsGate::kVibrationSettingKey, true);
+  };
+  haptics.gameSeconds = [time = m_Links.time] { return time != nullptr ? time->GameTime() : 0.0; };
+  // The desktop has no vibrator: a pulse that passes the gate plays nothing.
+  m_Haptics = std::make_unique<ads::HapticsGate>(std::move(haptics));
+}
+
+void AdServices::WirePreload(procedures::PreloadPhase& preload) {
+  procedures::PreloadPhase::Services services = preload.GetServices();
+  services.initAnalytics = [this] { InitAnalytics(); };
+  services.setAdsRemoved = [this](bool removed) { m_Ads->SetAdsDisabled(removed); };
+  services.ensureAdConfig = [this] { m_Ads->EnsureAdConfig(); };
+  services.setPlacements = [this](procedures::AdPlacementKind kind, const std::vector<std::string>& placements) {
+    m_Ads->RegisterPlacements(KindOf(kind), placements);
+  };
+  services.initAdPlatform = [this](int platform, std::function<void(bool ok)> done) {
+    m_Ads->InitPlatform(platform, [done = std::move(done)](bool ok, std::string_view) {
+      if (done) {
+        done(ok);
+      }
+    });
+  };
+  preload.SetServices(std::move(services));
+}
+
+void AdServices::InitAnalytics() {
+  if (m_Modules != nullptr) {
+    if (auto* prefs = m_Modules->TryGetData<data::GamePrefsDataModule>(); prefs != nullptr && prefs->Store()) {
+      m_Stats.Load(*prefs->Store());
+    }
+  }
+  if (m_Sink.IsInitialised()) {
+    return;
+  }
+  if (m_Links.dataDir.empty()) {
+    m_Sink.Init(std::make_unique<ads::DebugLogAnalyticsDestination>());
+  } else {
+    m_Sink.Init(std::make_unique<ads::JsonLinesAnalyticsDestination>(m_Links.dataDir / kAnalyticsFileName));
+  }
+}
+
+void AdServices::SaveStats() {
+  if (m_Modules == nullptr) {
+    return;
+  }
+  if (auto* prefs = m_Modules->TryGetData<data::GamePrefsDataModule>(); prefs != nullptr && prefs->Store()) {
+    m_Stats.Save(*prefs->Store());
+  }
+}
+
+}  // namespace sniper::app
