@@ -327,7 +327,7 @@ void PreloadPhase::SetupAnalyticsAndAds() {
     m_Services.setPlacements(AdPlacementKind::Native, placement(kAdNativePlacementNode));
   }
   if (m_Services.initAdPlatform) {
-    m_Services.initAdPlatform(kAndroidPlatform, [nodes](bool) {
+    m_Services.initAdPlatform(kPhonePlatform, [nodes](bool) {
       if (nodes != nullptr) {
         nodes->SetBool(kAdsInitialisedNode, true);
       }

@@ -47,7 +47,7 @@ class PreloadPhase final : public framework::ProcedureBase {
   static constexpr const char* kAdNativePlacementNode = "AdNativePlacement";
   static constexpr const char* kAdsInitialisedNode = "AdsInitialised";
   static constexpr float kSignInCheckDelaySeconds = 0.3f;
-  static constexpr int kAndroidPlatform = 1;
+  static constexpr int kPhonePlatform = 1;
 
   // The calls into the layers the phase starts but does not own (analytics and advertisements,
   // the daily modules, the gun showroom, the start-up screen). An empty function is a stand-in

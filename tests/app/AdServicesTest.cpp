@@ -44,7 +44,7 @@ TEST(AdServices, PreloadSetsUpTheDesktopServicesAndEventsReachTheDataFolder) {
   steps.setPlacements(procedures::AdPlacementKind::Rewarded, {"video"});
   steps.setPlacements(procedures::AdPlacementKind::Interstitial, {"inter"});
   bool initialised = false;
-  steps.initAdPlatform(procedures::PreloadPhase::kAndroidPlatform, [&](bool ok) {
+  steps.initAdPlatform(procedures::PreloadPhase::kPhonePlatform, [&](bool ok) {
     initialised = ok;
     nodes.SetBool(procedures::PreloadPhase::kAdsInitialisedNode, ok);
   });
