@@ -54,9 +54,11 @@ std::string Usage() {
          "  --log-level LEVEL       trace, debug, info, warn, error or off (default warn)\n"
          "  --trace TOPICS          comma-separated topics traced on standard output:\n"
          "                          frames, procedures, events, loads, pointer\n"
-         "  --start-level N         start level N as soon as the menu is up\n"
-         "  --autoplay              the built-in player clears the started level (needs\n"
-         "                          --start-level); exits 0 on success, 1 otherwise\n"
+         "  --start-level N         start level N as soon as the menu is up (a replay never moves\n"
+         "                          the saved progress back)\n"
+         "  --autoplay              the built-in player plays one level: N with --start-level, else\n"
+         "                          the level the saved progress is at, as the menu's play button\n"
+         "                          would; exits 0 on success, 1 otherwise\n"
          "  --script FILE           play the scripted session in FILE (JSON steps stamped in frames,\n"
          "                          see README); stops at its end or its \"until\" condition and\n"
          "                          exits 0 then, 1 when cut off first, 2 for a malformed file\n"
@@ -159,9 +161,6 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
     } else {
       return fail("unknown flag: " + a);
     }
-  }
-  if (o.autoplay && o.startLevel == 0) {
-    return fail("--autoplay needs --start-level N");
   }
   if (o.autoplay && !o.scriptPath.empty()) {
     return fail("--autoplay and --script cannot be combined");

@@ -99,6 +99,7 @@ int RunGame(const AppOptions& options) {
   config.resourceMode = options.resourceMode;
   config.remoteConfigUrl = options.remoteConfigUrl;
   config.startLevel = options.startLevel;
+  config.startCurrentLevel = options.autoplay;
   bool windowed = false;
   config.window = OpenWindow(options, windowed);
   if (!windowed && !options.screenshotPath.empty() && config.window == nullptr) {
@@ -149,12 +150,16 @@ int RunGame(const AppOptions& options) {
   };
   if (windowed) {
     // Until the window closes (or --frames ran): frames on measured time, one shown per pass.
+    // The drivers run once per fixed frame, as headless: what they do must not depend on how
+    // many frames a slow pass runs.
     engine::platform::MonotonicClock clock;
-    while (!g_QuitRequested && !host.IsCloseRequested() && (!options.frames || host.FrameCount() < *options.frames)) {
-      if (autoplayDone()) {
-        break;
-      }
-      if (host.Advance(clock.Lap()) == 0) {
+    bool done = false;
+    auto beforeFrame = [&] {
+      done = done || autoplayDone() || (options.frames && host.FrameCount() >= *options.frames);
+      return !done;
+    };
+    while (!done && !g_QuitRequested && !host.IsCloseRequested()) {
+      if (host.Advance(clock.Lap(), beforeFrame) == 0 && !done) {
         engine::platform::MonotonicClock::Sleep(0.001);
       }
       if (failed()) {

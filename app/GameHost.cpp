@@ -308,6 +308,9 @@ bool GameHost::Boot() {
   if (m_Config.startLevel > 0 && !procedures::RequestLevelStart(m_Config.startLevel)) {
     return false;
   }
+  if (m_Config.startLevel == 0 && m_Config.startCurrentLevel && !procedures::RequestCurrentLevelStart()) {
+    return false;
+  }
   m_Booted = true;
   return true;
 }
@@ -490,13 +493,22 @@ void GameHost::LayOutFrame() {
                   [&p](const engine::FrameContext&) { p.targetIndicator.LateUpdate(); });
   // The world from its cameras, then the widgets over it. Headless the null renderer walks the
   // same cameras (their render hooks run the same), drawing nothing.
-  p.scheduler.Add(FrameStage::Render, "render", [this, &p](const engine::FrameContext&) {
-    m_ShownSinceDraw = false;
-    p.renderer->Render(p.world);
-    if (p.glRenderer != nullptr) {
-      p.glRenderer->RenderWidgets(p.widgets);
+  // The windowed loop draws once per pass, after its frames (Advance): a frame that is never shown
+  // is not drawn, so a slow pass does not grow slower.
+  p.scheduler.Add(FrameStage::Render, "render", [this](const engine::FrameContext&) {
+    if (!m_InAdvance) {
+      Draw();
     }
   });
+}
+
+void GameHost::Draw() {
+  Parts& p = *m_Parts;
+  m_ShownSinceDraw = false;
+  p.renderer->Render(p.world);
+  if (p.glRenderer != nullptr) {
+    p.glRenderer->RenderWidgets(p.widgets);
+  }
 }
 
 void GameHost::ConnectWindow() {
@@ -548,12 +560,17 @@ void GameHost::Step() {
   m_Parts->scheduler.Step();
 }
 
-int GameHost::Advance(double measuredSeconds) {
+int GameHost::Advance(double measuredSeconds, const std::function<bool()>& beforeFrame) {
   PollWindow();
-  const int frames = m_Parts->loop.Feed(measuredSeconds);
-  if (frames > 0 && m_Parts->window != nullptr) {
-    m_Parts->window->Present();
-    m_ShownSinceDraw = true;
+  m_InAdvance = true;
+  const int frames = m_Parts->loop.Feed(measuredSeconds, beforeFrame);
+  m_InAdvance = false;
+  if (frames > 0) {
+    Draw();
+    if (m_Parts->window != nullptr) {
+      m_Parts->window->Present();
+      m_ShownSinceDraw = true;
+    }
   }
   return frames;
 }
@@ -569,8 +586,7 @@ bool GameHost::WriteScreenshot(const std::filesystem::path& path) {
   }
   // After a buffer swap the drawn frame is gone: draw the same state again.
   if (p.time.FrameCount() == 0 || m_ShownSinceDraw) {
-    p.glRenderer->Render(p.world);
-    p.glRenderer->RenderWidgets(p.widgets);
+    Draw();
   }
   return engine::gl::WritePng(path, p.glRenderer->ReadScreen());
 }

@@ -25,6 +25,8 @@ struct GameHostConfig {
   std::string resourceMode;
   // A level to start as soon as the menu is up, as the home menu's button would; 0: none.
   std::int32_t startLevel = 0;
+  // With startLevel 0: start the level the progress is at, as the home menu's play button does.
+  bool startCurrentLevel = false;
   // Overrides the configuration's remote configuration address; empty: the configuration's.
   std::string remoteConfigUrl;
   // Null: the system's clock. Tests and replays pass a clock they move themselves.
@@ -55,8 +57,8 @@ class GameHost {
 
   // The windowed loop: delivers the window's events, runs the frames that the measured real time
   // since the last call makes due (FixedStepLoop, catch-up capped) and shows the last one.
-  // Returns the number of frames run.
-  int Advance(double measuredSeconds);
+  // Returns the number of frames run. beforeFrame runs before each of them; false stops the run.
+  int Advance(double measuredSeconds, const std::function<bool()>& beforeFrame = {});
   // The window was asked to close; the caller takes the quit path.
   bool IsCloseRequested() const { return m_CloseRequested; }
   // "null" or "opengl".
@@ -83,6 +85,7 @@ class GameHost {
   void StartTargetMarkers();
   void ConnectWindow();
   void PollWindow();
+  void Draw();
 
   // The entity groups the entity table names, and the screen groups by depth.
   static constexpr const char* kEntityGroups[] = {"Player", "Gun", "Target", "Effect", "Bullet", "Tip"};
@@ -95,6 +98,7 @@ class GameHost {
   bool m_CloseRequested = false;
   bool m_Focused = true;
   bool m_ShownSinceDraw = false;
+  bool m_InAdvance = false;
 };
 
 // Where the content lives when no folder is given: next to the program, else the source tree's.

@@ -217,7 +217,7 @@ void MenuPhase::StartQueuedLevel(std::int32_t levelId) {
   if (framework::ScreenManager* ui = core::GameManager::UI()) {
     ui->CloseAllLoadingUIForms();
   }
-  if (levels->GetCurrentLevelId() == levelId) {
+  if (levelId == kCurrentLevel || levels->GetCurrentLevelId() == levelId) {
     Navigator().StartCurrentLevel();
     return;
   }
@@ -254,11 +254,9 @@ void MenuPhase::AbandonLevelStart() {
   }
 }
 
-bool RequestLevelStart(std::int32_t levelId) {
-  if (levelId < 1) {
-    core::GameLog::Error("RequestLevelStart: level id {} is below 1", levelId);
-    return false;
-  }
+namespace {
+
+bool QueueOnMenu(std::int32_t levelId) {
   framework::ProcedureManager* procedures = core::GameManager::Procedure();
   MenuPhase* menu = procedures != nullptr ? procedures->GetProcedure<MenuPhase>() : nullptr;
   if (menu == nullptr) {
@@ -268,5 +266,17 @@ bool RequestLevelStart(std::int32_t levelId) {
   menu->QueueLevelStart(levelId);
   return true;
 }
+
+}  // namespace
+
+bool RequestLevelStart(std::int32_t levelId) {
+  if (levelId < 1) {
+    core::GameLog::Error("RequestLevelStart: level id {} is below 1", levelId);
+    return false;
+  }
+  return QueueOnMenu(levelId);
+}
+
+bool RequestCurrentLevelStart() { return QueueOnMenu(MenuPhase::kCurrentLevel); }
 
 }  // namespace sniper::procedures

@@ -84,6 +84,8 @@ class MenuPhase final : public framework::ProcedureBase, public core::ports::IMe
   // A scripted start: level levelId starts, as the home menu's start button starts a level (no
   // trial-gun offer), in the first menu update after the home menu was opened. Whatever level
   // the player's progress is at is left as it was.
+  // kCurrentLevel starts the level the progress is at, as the home menu's play button does.
+  static constexpr std::int32_t kCurrentLevel = 0;
   void QueueLevelStart(std::int32_t levelId) { m_QueuedLevelId = levelId; }
   std::optional<std::int32_t> GetQueuedLevelId() const { return m_QueuedLevelId; }
 
@@ -114,5 +116,7 @@ class MenuPhase final : public framework::ProcedureBase, public core::ports::IMe
 // The command line's start: queues level levelId on the menu phase of GameManager::Procedure().
 // False, with one error, for a level id below 1 or when there is no menu phase.
 bool RequestLevelStart(std::int32_t levelId);
+// The same for the level the player's progress is at. False, with one error, without a menu phase.
+bool RequestCurrentLevelStart();
 
 }  // namespace sniper::procedures

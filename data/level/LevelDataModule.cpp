@@ -412,8 +412,9 @@ void LevelDataModule::FinishLevel(bool success) {
   if (success) {
     RecordLevelDuration();
     if (IsLevelRunning()) {
+      // A replay of an earlier level keeps the furthest level reached.
       if (PlayerDataCenter* store = Store()) {
-        store->SetLevelProgress(m_RunningLevelId + 1);
+        store->SetLevelProgress(std::max(savedLevel, m_RunningLevelId + 1));
       }
     } else {
       core::GameLog::Error("LevelDataModule: FinishLevel(true) with no level running; the progress stays {}",

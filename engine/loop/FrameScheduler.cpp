@@ -57,10 +57,13 @@ void FrameScheduler::Step(double realSeconds) {
   }
 }
 
-int FixedStepLoop::Feed(double measuredSeconds) {
+int FixedStepLoop::Feed(double measuredSeconds, const BeforeFrame& beforeFrame) {
   m_Accumulator += std::max(0.0, measuredSeconds);
   int frames = 0;
   while (m_Accumulator >= Time::kFrameSeconds && frames < kMaxCatchUpFrames) {
+    if (beforeFrame && !beforeFrame()) {
+      return frames;
+    }
     m_Scheduler.Step(Time::kFrameSeconds);
     m_Accumulator -= Time::kFrameSeconds;
     ++frames;

@@ -55,8 +55,13 @@ class FixedStepLoop {
   static constexpr int kMaxCatchUpFrames = 5;
 
   explicit FixedStepLoop(FrameScheduler& scheduler) : m_Scheduler(scheduler) {}
-  // Feeds measured real seconds since the last call; returns the number of frames run.
-  int Feed(double measuredSeconds);
+  // Runs before each frame; false stops the feed (a driver that is done).
+  using BeforeFrame = std::function<bool()>;
+
+  // Feeds measured real seconds since the last call; returns the number of frames run. Whatever
+  // must happen once per frame (a driver feeding input) goes in beforeFrame, never once per
+  // call: a slow frame makes one call run several frames.
+  int Feed(double measuredSeconds, const BeforeFrame& beforeFrame = {});
 
  private:
   FrameScheduler& m_Scheduler;
