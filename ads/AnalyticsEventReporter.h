@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "ads/AnalyticsEvent.h"
+#include "core/events/types/TargetKind.h"
+#include "core/ids/GunPartKind.h"
+#include "core/ids/KillKind.h"
+#include "core/ports/IFormVisibilityReporter.h"
 #include "core/ports/IRewardAnalytics.h"
 
 namespace sniper::engine {
@@ -37,7 +41,8 @@ struct LevelEndFacts {
 // The game's single point for analytics: builds each event with the player's common state and
 // hands it to the sink. It also advances the advertisement counts of the stats recorder when
 // rewarded videos finish.
-class AnalyticsEventReporter final : public core::ports::IRewardAnalytics {
+class AnalyticsEventReporter final : public core::ports::IRewardAnalytics,
+                                     public core::ports::IFormVisibilityReporter {
  public:
   // The player's state read for the common parameters; any may be empty (then 0 / "").
   struct Sources {
@@ -75,10 +80,54 @@ class AnalyticsEventReporter final : public core::ports::IRewardAnalytics {
   void DisplayINTMax();
   void EndBattle(const LevelEndFacts& facts);
 
-  // Reported by the reward screens; they send nothing.
-  void ReportLevelRewardClaimed(int, bool) override {}
-  void ReportTrialGunOffer(bool, bool, std::string_view, int) override {}
-  void ReportCoinShortage(std::string_view) override {}
+  // Moments the screens and the level code report at fixed times; they send nothing, so every
+  // caller has its operation and a back end that wants one of them has the call in place.
+  void ReportCoinsCollected(int /*amount*/) {}
+  void ReportPartCellClicked(int /*partId*/) {}
+  void ReportCoinShortage(std::string_view /*sourceTag*/) override {}
+  // place: 1 the trial screen, 2 the result screen.
+  void ReportTrialGunOffer(bool /*accepted*/, bool /*watched*/, std::string_view /*gunKey*/, int /*place*/) override {}
+  void ReportKillCamDuration(double /*seconds*/) {}
+  void ReportLevelRewardClaimed(int /*amount*/, bool /*multiplied*/) override {}
+  void ReportGunUnlocked(int /*gunOrPartId*/, std::string_view /*sourceTag*/) {}
+  void ReportSignInClaimed(int /*day*/, bool /*multiplied*/) {}
+  void ReportHeroSelected(int /*heroId*/) {}
+  void ReportGunSwitched(std::string_view /*sceneTag*/, int /*gunId*/) {}
+  void ReportGunUnlockFormOpened(int /*gunId*/, std::string_view /*sourceTag*/) {}
+  void ReportDroneReward(bool /*byAd*/, int /*amount*/) override {}
+  void ReportRefitLeave(std::string_view /*actionTag*/, int /*gunId*/, std::string_view /*tally*/, double /*seconds*/,
+                        bool /*shutDown*/) {}
+  // trigger: "1" button, "2" swipe, "3" tilt.
+  void ReportShotCounted(std::string_view /*trigger*/, int /*cartridgesLeft*/, bool /*touchMagazine*/) {}
+  void ReportTaskCompleted(int /*taskId*/) {}
+  void ReportDailyReset() {}
+  void ReportBoltCycled(int /*cartridgesLeft*/, std::string_view /*text*/) {}
+  void ReportKillCamStarted() {}
+  void ReportOnlineBoxAdClaimed(int /*boxId*/, int /*reward*/) {}
+  void EnterBattle() {}
+  void ReportAirdropStarted() {}
+  void ReportHeroShopAction(int /*heroId*/, std::string_view /*action*/) {}
+  void ReportRefitOpened() {}
+  void ReportLevelTimerStarted() {}
+  void ReportMainMenuShown() {}
+  void ReportRefitAction(std::string_view /*action*/, core::GunPartKind /*kind*/) {}
+  void ReportTargetKilled(core::TargetKind /*kind*/, double /*levelSeconds*/,
+                          const std::vector<core::KillKind>& /*killKinds*/) {}
+  void ReportShotFired(bool /*flagA*/, bool /*flagB*/, int /*cartridgesLeft*/, std::string_view /*reload*/,
+                       int /*counterA*/, int /*counterB*/, int /*counterC*/, int /*counterD*/, double /*seconds*/,
+                       bool /*shutDown*/) {}
+  void ReportOnlineBoxClaimed(int /*boxId*/, int /*reward*/, bool /*byAd*/) {}
+  void ReportHeroEquipped(int /*heroId*/) {}
+  void ReportPartEquipped(int /*partId*/) {}
+  void ReportDroneFormOpened() override {}
+  void ReportOnlineBoxReady() {}
+  void ReportFormVisibility(std::string_view /*formName*/, bool /*opened*/) override {}
+  void ReportTaskRewardClaimed(int /*taskId*/, bool /*multiplied*/) override {}
+  // kind: 1 hero, 2 gun, 3 part.
+  void ReportCrateOpened(int /*kind*/, int /*itemId*/, bool /*byAd*/, bool /*granted*/) {}
+  void ReportScopeOpened() {}
+  void ReportPlayPressed(std::string_view /*sourceTag*/) {}
+  void ReportBoltCycleEnd(int /*cartridgesLeft*/, std::string_view /*text*/) {}
 
  private:
   void DisplayRVFinish(std::string_view sceneTag);

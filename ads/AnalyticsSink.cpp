@@ -69,6 +69,9 @@ void AnalyticsSink::LogEvent(const AnalyticsEvent& event) {
     return;
   }
   m_Destination->Write(event);
+  if (m_Bridge != nullptr) {
+    m_Bridge->Write(event);
+  }
   ++m_SentCount;
 }
 

@@ -42,22 +42,28 @@ class JsonLinesAnalyticsDestination final : public IAnalyticsDestination {
 };
 
 // The one place events leave the game. Events sent before Init, or with no destination, are
-// dropped silently (the preload initialises the sink before anything can report).
+// dropped silently (the preload initialises the sink before anything can report). Beside the
+// game's own record, a build with a phone side also hands every event to the phone's analytics
+// back end.
 class AnalyticsSink {
  public:
   void Init(std::unique_ptr<IAnalyticsDestination> destination);
+  // A second destination that receives every event after the first; null removes it.
+  void SetBridge(std::unique_ptr<IAnalyticsDestination> bridge) { m_Bridge = std::move(bridge); }
   bool IsInitialised() const { return m_Destination != nullptr; }
+  bool HasBridge() const { return m_Bridge != nullptr; }
   void LogEvent(const AnalyticsEvent& event);
 
-  // Level moments the level code reports; they send nothing.
-  void LogLevelFailed(std::string_view /*levelId*/) {}
-  void LogLevelWon(std::string_view /*levelId*/) {}
-  void LogLevelEntered(std::string_view /*levelId*/) {}
+  // Level moments the level code reports (failed, won, entered); they send nothing.
+  void LogLevelEventA(std::string_view /*levelId*/) {}
+  void LogLevelEventB(std::string_view /*levelId*/) {}
+  void LogLevelEventC(std::string_view /*levelId*/) {}
 
   int GetSentCount() const { return m_SentCount; }
 
  private:
   std::unique_ptr<IAnalyticsDestination> m_Destination;
+  std::unique_ptr<IAnalyticsDestination> m_Bridge;
   int m_SentCount = 0;
 };
 

@@ -11,6 +11,7 @@
 #include "ads/AdListener.h"
 #include "ads/NativeBridgeBase.h"
 #include "ads/NativeBridgeConfig.h"
+#include "core/ports/IResumeAdService.h"
 #include "core/ports/IRewardedVideoService.h"
 
 namespace sniper::engine {
@@ -32,7 +33,9 @@ class AnalyticsEventReporter;
 
 // The one object through which the game uses advertisements: set-up at preload, loads, banners,
 // readiness and shows with a main-thread result. It decides nothing about pacing.
-class NativeAdsService final : public core::ports::IRewardedVideoService, public AdListenerHost {
+class NativeAdsService final : public core::ports::IRewardedVideoService,
+                               public core::ports::IResumeAdService,
+                               public AdListenerHost {
  public:
   static constexpr int kPlatformKind = 1;
   using BridgeFactory = std::function<std::unique_ptr<NativeBridgeBase>()>;
@@ -45,7 +48,7 @@ class NativeAdsService final : public core::ports::IRewardedVideoService, public
     const engine::WallClock* clock = nullptr;
     std::function<bool()> isInitialised;        // the advertisement initialisation flag
     std::function<int()> adCooldownSeconds;
-    BridgeFactory makeBridge;                   // empty: the desktop bridge
+    BridgeFactory makeBridge;                   // empty: the desktop bridge (no advertisements)
   };
 
   explicit NativeAdsService(Links links);
@@ -65,13 +68,13 @@ class NativeAdsService final : public core::ports::IRewardedVideoService, public
   bool IsBannerShown() const { return m_BannerShown; }
   const std::string& GetBannerPlacement() const { return m_BannerPlacement; }
   // An empty placement requests nothing.
-  void ShowResumeAd(std::string_view placement, std::string_view sceneTag);
+  void ShowResumeAd(std::string_view placement, std::string_view sceneTag) override;
 
   // Requests; main thread.
   bool IsRewardedVideoReady(std::string_view placement, std::string_view sceneTag) const override;
   void ShowRewardedVideo(std::string_view placement, std::string_view sceneTag, WatchedAction onClosed) override;
   void PresentInterstitial(std::string_view placement, std::string_view sceneTag, std::function<void(bool)> onClosed);
-  void ReportAdOffer(std::string_view placement, std::string_view sceneTag);
+  void ReportAdOffer(std::string_view placement, std::string_view sceneTag) override;
   void ReportAdOfferClosed() override;
   // Whether the last finished video lies within the server's cool-down; the first call stamps
   // the time and answers false.

@@ -1,16 +1,23 @@
 #include "app/AdServices.h"
 
+#include "ads/PhoneAnalyticsBridge.h"
+#include "ads/PhoneNativeBridge.h"
+#include "core/GameManager.h"
 #include "core/procedures/PreloadPhase.h"
+#include "core/screens/UIHelper.h"
 #include "core/timer/GameTimerComponent.h"
 #include "data/level/LevelDataModule.h"
+#include "data/level/LevelSessionData.h"
 #include "data/modules/DataComponent.h"
 #include "data/modules/GunDataModule.h"
 #include "data/modules/PlayerDataModule.h"
 #include "data/progress/GamePrefsDataModule.h"
 #include "data/progress/PlayerDataCenter.h"
+#include "data/server/ServerDataModule.h"
 #include "data/server/ServerSettings.h"
 #include "engine/time/Time.h"
 #include "framework/datanode/DataNodeManager.h"
+#include "framework/screens/ScreenManager.h"
 #include "framework/setting/SettingManager.h"
 
 namespace sniper::app {
@@ -31,6 +38,16 @@ ads::AdKind KindOf(procedures::AdPlacementKind kind) {
   return ads::AdKind::Rewarded;
 }
 
+data::PlayerDataCenter* StoreOf(data::DataComponent* modules) {
+  auto* prefs = modules != nullptr ? modules->TryGetData<data::GamePrefsDataModule>() : nullptr;
+  return prefs != nullptr ? prefs->Store() : nullptr;
+}
+
+ads::NativeAdSettings ServerAdSettings() {
+  const data::ServerSettings& server = data::ServerSettings::GetInstance();
+  return {server.GetNativeAdFloatA(), server.GetNativeAdFloatB(), server.IsNativeAdFlagA(), server.IsNativeAdFlagB()};
+}
+
 }  // namespace
 
 AdServices::AdServices(Links links) : m_Links(std::move(links)), m_Reporter(m_Sink, m_Stats, *m_Links.clock) {
@@ -46,6 +63,9 @@ AdServices::AdServices(Links links) : m_Links(std::move(links)), m_Reporter(m_Si
     return nodes != nullptr && nodes->GetBool(procedures::PreloadPhase::kAdsInitialisedNode, false);
   };
   adLinks.adCooldownSeconds = [] { return data::ServerSettings::GetInstance().GetAdCooldownSeconds(); };
+  if (m_Links.phone != nullptr) {
+    adLinks.makeBridge = [this] { return MakePhoneBridge(); };
+  }
   m_Ads = std::make_unique<ads::NativeAdsService>(std::move(adLinks));
 
   ads::AnalyticsEventReporter::Sources sources;
@@ -108,8 +128,95 @@ AdServices::AdServices(Links links) : m_Links(std::move(links)), m_Reporter(m_Si
     return settings == nullptr || settings->GetBool(ads::HapticsGate::kVibrationSettingKey, true);
   };
   haptics.gameSeconds = [time = m_Links.time] { return time != nullptr ? time->GameTime() : 0.0; };
-  // The desktop has no vibrator: a pulse that passes the gate plays nothing.
+  engine::native::INativeRuntime& runtime = m_Links.phone != nullptr ? *m_Links.phone : m_NoPhone;
+  // Without a phone there is no vibrator: a pulse that passes the gate plays nothing.
+  if (m_Links.phone != nullptr) {
+    m_Vibrator = std::make_unique<ads::PhoneVibrator>(runtime);
+    haptics.play = [vibrator = m_Vibrator.get()](ads::HapticPreset preset) { vibrator->PlayPreset(preset); };
+  }
   m_Haptics = std::make_unique<ads::HapticsGate>(std::move(haptics));
+
+  m_AppServices = std::make_unique<ads::NativeAppServices>(runtime, &ServerAdSettings);
+  if (m_Links.phone != nullptr) {
+    data::ServerDataModule::SetChannelProvider([this] { return m_AppServices->QueryChannel(); });
+    data::ServerDataModule::SetNativeSettingsSink([this](float floatA, float floatB, bool flagA, bool flagB) {
+      m_AppServices->PushAdSettings({floatA, floatB, flagA, flagB});
+    });
+  }
+}
+
+AdServices::~AdServices() {
+  if (m_Links.phone != nullptr) {
+    data::ServerDataModule::SetChannelProvider(nullptr);
+    data::ServerDataModule::SetNativeSettingsSink(nullptr);
+  }
+}
+
+std::unique_ptr<ads::NativeBridgeBase> AdServices::MakePhoneBridge() {
+  ads::PhoneNativeBridge::Links links;
+  links.runtime = m_Links.phone;
+  links.dispatcher = m_Links.dispatcher;
+  links.clock = m_Links.clock;
+  links.bridgeTime = [this] {
+    data::PlayerDataCenter* store = StoreOf(m_Modules);
+    return store != nullptr ? store->GetBridgeTimeRaw() : 1.0;
+  };
+  links.setBridgeTime = [this](double stamp) {
+    if (data::PlayerDataCenter* store = StoreOf(m_Modules)) {
+      store->SetBridgeTime(stamp);
+    }
+  };
+  links.resumeAdOnA = [] { return data::ServerSettings::GetInstance().IsResumeAdOnA(); };
+  links.resumeAdOnB = [] { return data::ServerSettings::GetInstance().IsResumeAdOnB(); };
+  links.reachedBannerLevel = [this] {
+    auto* level = m_Modules != nullptr ? m_Modules->TryGetData<data::LevelDataModule>() : nullptr;
+    return level != nullptr && level->HasReachedLevelCap();
+  };
+  links.bannerPlacement = [nodes = m_Links.dataNodes] {
+    return nodes != nullptr ? nodes->GetText(procedures::PreloadPhase::kAdBannerPlacementNode) : std::string();
+  };
+  links.showBanner = [this](std::string_view placement, std::string_view sceneTag) {
+    m_Ads->ShowBanner(placement, sceneTag);
+  };
+  links.openBackdrop = [] { return core::UIHelper::OpenForm(core::GameManager::UI(), core::UIFormId::BannerBgForm); };
+  links.isScreenOpen = [](int serialId) {
+    const framework::ScreenManager* screens = core::GameManager::UI();
+    return screens != nullptr && screens->HasUIForm(serialId);
+  };
+  links.closeScreen = [](int serialId) {
+    if (framework::ScreenManager* screens = core::GameManager::UI()) {
+      screens->CloseUIForm(serialId);
+    }
+  };
+  return std::make_unique<ads::PhoneNativeBridge>(std::move(links));
+}
+
+void AdServices::ReportEndBattle(bool won) {
+  auto* level = m_Modules != nullptr ? m_Modules->TryGetData<data::LevelDataModule>() : nullptr;
+  if (level == nullptr) {
+    return;
+  }
+  const std::string levelText = std::to_string(level->GetCurrentLevelId());
+  if (won) {
+    m_Sink.LogLevelEventB(levelText);
+  } else {
+    m_Sink.LogLevelEventA(levelText);
+  }
+  ads::LevelEndFacts facts;
+  facts.won = won;
+  const auto* session = dynamic_cast<const data::LevelSessionData*>(level->GetCurrentRun());
+  facts.revived = session != nullptr && session->Revived;
+  if (const data::PlayerDataCenter* store = StoreOf(m_Modules)) {
+    facts.trialGunKey = store->GetTryGunState();
+  }
+  facts.consecutiveWins = level->GetConsecutiveWinCount();
+  facts.consecutiveFailures = level->GetConsecutiveFailCount();
+  facts.levelId = level->GetCurrentLevelId();
+  facts.durationSeconds = level->GetBattleDuration();
+  // The level module keeps its win and failure counts per day; those are the totals it saves.
+  facts.totalWins = level->GetTodayWinCount();
+  facts.totalFailures = level->GetTodayFailCount();
+  m_Reporter.EndBattle(facts);
 }
 
 void AdServices::WirePreload(procedures::PreloadPhase& preload) {
@@ -135,6 +242,9 @@ void AdServices::InitAnalytics() {
     if (auto* prefs = m_Modules->TryGetData<data::GamePrefsDataModule>(); prefs != nullptr && prefs->Store()) {
       m_Stats.Load(*prefs->Store());
     }
+  }
+  if (m_Links.phone != nullptr && !m_Sink.HasBridge()) {
+    m_Sink.SetBridge(std::make_unique<ads::PhoneAnalyticsBridge>(*m_Links.phone));
   }
   if (m_Sink.IsInitialised()) {
     return;

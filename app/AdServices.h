@@ -8,7 +8,10 @@
 #include "ads/HapticsGate.h"
 #include "ads/InterstitialScheduler.h"
 #include "ads/NativeAdsService.h"
+#include "ads/NativeAppServices.h"
+#include "ads/PhoneVibrator.h"
 #include "data/progress/DailyStatsRecorder.h"
+#include "engine/native/INativeRuntime.h"
 
 namespace sniper::engine {
 class Random;
@@ -32,8 +35,11 @@ class PreloadPhase;
 
 namespace sniper::app {
 
-// The advertisement, analytics and haptics services of the desktop game and their wiring: the
+// The advertisement, analytics, haptics and app services of the game and their wiring: the
 // preload sets them up, the reward screens and the level's end use them through the core ports.
+// With a phone side, advertisements, analytics, vibrations, the store review and the server's
+// advertisement settings go through it; without one nothing is ever ready, nothing vibrates, and
+// analytics stay in the data folder.
 class AdServices {
  public:
   struct Links {
@@ -45,11 +51,14 @@ class AdServices {
     framework::DataNodeManager* dataNodes = nullptr;
     framework::SettingManager* settings = nullptr;
     std::filesystem::path dataDir;  // empty: events go to the debug log
+    // The phone's side (not owned; shut down before these services go). Null: no phone.
+    engine::native::INativeRuntime* phone = nullptr;
   };
 
   static constexpr const char* kAnalyticsFileName = "analytics.jsonl";
 
   explicit AdServices(Links links);
+  ~AdServices();
   AdServices(const AdServices&) = delete;
   AdServices& operator=(const AdServices&) = delete;
 
@@ -63,12 +72,20 @@ class AdServices {
   ads::AnalyticsEventReporter& Analytics() { return m_Reporter; }
   ads::InterstitialScheduler& Interstitials() { return *m_Interstitials; }
   ads::HapticsGate& Haptics() { return *m_Haptics; }
+  ads::NativeAppServices& AppServices() { return *m_AppServices; }
   data::DailyStatsRecorder& Stats() { return m_Stats; }
+  ads::AnalyticsSink& Sink() { return m_Sink; }
+  bool HasPhone() const { return m_Links.phone != nullptr; }
+
+  // What a finished level reports (its end-of-battle event), read from the level module now.
+  void ReportEndBattle(bool won);
 
  private:
   void InitAnalytics();
+  std::unique_ptr<ads::NativeBridgeBase> MakePhoneBridge();
 
   Links m_Links;
+  engine::native::NullNativeRuntime m_NoPhone;
   data::DataComponent* m_Modules = nullptr;
   data::DailyStatsRecorder m_Stats;
   ads::AnalyticsSink m_Sink;
@@ -76,6 +93,8 @@ class AdServices {
   std::unique_ptr<ads::NativeAdsService> m_Ads;
   std::unique_ptr<ads::InterstitialScheduler> m_Interstitials;
   std::unique_ptr<ads::HapticsGate> m_Haptics;
+  std::unique_ptr<ads::PhoneVibrator> m_Vibrator;
+  std::unique_ptr<ads::NativeAppServices> m_AppServices;
 };
 
 }  // namespace sniper::app

@@ -37,6 +37,16 @@ bool ParseSize(const std::string& text, int& width, int& height) {
   return true;
 }
 
+// A share: a number from 0 to 1.
+bool ParseRate(const std::string& text, double& out) {
+  double rate = 0.0;
+  if (!ParseNumber(text, rate) || !(rate >= 0.0 && rate <= 1.0)) {
+    return false;
+  }
+  out = rate;
+  return true;
+}
+
 }  // namespace
 
 std::string Usage() {
@@ -70,6 +80,11 @@ std::string Usage() {
          "  --fullscreen            fill the screen (windowed runs)\n"
          "  --screenshot FILE       write the last frame drawn as PNG when the run ends; headless it\n"
          "                          draws offscreen (no display needed)\n"
+         "  --ads MODE              the phone side: simulated (advertisement cards drawn by the game,\n"
+         "                          nothing leaves the machine) or none; default simulated in a window,\n"
+         "                          none headless\n"
+         "  --ads-fail-rate P       with the simulated side: share 0..1 of loads and shows that fail\n"
+         "  --ads-no-fill-rate P    with the simulated side: share 0..1 of loads that find nothing\n"
          "\n"
          "Exit codes: 0 success, 1 a failed run, 2 bad arguments.\n";
 }
@@ -152,6 +167,16 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
       if (!value(o.summaryJsonPath) || o.summaryJsonPath.empty()) {
         return fail("--summary-json needs a file name");
       }
+    } else if (a == "--ads") {
+      if (!value(o.ads) || (o.ads != "simulated" && o.ads != "none")) {
+        return fail("--ads needs one of simulated, none");
+      }
+    } else if (a == "--ads-fail-rate" || a == "--ads-no-fill-rate") {
+      double rate = 0.0;
+      if (!value(v) || !ParseRate(v, rate)) {
+        return fail(a + " needs a share from 0 to 1");
+      }
+      (a == "--ads-fail-rate" ? o.adsFailRate : o.adsNoFillRate) = rate;
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
     } else if (a == "--screenshot") {
@@ -161,6 +186,9 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
     } else {
       return fail("unknown flag: " + a);
     }
+  }
+  if (o.ads == "none" && (o.adsFailRate > 0.0 || o.adsNoFillRate > 0.0)) {
+    return fail("--ads-fail-rate and --ads-no-fill-rate need the simulated side");
   }
   if (o.autoplay && !o.scriptPath.empty()) {
     return fail("--autoplay and --script cannot be combined");

@@ -30,6 +30,11 @@ struct AppOptions {
   std::string summaryJsonPath;  // empty: none; else the run's summary is also written there as JSON
   // A scripted session (JSON steps, see app/ScriptedSession.h) played through the pointer input.
   std::string scriptPath;
+  // The phone's side: "simulated" or "none"; empty: simulated in a window, none headless (so a
+  // headless run stays the same run every time unless it asks for the simulation).
+  std::string ads;
+  double adsFailRate = 0.0;    // the simulated side's share of failing loads and shows
+  double adsNoFillRate = 0.0;  // and of loads that find nothing
 };
 
 struct ParseResult {

@@ -1,5 +1,6 @@
 #include "app/DailyOutside.h"
 
+#include "app/AdServices.h"
 #include "core/GameManager.h"
 #include "core/procedures/MenuPhase.h"
 #include "data/daily/TaskDataModule.h"
@@ -17,6 +18,42 @@ bool DailyOutside::IsMenuProcedureCurrent() const {
 float DailyOutside::GetScreenWidthPixels() const {
   const engine::ui::WidgetTree* widgets = core::GameManager::Widgets();
   return widgets != nullptr ? static_cast<float>(widgets->ScreenWidth()) : data::IDailyOutside::GetScreenWidthPixels();
+}
+
+void DailyOutside::RequestStoreReview() {
+  if (m_Ads != nullptr) {
+    m_Ads->AppServices().Review();
+  }
+}
+
+void DailyOutside::ReportTaskCompleted(int taskKind) {
+  if (m_Ads != nullptr) {
+    m_Ads->Analytics().ReportTaskCompleted(taskKind);
+  }
+}
+
+void DailyOutside::ReportSignInClaimed(int day, bool multiplied) {
+  if (m_Ads != nullptr) {
+    m_Ads->Analytics().ReportSignInClaimed(day, multiplied);
+  }
+}
+
+void DailyOutside::ReportOnlineBoxClaimed(int boxId, int amount, bool byAd) {
+  if (m_Ads != nullptr) {
+    m_Ads->Analytics().ReportOnlineBoxClaimed(boxId, amount, byAd);
+  }
+}
+
+void DailyOutside::ReportOnlineBoxAdClaimed(int rowId, int amount) {
+  if (m_Ads != nullptr) {
+    m_Ads->Analytics().ReportOnlineBoxAdClaimed(rowId, amount);
+  }
+}
+
+void DailyOutside::ReportAirdropStarted() {
+  if (m_Ads != nullptr) {
+    m_Ads->Analytics().ReportAirdropStarted();
+  }
 }
 
 void KillTaskRecorder::AddTaskProgress(std::string_view taskName, int steps) {

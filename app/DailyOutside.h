@@ -7,13 +7,27 @@
 
 namespace sniper::app {
 
-// The daily modules' calls into the running procedure and the screen, wired to the real
-// components. Screens open through the default; analytics, the store review and the showroom's
-// unlockable-gun query are not built yet and keep the do-nothing defaults.
+class AdServices;
+
+// The daily modules' calls into the running procedure, the screen, analytics and the store
+// review, wired to the real components. Screens open through the default; the showroom's
+// unlockable-gun query is not built yet and keeps the do-nothing default.
 class DailyOutside final : public data::IDailyOutside {
  public:
+  // Not owned; null: reports and the store review do nothing.
+  void SetAdServices(AdServices* services) { m_Ads = services; }
+
+  void RequestStoreReview() override;
+  void ReportTaskCompleted(int taskKind) override;
+  void ReportSignInClaimed(int day, bool multiplied) override;
+  void ReportOnlineBoxClaimed(int boxId, int amount, bool byAd) override;
+  void ReportOnlineBoxAdClaimed(int rowId, int amount) override;
+  void ReportAirdropStarted() override;
   bool IsMenuProcedureCurrent() const override;
   float GetScreenWidthPixels() const override;
+
+ private:
+  AdServices* m_Ads = nullptr;
 };
 
 // The soldiers' kills counted for the kill tasks of the task module of the registered data.

@@ -32,6 +32,7 @@ constexpr std::int64_t kDefaultHeadlessFrames = 600;
 // An autoplayed level or a script that has not ended after this many frames (ten minutes of game
 // time) fails.
 constexpr std::int64_t kDefaultAutoplayFrames = 36000;
+constexpr double kHeadlessCardAutoCloseSeconds = 1.0;
 
 // A window where a display exists (and --headless is not given); headless with a screenshot asked
 // for, an offscreen one on SDL's offscreen driver. Null: plain headless.
@@ -102,6 +103,17 @@ int RunGame(const AppOptions& options) {
   config.startCurrentLevel = options.autoplay;
   bool windowed = false;
   config.window = OpenWindow(options, windowed);
+  if (options.ads == "simulated" || (options.ads.empty() && windowed)) {
+    SimulatedPhoneSettings phone;
+    phone.seed = options.seed;
+    phone.failRate = options.adsFailRate;
+    phone.noFillRate = options.adsNoFillRate;
+    // Headless there may be nobody to press close: a card that has run out closes itself.
+    if (!windowed) {
+      phone.autoCloseSeconds = kHeadlessCardAutoCloseSeconds;
+    }
+    config.phone = phone;
+  }
   if (!windowed && !options.screenshotPath.empty() && config.window == nullptr) {
     std::fprintf(stderr, "sniper: --screenshot needs an OpenGL context and none could be made; see the log above\n");
     return 1;

@@ -8,6 +8,7 @@
 #include "core/procedures/SceneLoadingPhase.h"
 #include "core/screens/CoreComponentTypes.h"
 #include "core/screens/FormGroupHelper.h"
+#include "core/screens/ScreenFormBase.h"
 #include "core/sound/SoundHelper.h"
 #include "data/daily/ClockUpdateTaskDataModule.h"
 #include "data/modules/GunDataModule.h"
@@ -175,6 +176,9 @@ GameHost::Parts::Parts(const GameHostConfig& config)
       screens(widgets, config.assetsDir),
       webRequest(std::make_unique<framework::CurlWebRequestAgent>()) {
   window = config.window;
+  if (config.phone) {
+    phone = std::make_unique<SimulatedPhone>(*config.phone);
+  }
   if (window != nullptr && window->HasGlContext()) {
     engine::gl::GlRendererConfig gl;
     gl.texturesDir = config.assetsDir / "textures";
@@ -194,6 +198,10 @@ GameHost::~GameHost() {
   if (m_Booted && !m_Quit) {
     Quit();
   }
+  // No report may reach the services while they go.
+  if (m_Parts->phone != nullptr) {
+    m_Parts->phone->Shutdown();
+  }
   if (m_Parts->dataModules) {
     if (m_Parts->adServices) {
       m_Parts->adServices->SaveStats();
@@ -209,6 +217,7 @@ GameHost::~GameHost() {
   screens::RewardScreenServices::Reset();
   level::ContinuePromptForm::SetServices(nullptr, nullptr);
   level::HapticsPlayer::SetMediumPlayer(nullptr);
+  core::ScreenFormBase::SetVisibilityReporter(nullptr);
   core::GameManagerRegistrar::Reset();
 }
 
@@ -291,6 +300,7 @@ bool GameHost::Boot() {
   game.startupData = &p.startupData;
   game.targetIndicator = &p.targetIndicator;
   game.progressSaver = p.dataModules->TryGetData<data::GamePrefsDataModule>();
+  game.resumeAdService = &p.adServices->Ads();
   if (!core::GameManagerRegistrar::RegisterGameComponents(game)) {
     return false;
   }
@@ -361,7 +371,15 @@ void GameHost::ConfigureFramework() {
     adLinks.settings = &p.setting;
     adLinks.dataDir =
         m_Config.dataDir.empty() ? framework::SettingManager::DefaultDataFolder() : m_Config.dataDir;
+    adLinks.phone = p.phone.get();
     p.adServices = std::make_unique<AdServices>(std::move(adLinks));
+  }
+  p.levelOutside.SetAdServices(p.adServices.get());
+  p.dailyOutside.SetAdServices(p.adServices.get());
+  core::ScreenFormBase::SetVisibilityReporter(&p.adServices->Analytics());
+  if (p.phone != nullptr) {
+    p.phoneOverlay = std::make_unique<SimulatedPhoneOverlay>(p.widgets, *p.phone);
+    p.phone->SetForegroundListener([this](bool foreground) { OnPhoneForeground(foreground); });
   }
   screens::RewardScreenServices rewardServices;
   rewardServices.ads = &p.adServices->Ads();
@@ -449,6 +467,15 @@ std::string GameHost::FatalError() const {
 void GameHost::LayOutFrame() {
   Parts& p = *m_Parts;
   using engine::FrameStage;
+  if (p.phone != nullptr) {
+    // First in the frame: what the phone reported on its thread reaches the main-thread queue
+    // before the queue is drained below.
+    p.scheduler.Add(FrameStage::Input, "phone", [&p](const engine::FrameContext& frame) {
+      const double now = frame.time->RealTimeSinceStartup();
+      p.phone->Advance(now);
+      p.phoneOverlay->Update(now);
+    });
+  }
   p.scheduler.Add(FrameStage::Input, "input", [&p](const engine::FrameContext& frame) {
     if (engine::trace::IsOn("frames")) {
       engine::trace::Write("frames", fmt::format("frame {} game {:.4f} real {:.4f}", frame.time->FrameCount(),
@@ -546,6 +573,20 @@ void GameHost::ConnectWindow() {
     }
   };
   p.window->SetCallbacks(std::move(callbacks));
+}
+
+void GameHost::OnPhoneForeground(bool foreground) {
+  Parts& p = *m_Parts;
+  if (!foreground) {
+    m_TimeScaleBeforeBackground = p.time.GetTimeScale();
+    p.time.SetTimeScale(0.0f);
+    core::GameManager::OnAppPause(true);
+    return;
+  }
+  if (p.time.GetTimeScale() == 0.0f) {
+    p.time.SetTimeScale(m_TimeScaleBeforeBackground);
+  }
+  core::GameManager::OnAppPause(false);
 }
 
 void GameHost::PollWindow() {

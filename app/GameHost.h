@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "app/SimulatedPhone.h"
+
 namespace sniper::engine {
 class Renderer;
 class WallClock;
@@ -34,6 +36,9 @@ struct GameHostConfig {
   // What the game is shown in. Null: headless, with the null renderer. A window with a GL context
   // (SdlWindow, on screen or offscreen) gets the OpenGL renderer; its size is the screen's.
   std::shared_ptr<engine::platform::Window> window;
+  // The phone's side: the simulated one with these settings; none: no phone (nothing is ever
+  // ready, nothing vibrates).
+  std::optional<SimulatedPhoneSettings> phone;
 };
 
 // The composition root: creates every engine, framework and game component, fills the game
@@ -86,6 +91,9 @@ class GameHost {
   void ConnectWindow();
   void PollWindow();
   void Draw();
+  // The simulated phone put a full-screen advertisement up (false) or took it down (true): the
+  // game goes to the background under it, as an app does on a phone, and comes back.
+  void OnPhoneForeground(bool foreground);
 
   // The entity groups the entity table names, and the screen groups by depth.
   static constexpr const char* kEntityGroups[] = {"Player", "Gun", "Target", "Effect", "Bullet", "Tip"};
@@ -99,6 +107,7 @@ class GameHost {
   bool m_Focused = true;
   bool m_ShownSinceDraw = false;
   bool m_InAdvance = false;
+  float m_TimeScaleBeforeBackground = 1.0f;
 };
 
 // Where the content lives when no folder is given: next to the program, else the source tree's.

@@ -12,6 +12,8 @@
 #include "core/ports/IUnlockBoxScreens.h"
 #include "app/DailyOutside.h"
 #include "app/GameAppShell.h"
+#include "app/SimulatedPhone.h"
+#include "app/SimulatedPhoneOverlay.h"
 #include "core/startup/AssetUpdateView.h"
 #include "app/LevelOutside.h"
 #include "core/startup/StartupDataComponent.h"
@@ -131,6 +133,10 @@ struct GameHost::Parts {
   // The advertisement, analytics and haptics services; the reward screens and the level's end use
   // these in place of the video, analytics and interstitial stand-ins above.
   std::unique_ptr<AdServices> adServices;
+  // The simulated phone side and its cards over the game; none without a phone. After the services
+  // that it reports to, so it is gone (its report thread stopped) before them.
+  std::unique_ptr<SimulatedPhone> phone;
+  std::unique_ptr<SimulatedPhoneOverlay> phoneOverlay;
   // The markers over the targets in the scope view; the level phase is their view, and the targets
   // reach them through the relay.
   core::TargetIndicatorComponent targetIndicator{objectPool, widgets};

@@ -1,5 +1,6 @@
 #include "app/LevelOutside.h"
 
+#include "app/AdServices.h"
 #include "core/GameManager.h"
 #include "core/screens/UIHelper.h"
 #include "core/sound/SoundHelper.h"
@@ -16,6 +17,19 @@ void LevelOutside::OpenScreen(core::UIFormId form) { core::UIHelper::OpenForm(co
 
 std::optional<int> LevelOutside::PlayWorldSound(core::SoundId sound) {
   return core::SoundHelper::PlaySound(core::GameManager::Sound(), sound);
+}
+
+// Mode 2: at the level exit, with nothing to continue to.
+void LevelOutside::ShowInterstitialAfterLevel() {
+  if (m_Ads != nullptr) {
+    m_Ads->Interstitials().TryShowAfterLevel(nullptr);
+  }
+}
+
+void LevelOutside::ReportEndBattle(bool success) {
+  if (m_Ads != nullptr) {
+    m_Ads->ReportEndBattle(success);
+  }
 }
 
 void LevelOutside::AddTaskProgress(std::string_view taskName, int steps) {

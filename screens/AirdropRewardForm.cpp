@@ -110,6 +110,7 @@ void AirdropRewardForm::OnOpen(const framework::UserData& userData) {
   m_Opening = std::make_unique<framework::LifeToken>();
   m_Claimed = false;
   m_VideoShowing = false;
+  RewardScreenServices::Analytics().ReportDroneFormOpened();
   core::SoundHelper::PlayUiSound(core::GameManager::Sound(), core::UISoundId::ui_popupView);
   m_AdOffered = m_Airdrop != nullptr && m_Airdrop->RollAirdropChance();
   ShowChoiceButtons(m_AdOffered);
@@ -130,6 +131,9 @@ void AirdropRewardForm::OnOpen(const framework::UserData& userData) {
         m_RewardFormat, {Localized(core::TextId::CongratsEarned, "You earned"),
                          core::GameUtility::FormatLargeNumber(m_BaseAmount)}));
   }
+  const framework::DataNodeManager* nodes = core::GameManager::DataNode();
+  RewardScreenServices::Ads().ReportAdOffer(nodes != nullptr ? nodes->GetText(m_RewardedVideoNode) : std::string(),
+                                            m_SceneTag);
 }
 
 void AirdropRewardForm::OnClose(bool isShutdown, const framework::UserData& userData) {
@@ -201,6 +205,7 @@ void AirdropRewardForm::OnPlainClaim() {
   const float amount = m_BaseAmount;
   const glm::vec3 from = WorldPosition();
   AdvanceAndClose();
+  RewardScreenServices::Analytics().ReportDroneReward(false, 1);
   Fire(core::CoinFlyEventArgs::Create(amount, from, m_PlainFlightKey, nullptr));
 }
 
@@ -230,6 +235,7 @@ void AirdropRewardForm::OnAdResult(bool shown) {
   if (shown && !m_Claimed) {
     const float amount = m_AdAmount;
     const glm::vec3 from = WorldPosition();
+    RewardScreenServices::Analytics().ReportDroneReward(true, m_Airdrop != nullptr ? m_Airdrop->Multiplier : 1);
     AdvanceAndClose();
     Fire(core::CoinFlyEventArgs::Create(amount, from, m_AdFlightKey, nullptr));
   }

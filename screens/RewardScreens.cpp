@@ -3,6 +3,7 @@
 #include "framework/screens/ScreenLogicRegistry.h"
 #include "level/battle/BattleScreens.h"
 #include "screens/AirdropRewardForm.h"
+#include "screens/BannerBackdropForm.h"
 #include "screens/CoinBarForm.h"
 #include "screens/DailySignInForm.h"
 #include "screens/LevelResultForm.h"
@@ -32,6 +33,7 @@ void RegisterRewardScreens(framework::ScreenLogicRegistry& registry) {
   registry.Register<RatePromptForm>(kRatePromptLogicType);
   registry.Register<AirdropRewardForm>(kAirdropRewardLogicType);
   registry.Register<TaskListForm>(kTaskListLogicType);
+  registry.Register<BannerBackdropForm>(kBannerBackdropLogicType);
 }
 
 }  // namespace sniper::screens

@@ -360,6 +360,9 @@ void TaskListForm::OnTaskRewardClaimed(int amount, int taskId) {
   SetText(m_PanelAmountText, Format(Localized(core::TextId::TaskReward, "{0}"),
                                     {core::GameUtility::FormatLargeNumber(static_cast<float>(amount))}));
   PlayRewardPanelIntro();
+  const framework::DataNodeManager* nodes = core::GameManager::DataNode();
+  RewardScreenServices::Ads().ReportAdOffer(nodes != nullptr ? nodes->GetText(m_RewardedVideoNode) : std::string(),
+                                            m_SceneTag);
 }
 
 void TaskListForm::PlayRewardPanelIntro() {
@@ -452,6 +455,7 @@ void TaskListForm::GrantTaskReward(int multiplier) {
   if (m_Tasks != nullptr) {
     m_Tasks->ClaimTask(static_cast<data::TaskKind>(m_PendingTaskId));
   }
+  RewardScreenServices::Analytics().ReportTaskRewardClaimed(m_PendingTaskId, multiplier > 1);
   Fire(core::TaskListChangedEventArgs::Create());
 }
 
@@ -474,6 +478,7 @@ void TaskListForm::OnFinalAdResult(int index, bool shown) {
     if (m_Tasks != nullptr) {
       m_Tasks->ClaimTask(static_cast<data::TaskKind>(row.record.TaskId));
     }
+    RewardScreenServices::Analytics().ReportTaskRewardClaimed(row.record.TaskId, true);
     Fire(core::TaskListChangedEventArgs::Create());
   }
   RewardScreenServices::Analytics().DisplayRV(m_SceneTag, shown);

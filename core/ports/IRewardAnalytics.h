@@ -15,6 +15,10 @@ class IRewardAnalytics {
   virtual void ReportTrialGunOffer(bool accepted, bool watched, std::string_view gunKey, int place) = 0;
   virtual void DisplayRV(std::string_view sceneTag, bool shown) = 0;
   virtual void ReportCoinShortage(std::string_view placement) = 0;
+  // Reports that send nothing in this game; a screen still makes them at their moments.
+  virtual void ReportTaskRewardClaimed(int /*taskId*/, bool /*multiplied*/) {}
+  virtual void ReportDroneFormOpened() {}
+  virtual void ReportDroneReward(bool /*byAd*/, int /*amount*/) {}
 };
 
 // Until the analytics reporter exists: every report is one debug line.

@@ -14,7 +14,8 @@ class IRewardedVideoService {
   virtual ~IRewardedVideoService() = default;
   virtual bool IsRewardedVideoReady(std::string_view placement, std::string_view sceneTag) const = 0;
   virtual void ShowRewardedVideo(std::string_view placement, std::string_view sceneTag, WatchedAction onClosed) = 0;
-  // A screen that offered a video closes.
+  // A screen shows its offer of a video, and closes again.
+  virtual void ReportAdOffer(std::string_view /*placement*/, std::string_view /*sceneTag*/) {}
   virtual void ReportAdOfferClosed() = 0;
 };
 
