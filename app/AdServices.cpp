@@ -114,7 +114,10 @@ AdServices::AdServices(Links links) : m_Links(std::move(links)), m_Reporter(m_Si
     return nodes != nullptr ? nodes->GetText(procedures::PreloadPhase::kAdInterstitialPlacementNode) : std::string();
   };
   pacing.sceneTag = "interstitial";
-  pacing.startRealTimer = [timers = m_Links.timers](float seconds, std::function<void()> action) {
+  if (m_Links.time != nullptr) {
+    m_PacingTimers = std::make_unique<core::GameTimerComponent>(*m_Links.time);
+  }
+  pacing.startRealTimer = [timers = m_PacingTimers.get()](float seconds, std::function<void()> action) {
     if (timers != nullptr) {
       timers->AddTimer(seconds, std::move(action), nullptr, false, true);
     } else {
@@ -253,6 +256,12 @@ void AdServices::InitAnalytics() {
     m_Sink.Init(std::make_unique<ads::DebugLogAnalyticsDestination>());
   } else {
     m_Sink.Init(std::make_unique<ads::JsonLinesAnalyticsDestination>(m_Links.dataDir / kAnalyticsFileName));
+  }
+}
+
+void AdServices::UpdateTimers() {
+  if (m_PacingTimers != nullptr) {
+    m_PacingTimers->UpdateTimers();
   }
 }
 

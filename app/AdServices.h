@@ -67,6 +67,8 @@ class AdServices {
   void WirePreload(procedures::PreloadPhase& preload);
   // Moves the advertisement counts into the progress store (it saves them with the rest).
   void SaveStats();
+  // The frame's timers stage: the pacing's own timers.
+  void UpdateTimers();
 
   ads::NativeAdsService& Ads() { return *m_Ads; }
   ads::AnalyticsEventReporter& Analytics() { return m_Reporter; }
@@ -91,6 +93,10 @@ class AdServices {
   ads::AnalyticsSink m_Sink;
   ads::AnalyticsEventReporter m_Reporter;
   std::unique_ptr<ads::NativeAdsService> m_Ads;
+  // The interstitial's short wait before it is shown runs here rather than on the game's timers,
+  // which every change of phase cancels: a level's exit asks for the interstitial just before the
+  // level phase is left, and the request would be dropped with its timer.
+  std::unique_ptr<core::GameTimerComponent> m_PacingTimers;
   std::unique_ptr<ads::InterstitialScheduler> m_Interstitials;
   std::unique_ptr<ads::HapticsGate> m_Haptics;
   std::unique_ptr<ads::PhoneVibrator> m_Vibrator;

@@ -505,6 +505,7 @@ void GameHost::LayOutFrame() {
   });
   p.scheduler.Add(FrameStage::Timers, "timers", [&p](const engine::FrameContext& frame) {
     p.timer.UpdateTimers();
+    p.adServices->UpdateTimers();
     p.tween.Update(frame.gameDeltaSeconds, frame.realDeltaSeconds);
     p.sound.Update();
   });

@@ -18,7 +18,7 @@ namespace {
 
 using engine::ui::Widget;
 
-constexpr glm::vec4 kCardColor{0.05f, 0.06f, 0.09f, 0.97f};
+constexpr glm::vec4 kCardColor{0.05f, 0.06f, 0.09f, 1.0f};
 constexpr glm::vec4 kFrameColor{0.18f, 0.27f, 0.42f, 1.0f};
 constexpr glm::vec4 kBarBackColor{0.1f, 0.12f, 0.16f, 1.0f};
 constexpr glm::vec4 kBarColor{0.98f, 0.75f, 0.2f, 1.0f};
@@ -132,11 +132,11 @@ void SimulatedPhoneOverlay::Build() {
                       .Handle();
   card.SetActive(false);
 
-  Widget& banner = Box(tree, "Banner", &root, {0.5f, 0.0f}, {728.0f, 64.0f}, kBannerColor, {0.0f, 32.0f});
+  Widget& banner = Box(tree, "Banner", &root, {0.5f, 0.0f}, {640.0f, 56.0f}, kBannerColor, {0.0f, 28.0f});
   Label(tree, "Label", &banner, "Banner advertisement (simulated)", 24);
-  Widget& bannerClose = ButtonBox(tree, "BannerClose", &banner, {1.0f, 0.5f}, {52.0f, 52.0f}, "X",
+  Widget& bannerClose = ButtonBox(tree, "BannerClose", &banner, {1.0f, 0.5f}, {48.0f, 48.0f}, "X",
                                   [this] { m_Phone.PressBannerClose(); });
-  bannerClose.Rect().SetAnchoredPosition({-34.0f, 0.0f});
+  bannerClose.Rect().SetAnchoredPosition({-30.0f, 0.0f});
   banner.SetActive(false);
   m_Banner = banner.Handle();
 
@@ -199,7 +199,8 @@ void SimulatedPhoneOverlay::Update(double nowSeconds) {
       fill->GetComponent<engine::ui::Image>()->SetFillAmount(static_cast<float>(std::min(1.0, share)));
     }
   }
-  const bool bannerShown = m_Phone.IsBannerShown();
+  // A full-screen card covers the banner as well.
+  const bool bannerShown = m_Phone.IsBannerShown() && !card;
   if (Widget* banner = W(m_Banner); banner != nullptr && banner->IsActiveSelf() != bannerShown) {
     banner->SetActive(bannerShown);
   }

@@ -95,10 +95,18 @@ TEST(GameHost, BootsHeadlessAndSteps) {
 TEST(AppOptions, RejectsBadValues) {
   for (const auto& args : std::vector<std::vector<std::string>>{
            {"--frames", "-1"}, {"--frames", "x"}, {"--seed", "1.5"}, {"--log-level", "loud"},
-           {"--resource-mode", "cloud"}, {"--trace", ""}, {"--data-dir"}}) {
+           {"--resource-mode", "cloud"}, {"--trace", ""}, {"--data-dir"}, {"--ads", "phone"}, {"--ads"},
+           {"--ads-fail-rate", "1.5"}, {"--ads-fail-rate", "-0.1"}, {"--ads-no-fill-rate", "some"},
+           {"--ads", "none", "--ads-fail-rate", "0.5"}}) {
     EXPECT_FALSE(ParseArguments(args).ok) << args[0];
   }
   EXPECT_TRUE(ParseArguments({"--headless", "--frames", "0", "--seed", "42"}).ok);
+  const ParseResult ads = ParseArguments({"--ads", "simulated", "--ads-fail-rate", "0.25", "--ads-no-fill-rate", "1"});
+  ASSERT_TRUE(ads.ok) << ads.error;
+  EXPECT_EQ(ads.options.ads, "simulated");
+  EXPECT_DOUBLE_EQ(ads.options.adsFailRate, 0.25);
+  EXPECT_DOUBLE_EQ(ads.options.adsNoFillRate, 1.0);
+  EXPECT_TRUE(ParseArguments({}).options.ads.empty()) << "the mode follows the window when not asked";
 }
 
 // The JSON summary carries what the summary line says.

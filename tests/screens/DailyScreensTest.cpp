@@ -429,5 +429,49 @@ TEST_F(DailyScreens, TheTaskPanelVideoTriplesTheRewardAndAMissingOneKeepsThePane
   EXPECT_EQ(dots, (std::vector<std::string>{"DailyMissionEnum on"})) << "another completed task is left";
 }
 
+TEST_F(DailyScreens, TheTaskListAndTheAirdropReportTheirOffersAndClaims) {
+  w.world.m_Nodes.SetText("AdRewardedPlacement", "rewarded_video");
+  ReadyVideo ready;
+  Install(&ready);
+
+  AirdropRewardForm* drop = OpenAirdrop(1);
+  ASSERT_NE(drop, nullptr);
+  EXPECT_EQ(w.analytics.lines, std::vector<std::string>{"drone opened"});
+  EXPECT_EQ(ready.offers, std::vector<std::string>{"rewarded_video airdrop"});
+  w.analytics.lines.clear();
+  drop->OnWatchAd();
+  EXPECT_EQ(w.analytics.lines, (std::vector<std::string>{"drone ad 3", "video airdrop shown"}));
+  w.analytics.lines.clear();
+  OpenAirdrop(0)->OnPlainClaim();
+  EXPECT_EQ(w.analytics.lines, (std::vector<std::string>{"drone opened", "drone plain 1"}));
+
+  w.world.Prefs().GetStore().SetLevelProgress(data::ServerSettings::kTaskLevel + 1);
+  Tasks().AddTaskProgress(data::TaskKind::LoginTask);
+  for (int pass = 0; pass < 20 && !Tasks().IsTaskComplete(data::TaskKind::PassLevelTask); ++pass) {
+    Tasks().AddTaskProgress(data::TaskKind::PassLevelTask);
+  }
+  TaskListForm* tasks = OpenTasks();
+  ASSERT_NE(tasks, nullptr);
+  ready.offers.clear();
+  w.analytics.lines.clear();
+  tasks->ClaimRow(0);
+  w.world.Steps(1);
+  EXPECT_EQ(ready.offers, std::vector<std::string>{"rewarded_video daily_task"}) << "the reward panel offers a video";
+  w.world.RunUntil([tasks] { return tasks->IsSkipReady(); }, 400);
+  tasks->ClaimSingle();
+  w.world.Steps(1);
+  const std::vector<std::string> states = RowStates(*tasks);
+  const auto next = std::find(states.begin(), states.end(), "claim");
+  ASSERT_NE(next, states.end());
+  tasks->ClaimRow(static_cast<int>(next - states.begin()));
+  w.world.Steps(1);
+  tasks->ClaimWithAd();
+  w.world.Steps(1);
+  const std::string login = std::to_string(static_cast<int>(data::TaskKind::LoginTask));
+  const std::string passLevel = std::to_string(static_cast<int>(data::TaskKind::PassLevelTask));
+  EXPECT_EQ(w.analytics.lines,
+            (std::vector<std::string>{"task " + login, "video daily_task shown", "task " + passLevel + " x"}));
+}
+
 }  // namespace
 }  // namespace sniper::screens::test

@@ -36,7 +36,11 @@ class ReadyVideo final : public core::ports::IRewardedVideoService {
     ++shows;
     onClosed(watched);
   }
+  void ReportAdOffer(std::string_view placement, std::string_view tag) override {
+    offers.push_back(std::string(placement) + " " + std::string(tag));
+  }
   void ReportAdOfferClosed() override {}
+  std::vector<std::string> offers;
 };
 
 // Says whether a box screen opened and remembers what it was asked.
@@ -63,6 +67,13 @@ class RecordingAnalytics final : public core::ports::IRewardAnalytics {
     lines.push_back("video " + std::string(tag) + (shown ? " shown" : " closed"));
   }
   void ReportCoinShortage(std::string_view) override { lines.push_back("shortage"); }
+  void ReportTaskRewardClaimed(int taskId, bool multiplied) override {
+    lines.push_back("task " + std::to_string(taskId) + (multiplied ? " x" : ""));
+  }
+  void ReportDroneFormOpened() override { lines.push_back("drone opened"); }
+  void ReportDroneReward(bool byAd, int amount) override {
+    lines.push_back(std::string("drone ") + (byAd ? "ad " : "plain ") + std::to_string(amount));
+  }
 };
 
 // The events the screens fire, as "Name(args)" in delivery order.
