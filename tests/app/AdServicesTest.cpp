@@ -20,8 +20,21 @@
 namespace sniper::app {
 namespace {
 
-// The preload's advertisement steps, run by hand against the desktop services.
-TEST(AdServices, PreloadSetsUpTheDesktopServicesAndEventsReachTheDataFolder) {
+// What the services link to, as the host gives it.
+struct ServiceWorld {
+  AdServices::Links Links(engine::native::INativeRuntime* phone = nullptr) {
+    AdServices::Links links;
+    links.time = &time;
+    links.random = &random;
+    links.clock = &clock;
+    links.dispatcher = &dispatcher;
+    links.timers = &timers;
+    links.dataNodes = &nodes;
+    links.dataDir = dir.Path();
+    links.phone = phone;
+    return links;
+  }
+
   test::TempDir dir;
   engine::Time time;
   engine::Random random;
@@ -29,15 +42,14 @@ TEST(AdServices, PreloadSetsUpTheDesktopServicesAndEventsReachTheDataFolder) {
   framework::MainThreadDispatcher dispatcher;
   core::GameTimerComponent timers{time};
   framework::DataNodeManager nodes;
-  AdServices::Links links;
-  links.time = &time;
-  links.random = &random;
-  links.clock = &clock;
-  links.dispatcher = &dispatcher;
-  links.timers = &timers;
-  links.dataNodes = &nodes;
-  links.dataDir = dir.Path();
-  AdServices services(std::move(links));
+};
+
+// The preload's advertisement steps, run by hand against the desktop services.
+TEST(AdServices, PreloadSetsUpTheDesktopServicesAndEventsReachTheDataFolder) {
+  ServiceWorld world;
+  test::TempDir& dir = world.dir;
+  framework::DataNodeManager& nodes = world.nodes;
+  AdServices services(world.Links());
 
   procedures::PreloadPhase preload;
   services.WirePreload(preload);
@@ -69,25 +81,12 @@ TEST(AdServices, PreloadSetsUpTheDesktopServicesAndEventsReachTheDataFolder) {
 // With a phone side, advertisements, analytics, vibrations, the store review, the server's
 // settings and the channel name all go through it.
 TEST(AdServices, WithAPhoneEveryServiceGoesThroughIt) {
-  test::TempDir dir;
-  engine::Time time;
-  engine::Random random;
-  engine::FixedWallClock clock;
-  framework::MainThreadDispatcher dispatcher;
-  core::GameTimerComponent timers{time};
-  framework::DataNodeManager nodes;
+  ServiceWorld world;
+  const test::TempDir& dir = world.dir;
+  framework::DataNodeManager& nodes = world.nodes;
   SimulatedPhone phone;
-  AdServices::Links links;
-  links.time = &time;
-  links.random = &random;
-  links.clock = &clock;
-  links.dispatcher = &dispatcher;
-  links.timers = &timers;
-  links.dataNodes = &nodes;
-  links.dataDir = dir.Path();
-  links.phone = &phone;
   {
-    AdServices services(std::move(links));
+    AdServices services(world.Links(&phone));
     procedures::PreloadPhase preload;
     services.WirePreload(preload);
     const auto& steps = preload.GetServices();
@@ -107,7 +106,7 @@ TEST(AdServices, WithAPhoneEveryServiceGoesThroughIt) {
     EXPECT_EQ(phone.GetLastEventName(), "rv_request");
     EXPECT_TRUE(std::filesystem::exists(dir.Path() / AdServices::kAnalyticsFileName)) << "and the data folder's record";
 
-    time.Advance(0.1);
+    world.time.Advance(0.1);
     services.Haptics().PlayMedium();
     ASSERT_TRUE(phone.GetLastVibration().has_value());
     EXPECT_EQ(phone.GetLastVibration()->call, "OneShot");
