@@ -25,6 +25,8 @@
 #include "engine/scenefile/ComponentRegistry.h"
 #include "framework/resource/ResourceUpdater.h"
 #include "framework/webrequest/CurlWebRequestAgent.h"
+#include "guns/DragRotateModel.h"
+#include "guns/GunComponents.h"
 #include "level/LevelEntities.h"
 #include "level/battle/BattleScreens.h"
 #include "level/battle/ContinuePromptForm.h"
@@ -104,15 +106,12 @@ void WireDailyPhaseServices(framework::ProcedureManager& procedures, data::DataC
   }
 }
 
-// The showroom in place of the menu's stand-in. Preloading resets it and builds the start-up showcase
-// at once, so it is ready at the menu's first entry, when the home screen opens only if it is.
+// The showroom in place of the menu's stand-in. Preloading resets it; the menu's first entry loads
+// its rig and start-up builds, and the home screen opens once they are in.
 void WireGunShowcase(framework::ProcedureManager& procedures, guns::GunShowcaseComponent& showcase) {
   if (auto* preload = procedures.GetProcedure<procedures::PreloadPhase>()) {
     procedures::PreloadPhase::Services services = preload->GetServices();
-    services.initializeGunShowcase = [&showcase] {
-      showcase.Initialize();
-      showcase.EnsureMenuShowcase();
-    };
+    services.initializeGunShowcase = [&showcase] { showcase.Initialize(); };
     preload->SetServices(std::move(services));
   }
   if (auto* menu = procedures.GetProcedure<procedures::MenuPhase>()) {
@@ -291,7 +290,20 @@ bool GameHost::Boot() {
   }
   WireDataModules();
 
-  p.gunShowcase = std::make_unique<guns::GunShowcaseComponent>(p.world, p.dataModules->TryGetData<data::GunDataModule>());
+  {
+    guns::GunShowcaseComponent::Links links;
+    links.world = &p.world;
+    links.events = &p.event;
+    links.resources = &p.resource;
+    links.tweens = &p.tween;
+    links.modules = p.dataModules.get();
+    links.input = &p.input;
+    p.gunShowcase = std::make_unique<guns::GunShowcaseComponent>(links);
+    p.resultGunDisplay = std::make_unique<guns::ShowroomResultDisplay>(*p.gunShowcase);
+    screens::RewardScreenServices services = screens::RewardScreenServices::Installed();
+    services.gunDisplay = p.resultGunDisplay.get();
+    screens::RewardScreenServices::Install(services);
+  }
   core::GameComponents game;
   game.dataModules = p.dataModules.get();
   game.gunShowcase = p.gunShowcase.get();
@@ -357,6 +369,8 @@ void GameHost::ConfigureFramework() {
   level::RegisterOutlineComponents(engine::ComponentRegistry::Default());
   level::RegisterLightingComponents(engine::ComponentRegistry::Default());
   level::RegisterScenePropComponents(engine::ComponentRegistry::Default());
+  guns::RegisterGunComponents(engine::ComponentRegistry::Default());
+  guns::DragRotateModel::SetInputAxes(&p.axes);
   screens::RegisterMenuPlaceholderForms(p.screens.LogicRegistry());
   level::RegisterBattleScreens(p.screens.LogicRegistry());
   screens::RegisterRewardScreens(p.screens.LogicRegistry());
@@ -385,7 +399,6 @@ void GameHost::ConfigureFramework() {
   rewardServices.ads = &p.adServices->Ads();
   rewardServices.analytics = &p.adServices->Analytics();
   rewardServices.interstitials = &p.adServices->Interstitials();
-  rewardServices.gunDisplay = &p.resultGunDisplay;
   rewardServices.unlockBoxes = &p.unlockBoxes;
   screens::RewardScreenServices::Install(rewardServices);
   level::ContinuePromptForm::SetServices(&p.adServices->Ads(), &p.adServices->Analytics());

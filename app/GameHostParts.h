@@ -60,6 +60,7 @@
 #include "framework/tween/TweenManager.h"
 #include "framework/webrequest/WebRequestManager.h"
 #include "guns/GunShowcaseComponent.h"
+#include "guns/ShowroomResultDisplay.h"
 #include "level/camera/ITargetLookup.h"
 #include "targets/TargetEntityAssetLoader.h"
 
@@ -125,10 +126,10 @@ struct GameHost::Parts {
   // video is ever ready).
   core::ports::NoRewardedVideoStandIn rewardedVideos;
   core::ports::DebugLogAnalytics rewardAnalytics;
-  // The reward screens' other services, stand-ins until they exist: no interstitial is due, the
-  // showroom shows no trial gun, no unlock box screen opens.
+  // The reward screens' other services, stand-ins until they exist: no interstitial is due, no
+  // unlock box screen opens. The result screen's showroom view is the showroom's.
   core::ports::NoInterstitialStandIn interstitials;
-  core::ports::ResultGunDisplayStandIn resultGunDisplay;
+  std::unique_ptr<guns::ShowroomResultDisplay> resultGunDisplay;
   core::ports::NoUnlockBoxStandIn unlockBoxes;
   // The advertisement, analytics and haptics services; the reward screens and the level's end use
   // these in place of the video, analytics and interstitial stand-ins above.

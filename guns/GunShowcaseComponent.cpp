@@ -2,33 +2,29 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-#include <glm/gtc/quaternion.hpp>
-
+#include "core/events/ShowroomEvents.h"
 #include "core/ports/IMenuPhase.h"
 #include "core/utility/GameLog.h"
+#include "core/utility/GameUtility.h"
 #include "data/gunmodel/GunLoadout.h"
-#include "data/gunmodel/GunPartModel.h"
 #include "data/gunmodel/GunTuningState.h"
+#include "data/modules/DataComponent.h"
 #include "data/modules/GunDataModule.h"
-#include "data/tables/ComponentRow.h"
-#include "engine/camera/Camera.h"
-#include "engine/math/Ray.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "data/modules/PlayerDataModule.h"
+#include "data/modules/UnlockDataModule.h"
+#include "data/progress/GamePrefsDataModule.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
+#include "framework/event/EventBus.h"
 #include "guns/AssembledGunCache.h"
-#include "guns/GunMeshFactory.h"
 #include "guns/GunModelEntity.h"
 #include "guns/GunPartEntity.h"
+#include "guns/GunShowcaseCameraEntity.h"
 
 namespace sniper::guns {
 namespace {
 
-constexpr float kSlotSpacingMeters = 10.0f;
-constexpr glm::vec3 kCameraRestOffset{0.0f, 0.15f, -1.2f};
-
+// The bus handler's slot of the showroom.
+constexpr std::intptr_t kConfigRequestSlot = 1;
 
 }  // namespace
 
@@ -40,215 +36,114 @@ const char* ToString(RefitCameraEase value) {
   return "Unknown";
 }
 
-GunShowcaseComponent::GunShowcaseComponent(engine::Scene& scene, const data::GunDataModule* guns)
-    : m_Scene(scene), m_Guns(guns) {}
+GunShowcaseComponent::GunShowcaseComponent(Links links) : m_Links(links) { SetTrialGuns(links.trialGuns); }
 
-GunShowcaseComponent::~GunShowcaseComponent() = default;
+GunShowcaseComponent::~GunShowcaseComponent() {
+  if (m_Subscribed && m_Links.events != nullptr) {
+    m_Links.events->Unsubscribe(core::GunAssembleEventArgs::EventId(), {this, kConfigRequestSlot});
+  }
+}
+
+void GunShowcaseComponent::SetTrialGuns(core::ports::ITrialGunOffers* trialGuns) {
+  m_TrialGuns = trialGuns != nullptr ? trialGuns : &m_NoTrialGuns;
+}
 
 void GunShowcaseComponent::Initialize() {
-  m_Assembled.clear();
+  m_LoadedConfigs.clear();
   m_GunModels.clear();
+  m_Assembled.clear();
+  m_GunAssets.clear();
+  m_PartAssets.clear();
+  m_Loadouts.clear();
+  m_GunShowTextures.clear();
+  m_PartIcons.clear();
   m_Parts.clear();
+  m_Readiness.clear();
+  m_PendingKeys.clear();
+  const data::DataComponent* modules = m_Links.modules;
+  m_Players = modules != nullptr ? modules->TryGetData<data::PlayerDataModule>() : nullptr;
+  m_Prefs = modules != nullptr ? modules->TryGetData<data::GamePrefsDataModule>() : nullptr;
+  m_Unlocks = modules != nullptr ? modules->TryGetData<data::UnlockDataModule>() : nullptr;
+  m_Guns = modules != nullptr ? modules->TryGetData<data::GunDataModule>() : nullptr;
   m_AllLoaded = false;
+  m_RigFailed = false;
+  IndexGuns();
+  SubscribeConfigRequests();
+  ResetHeroShowcase();
+}
+
+void GunShowcaseComponent::IndexGuns() {
+  if (m_Guns == nullptr || !m_Guns->IsLoaded()) {
+    core::GameLog::Error("GunShowcase: there is no loaded gun data; the showroom shows no gun");
+    return;
+  }
+  for (data::GunLoadout* loadout : m_Guns->GetAllGunLoadouts()) {
+    m_Loadouts[loadout->GetGunId()] = loadout;
+  }
+}
+
+void GunShowcaseComponent::SubscribeConfigRequests() {
+  m_Queue.clear();
+  if (m_Links.events == nullptr || m_Subscribed) {
+    return;
+  }
+  m_Links.events->Subscribe(core::GunAssembleEventArgs::EventId(), {this, kConfigRequestSlot},
+                            [this](const void* sender, const framework::GameEventArgs& e) {
+                              OnConfigRequest(sender, static_cast<const core::GunAssembleEventArgs&>(e));
+                            });
+  m_Subscribed = true;
 }
 
 void GunShowcaseComponent::EnsureMenuShowcase() {
   if (m_AllLoaded) {
     return;
   }
-  LoadShowcaseRig();
-  // Models are built in code, so there are no optional packs to fetch first: the start-up
-  // showcase completes at once, without a detour through the menu's resource update.
-  CompleteMenuShowcase();
+  LoadShowcaseRig([this] { PrepareMenuShowcase(); });
 }
 
-void GunShowcaseComponent::SetMenuPhase(core::ports::IMenuPhase* menuPhase) { m_MenuPhase = menuPhase; }
-
-void GunShowcaseComponent::InvokeResourceUpdateDone() {
-  if (!m_AllLoaded) {
-    CompleteMenuShowcase();
-  }
+void GunShowcaseComponent::PrepareMenuShowcase() {
+  BindDragSpin();
+  ConfigPtr equipped = m_Guns != nullptr && m_Guns->IsLoaded() ? m_Guns->BuildCurrentGunConfig() : nullptr;
+  AddConfigToUpdateList(equipped.get());
+  const std::optional<core::ports::TrialGunOffer> offer = m_TrialGuns->GetOfferedConfig();
+  ConfigPtr offered = offer ? ConfigOf(*offer) : nullptr;
+  AddConfigToUpdateList(offered.get());
+  RequestResourceUpdate(
+      [this, equipped, offered] {
+        RebuildConfig(equipped);
+        ResetConfigLoadState(offered);
+      },
+      nullptr);
 }
 
-void GunShowcaseComponent::CompleteMenuShowcase() {
-  if (m_Guns != nullptr && m_Guns->IsLoaded()) {
-    if (std::shared_ptr<const data::GunConfig> current = m_Guns->BuildCurrentGunConfig()) {
-      ShowAssembledGun(current, core::UIFormId::UIHomeMenuForm);
-    }
-  } else {
-    core::GameLog::Error("GunShowcase: no gun data; the home menu shows no gun");
-  }
-  // Ready even without a gun, so the menu never waits on a showroom that cannot fill.
-  m_AllLoaded = true;
-}
-
-void GunShowcaseComponent::InvokeResourceUpdateFailed() {
-  // Nothing of the showroom waits on a resource update.
-}
-
-void GunShowcaseComponent::HideShowcase() {
-  if (engine::GameObject* rig = m_Rig.Get()) {
-    rig->SetActive(false);
-  }
-}
-
-void GunShowcaseComponent::LoadShowcaseRig() {
-  if (m_Rig) {
+void GunShowcaseComponent::RebuildConfig(const ConfigPtr& config) {
+  if (config == nullptr) {
     return;
   }
-  engine::GameObject& rig = m_Scene.CreateObject("GunShowcaseRig");
-  rig.SetActive(false);
-  // Far below the world, so the showroom never shows in a level's view.
-  rig.GetTransform().SetPosition({0.0f, -5000.0f, 0.0f});
-  m_Rig = rig.GetHandle();
-  engine::GameObject& spare = m_Scene.CreateObject("SpareParent", &rig.GetTransform());
-  spare.SetActive(false);
-  m_SpareParent = spare.GetHandle();
-  m_Slots.clear();
-  float x = 0.0f;
-  for (const core::UIFormId form : kSlotForms) {
-    engine::GameObject& root = m_Scene.CreateObject(ToString(form), &rig.GetTransform());
-    root.GetTransform().SetLocalPosition({x, 0.0f, 0.0f});
-    root.SetActive(false);
-    x += kSlotSpacingMeters;
-    engine::GameObject& pose = m_Scene.CreateObject("CameraPos", &root.GetTransform());
-    pose.GetTransform().SetLocalPosition(kCameraRestOffset);
-    engine::GameObject& cameraObject = m_Scene.CreateObject("Camera", &root.GetTransform());
-    auto& camera = cameraObject.AddComponent<engine::Camera>();
-    // Drawn over the world and under the screen widgets; it sees the showroom's layer only.
-    camera.SetClearMode(engine::CameraClearMode::DepthOnly);
-    camera.SetDepth(1.0f);
-    camera.SetCullingMask(engine::LayerMask{1u} << GunMeshFactory::kPickLayer);
-    ShowcaseSlot slot;
-    slot.Name = ToString(form);
-    slot.UIForm = form;
-    slot.GunParent = root.GetHandle();
-    slot.CurCamera = &camera;
-    slot.CameraPos = pose.GetHandle();
-    // The camera looks along +Z at the gun from behind its stock.
-    slot.PlaceCamera();
-    m_Slots.push_back(slot);
-  }
+  GetOrCreateAssembledGun(config).RequestAssets(
+      [this, config] { ShowAssembledGun(config, core::UIFormId::UIHomeMenuForm); });
+  // The completion arrives later, so the false is always written first.
+  m_LoadedConfigs[config->GetKey()] = false;
 }
 
-const ShowcaseSlot* GunShowcaseComponent::GetSlot(core::UIFormId form) const {
-  for (const ShowcaseSlot& slot : m_Slots) {
-    if (slot.UIForm == form) {
-      return &slot;
-    }
-  }
-  return nullptr;
-}
-
-engine::Transform* GunShowcaseComponent::GetSpareParent() const {
-  engine::GameObject* spare = m_SpareParent.Get();
-  return spare != nullptr ? &spare->GetTransform() : nullptr;
-}
-
-void GunShowcaseComponent::SetShowcaseForm(core::UIFormId form) {
-  engine::GameObject* rig = m_Rig.Get();
-  if (rig == nullptr) {
+void GunShowcaseComponent::ResetConfigLoadState(const ConfigPtr& config) {
+  if (config == nullptr) {
     return;
   }
-  rig->SetActive(true);
-  const ShowcaseSlot* shown = GetSlot(form);
-  if (shown == nullptr) {
-    core::GameLog::Error("GunShowcase: no showcase slot for form {}", static_cast<int>(form));
-  }
-  for (const ShowcaseSlot& slot : m_Slots) {
-    if (engine::GameObject* root = slot.GunParent.Get()) {
-      root->SetActive(&slot == shown);
-    }
-  }
-  if (shown != nullptr) {
-    shown->PlaceCamera();
-  }
-  m_ShownForm = shown != nullptr ? form : core::UIFormId::None;
+  GetOrCreateAssembledGun(config).RequestAssets(nullptr);
+  m_LoadedConfigs[config->GetKey()] = false;
 }
 
-bool GunShowcaseComponent::IsShowcaseVisible() const {
-  const engine::GameObject* rig = m_Rig.Get();
-  return rig != nullptr && rig->IsActiveSelf();
+void GunShowcaseComponent::MarkConfigLoaded(const std::string& key, const Continuation& continuation) {
+  m_LoadedConfigs[key] = true;
+  const bool all = std::all_of(m_LoadedConfigs.begin(), m_LoadedConfigs.end(), [](const auto& e) { return e.second; });
+  if (all) {
+    m_AllLoaded = true;
+    core::GameUtility::InvokeIfSet(continuation);
+  }
 }
 
-GunModelEntity* GunShowcaseComponent::LoadGunModel(std::int32_t gunId) {
-  if (GunModelEntity* existing = GetGunModel(gunId)) {
-    return existing;
-  }
-  if (m_Guns == nullptr || !m_Guns->HasGunLoadout(gunId)) {
-    core::GameLog::Error("GunShowcase: cannot build the model of gun {}: no such gun", gunId);
-    return nullptr;
-  }
-  LoadShowcaseRig();
-  std::vector<core::GunPartKind> kinds = m_Guns->GetPartSlotsOfGun(gunId);
-  GunModelEntity& model = GunMeshFactory::BuildGun(m_Scene, gunId, kinds, GetSpareParent());
-  model.SetParentAndReset(GetSpareParent());
-  m_GunModels[gunId] = &model;
-  return &model;
-}
-
-GunPartEntity* GunShowcaseComponent::LoadPartModel(std::int32_t partId) {
-  const data::GunPartModel* info = m_Guns != nullptr ? m_Guns->FindPartInfo(partId) : nullptr;
-  if (info == nullptr) {
-    core::GameLog::Error("GunShowcase: cannot build part {}: no such part", partId);
-    return nullptr;
-  }
-  LoadShowcaseRig();
-  GunPartEntity* part = GetPartEntity(partId);
-  if (part == nullptr) {
-    part = &GunMeshFactory::BuildPart(m_Scene, partId, info->Kind(), info->Row().InteractionType(), GetSpareParent());
-    m_Parts[partId] = part;
-  } else if (engine::Transform* spare = GetSpareParent()) {
-    // A reload takes a mounted part off its gun until the next assembly.
-    part->MoveUnder(*spare);
-    part->SetVisible(false);
-  }
-  part->InitPart(partId, info->Kind(), info->Row().InteractionType());
-  return part;
-}
-
-GunModelEntity* GunShowcaseComponent::GetGunModel(std::int32_t gunId) const {
-  const auto it = m_GunModels.find(gunId);
-  return it != m_GunModels.end() ? it->second.Get() : nullptr;
-}
-
-GunPartEntity* GunShowcaseComponent::GetPartEntity(std::int32_t partId) const {
-  const auto it = m_Parts.find(partId);
-  return it != m_Parts.end() ? it->second.Get() : nullptr;
-}
-
-void GunShowcaseComponent::UnloadGunModel(std::int32_t gunId) {
-  const auto it = m_GunModels.find(gunId);
-  if (it == m_GunModels.end()) {
-    return;
-  }
-  if (GunModelEntity* model = it->second.Get()) {
-    // Its mounted parts live on as instances of their own; park them before the gun goes.
-    if (engine::Transform* spare = GetSpareParent()) {
-      for (const data::GunPartMount& mount : model->GetMounts()) {
-        if (GunPartEntity* part = model->GetMountedPart(mount.GunPart)) {
-          part->MoveUnder(*spare);
-          part->SetVisible(false);
-        }
-      }
-    }
-    m_Scene.Destroy(model->GetGameObject());
-  }
-  m_GunModels.erase(it);
-}
-
-void GunShowcaseComponent::UnloadPart(std::int32_t partId) {
-  const auto it = m_Parts.find(partId);
-  if (it == m_Parts.end()) {
-    return;
-  }
-  if (GunPartEntity* part = it->second.Get()) {
-    m_Scene.Destroy(part->GetGameObject());
-  }
-  m_Parts.erase(it);
-}
-
-AssembledGunCache& GunShowcaseComponent::GetOrCreateAssembledGun(std::shared_ptr<const data::GunConfig> config) {
+AssembledGunCache& GunShowcaseComponent::GetOrCreateAssembledGun(ConfigPtr config) {
   SNIPER_ASSERT(config != nullptr, "GetOrCreateAssembledGun needs a config");
   auto it = m_Assembled.find(config->GetKey());
   if (it == m_Assembled.end()) {
@@ -259,30 +154,27 @@ AssembledGunCache& GunShowcaseComponent::GetOrCreateAssembledGun(std::shared_ptr
   return *it->second;
 }
 
+AssembledGunCache* GunShowcaseComponent::FindAssembledGun(const std::string& key) {
+  const auto it = m_Assembled.find(key);
+  return it != m_Assembled.end() ? it->second.get() : nullptr;
+}
+
 const AssembledGunCache* GunShowcaseComponent::FindAssembledGun(const std::string& key) const {
   const auto it = m_Assembled.find(key);
   return it != m_Assembled.end() ? it->second.get() : nullptr;
 }
 
-int GunShowcaseComponent::GetGunReferenceCount(std::int32_t gunId) const {
-  return static_cast<int>(std::count_if(m_Assembled.begin(), m_Assembled.end(),
-                                        [gunId](const auto& entry) { return entry.second->GetConfig().GunId == gunId; }));
+data::GunLoadout* GunShowcaseComponent::FindLoadout(std::int32_t gunId) const {
+  const auto it = m_Loadouts.find(gunId);
+  return it != m_Loadouts.end() ? it->second : nullptr;
 }
 
-int GunShowcaseComponent::GetPartReferenceCount(std::int32_t partId) const {
-  int count = 0;
-  for (const auto& [key, cache] : m_Assembled) {
-    const auto& map = cache->GetConfig().GetPartMap();
-    count += static_cast<int>(std::any_of(map.begin(), map.end(), [partId](const auto& e) { return e.second == partId; }));
-  }
-  return count;
-}
-
-std::shared_ptr<const data::GunConfig> GunShowcaseComponent::BuildEquippedConfig(std::int32_t gunId) const {
-  if (m_Guns == nullptr || !m_Guns->HasGunLoadout(gunId)) {
+GunShowcaseComponent::ConfigPtr GunShowcaseComponent::BuildEquippedConfig(std::int32_t gunId) const {
+  const data::GunLoadout* loadout = FindLoadout(gunId);
+  if (loadout == nullptr || m_Guns == nullptr) {
+    core::GameLog::Error("GunShowcase: gun {} has no loadout; no build of it is shown", gunId);
     return nullptr;
   }
-  const data::GunLoadout* loadout = m_Guns->GetGunLoadout(gunId);
   std::vector<std::int32_t> partIds;
   for (const auto& [kind, partId] : loadout->GetPartState().EquippedParts()) {
     partIds.push_back(partId);
@@ -290,29 +182,64 @@ std::shared_ptr<const data::GunConfig> GunShowcaseComponent::BuildEquippedConfig
   return std::make_shared<const data::GunConfig>(gunId, partIds, *m_Guns);
 }
 
-GunModelEntity* GunShowcaseComponent::ShowAssembledGun(const std::shared_ptr<const data::GunConfig>& config,
-                                                       core::UIFormId form) {
-  if (config == nullptr) {
+GunShowcaseComponent::ConfigPtr GunShowcaseComponent::ConfigOf(const core::ports::TrialGunOffer& offer) const {
+  if (m_Guns == nullptr) {
     return nullptr;
   }
-  ShowOnlyGunModel(config->GunId);
-  GunModelEntity* model = GetOrCreateAssembledGun(config).Assemble();
-  if (model == nullptr) {
-    return nullptr;
-  }
-  const ShowcaseSlot* slot = form != core::UIFormId::None ? GetSlot(form) : nullptr;
-  engine::GameObject* parent = slot != nullptr ? slot->GunParent.Get() : nullptr;
-  if (form != core::UIFormId::None && parent == nullptr) {
-    core::GameLog::Error("GunShowcase: no showcase slot for form {}; the gun waits aside", static_cast<int>(form));
-  }
-  model->SetParentAndReset(parent != nullptr ? &parent->GetTransform() : GetSpareParent());
-  model->SetVisible(true);
-  return model;
+  std::vector<std::int32_t> partIds = offer.partIds;
+  return std::make_shared<const data::GunConfig>(offer.gunId, partIds, *m_Guns);
 }
 
-GunModelEntity* GunShowcaseComponent::ShowGunInForm(std::int32_t gunId, core::UIFormId form) {
-  SetShowcaseForm(form);
-  return ShowAssembledGun(BuildEquippedConfig(gunId), form);
+GunShowcaseComponent::ConfigPtr GunShowcaseComponent::TrialInUse() const {
+  const std::optional<core::ports::TrialGunOffer> inUse = m_TrialGuns->GetCurrentUse();
+  return inUse ? ConfigOf(*inUse) : nullptr;
+}
+
+void GunShowcaseComponent::PrepareGunConfig(std::int32_t gunId, ConfigContinuation continuation) {
+  ConfigPtr config = BuildEquippedConfig(gunId);
+  if (config == nullptr) {
+    return;
+  }
+  UpdateConfigResources(config, [config, continuation = std::move(continuation)] {
+    if (continuation) {
+      continuation(config);
+    }
+  });
+}
+
+void GunShowcaseComponent::UpdateConfigResources(const ConfigPtr& config, Continuation continuation) {
+  if (config == nullptr) {
+    return;
+  }
+  AddConfigToUpdateList(config.get());
+  RequestResourceUpdate(
+      [this, config, continuation = std::move(continuation)] {
+        GetOrCreateAssembledGun(config).RequestAssets(continuation);
+      },
+      nullptr);
+}
+
+void GunShowcaseComponent::RefreshConfigModel(const ConfigPtr& config) {
+  if (config != nullptr) {
+    GetOrCreateAssembledGun(config).RequestAssets(nullptr);
+  }
+}
+
+void GunShowcaseComponent::ShowAssembledGun(const ConfigPtr& config, core::UIFormId form) {
+  if (config == nullptr) {
+    return;
+  }
+  ShowOnlyGunModel(config->GunId);
+  GetOrCreateAssembledGun(config).Assemble([this, form](GunModelEntity& model) {
+    GunShowcaseCameraEntity* rig = m_Rig.Get();
+    if (rig == nullptr) {
+      // Without a rig there is no slot to show it in.
+      model.SetVisible(false);
+      return;
+    }
+    model.SetParentAndReset(form == core::UIFormId::None ? rig->SpareParent() : rig->GetGunParent(form));
+    model.SetVisible(true);
+  });
 }
 
 void GunShowcaseComponent::ShowOnlyGunModel(std::int32_t gunId) {
@@ -323,133 +250,129 @@ void GunShowcaseComponent::ShowOnlyGunModel(std::int32_t gunId) {
   }
 }
 
-void GunShowcaseComponent::ReleaseUnusedAssets(const data::GunConfig* trialInUse) {
-  std::vector<std::int32_t> keptGuns;
-  const auto keep = [&keptGuns](std::int32_t gunId) {
-    if (gunId >= 0 && std::find(keptGuns.begin(), keptGuns.end(), gunId) == keptGuns.end()) {
-      keptGuns.push_back(gunId);
-    }
-  };
-  if (trialInUse != nullptr) {
-    keep(trialInUse->GunId);
+void GunShowcaseComponent::RequestSinglePart(std::int32_t partId, Continuation continuation) {
+  auto* request = core::GunAssembleEventArgs::Create(true, nullptr, false, std::nullopt, partId, std::move(continuation));
+  if (m_Links.events != nullptr) {
+    m_Links.events->Fire(this, request);
+  } else {
+    framework::ReferencePool::Release(request);
   }
-  if (m_Guns != nullptr) {
-    if (const data::GunTuningState* refit = m_Guns->GetCurrentPartState()) {
-      keep(refit->GunId());
-    }
-    keep(m_Guns->GetCurrentGunId());
-  }
+}
 
-  std::vector<std::int32_t> partsToDrop;
-  for (const auto& [partId, part] : m_Parts) {
-    partsToDrop.push_back(partId);
+void GunShowcaseComponent::TrackPendingRequest(const core::GunAssembleEventArgs& request) {
+  if (m_AllLoaded) {
+    m_PendingKeys.clear();
   }
-  const auto spare = [&partsToDrop](std::int32_t partId) {
-    partsToDrop.erase(std::remove(partsToDrop.begin(), partsToDrop.end(), partId), partsToDrop.end());
-  };
-  std::vector<std::string> retainedKeys;
-  if (trialInUse != nullptr) {
-    std::vector<std::int32_t> ids;
-    for (const auto& [kind, partId] : trialInUse->GetPartMap()) {
-      ids.push_back(partId);
-      spare(partId);
-    }
-    std::sort(ids.begin(), ids.end());
-    retainedKeys.push_back(data::GunConfig::MakeKey(trialInUse->GunId, ids));
+  const std::string key = request.GetKey();
+  if (std::find(m_PendingKeys.begin(), m_PendingKeys.end(), key) == m_PendingKeys.end()) {
+    m_PendingKeys.push_back(key);
   }
-  for (const std::int32_t gunId : keptGuns) {
-    if (m_Guns == nullptr || !m_Guns->HasGunLoadout(gunId)) {
-      continue;
-    }
-    if (std::shared_ptr<const data::GunConfig> equipped = BuildEquippedConfig(gunId)) {
-      for (const std::int32_t partId : equipped->PartIds) {
-        spare(partId);
-      }
-      retainedKeys.push_back(equipped->GetKey());
-    }
-  }
+}
 
-  std::erase_if(m_Assembled, [&retainedKeys](const auto& entry) {
-    return std::find(retainedKeys.begin(), retainedKeys.end(), entry.first) == retainedKeys.end();
-  });
-  for (const std::int32_t partId : partsToDrop) {
-    UnloadPart(partId);
-  }
-  std::vector<std::int32_t> gunsToDrop;
-  for (const auto& [gunId, handle] : m_GunModels) {
-    if (std::find(keptGuns.begin(), keptGuns.end(), gunId) != keptGuns.end()) {
-      if (GunModelEntity* model = handle.Get()) {
-        model->SetVisible(false);
-      }
+// The event's fields as this protocol reads them: GetById is "single part", GetGunId the part
+// id and GetReady "done".
+void GunShowcaseComponent::OnConfigRequest(const void*, const core::GunAssembleEventArgs& request) {
+  if (!request.GetReady()) {
+    if (!request.GetById()) {
+      QueueConfigRequest(request);
     } else {
-      gunsToDrop.push_back(gunId);
+      TrackPendingRequest(request);
+      UpdatePartResources(request.GetGunId(), request.GetOnDone());
     }
-  }
-  for (const std::int32_t gunId : gunsToDrop) {
-    UnloadGunModel(gunId);
-  }
-}
-
-RefitCameraMove GunShowcaseComponent::PlanRefitCameraMove(float distanceMeters) {
-  RefitCameraMove move;
-  move.durationSeconds = std::clamp(distanceMeters * 0.5f, 0.5f, 1.0f);
-  move.ease = move.durationSeconds <= 0.5f ? RefitCameraEase::OutQuad : RefitCameraEase::OutExpo;
-  return move;
-}
-
-void GunShowcaseComponent::ResetRefitView() {
-  const ShowcaseSlot* slot = GetSlot(core::UIFormId::UIWeaponTuningForm);
-  if (!m_Rig || slot == nullptr) {
     return;
   }
-  slot->PlaceCamera();
+  const auto pending = std::find(m_PendingKeys.begin(), m_PendingKeys.end(), request.GetKey());
+  if (pending == m_PendingKeys.end()) {
+    // Superseded by a newer request.
+    return;
+  }
+  m_PendingKeys.erase(pending);
+  if (!request.GetById() && !m_AllLoaded && request.GetConfig() != nullptr) {
+    MarkConfigLoaded(request.GetConfig()->GetKeyText(), nullptr);
+  }
+  core::GameUtility::InvokeIfSet(request.GetOnDone());
 }
 
-RefitCameraMove GunShowcaseComponent::MoveRefitCameraTo(const engine::Transform& target) {
-  const ShowcaseSlot* slot = GetSlot(core::UIFormId::UIWeaponTuningForm);
-  engine::Camera* camera = slot != nullptr ? slot->CurCamera.Get() : nullptr;
-  if (!m_Rig || camera == nullptr) {
-    return {};
-  }
-  engine::Transform& t = camera->GetTransform();
-  const RefitCameraMove move = PlanRefitCameraMove(glm::distance(t.GetPosition(), target.GetPosition()));
-  t.SetPositionAndRotation(target.GetPosition(), target.GetRotation());
-  return move;
+void GunShowcaseComponent::QueueConfigRequest(const core::GunAssembleEventArgs& request) {
+  m_Readiness.clear();
+  auto config = std::dynamic_pointer_cast<const data::GunConfig>(request.GetConfig());
+  AddConfigToUpdateList(config.get());
+  m_Queue.push_back(QueuedRequest{config, request.GetMissingResources(), request.GetGunId(), request.GetOnDone()});
+  const QueuedRequest copy = m_Queue.back();
+  RequestResourceUpdate([this, copy] { LoadMissingAssets(copy); }, nullptr);
 }
 
-std::vector<GunPartEntity*> GunShowcaseComponent::PickPartsUnderPointer(const glm::vec2& viewportPoint) const {
-  std::vector<GunPartEntity*> parts;
-  const ShowcaseSlot* slot = GetSlot(core::UIFormId::UIWeaponTuningForm);
-  const engine::Camera* camera = slot != nullptr ? slot->CurCamera.Get() : nullptr;
-  if (!m_Rig || camera == nullptr) {
-    return parts;
+void GunShowcaseComponent::LoadMissingAssets(const QueuedRequest& request) {
+  if (!request.missing) {
+    return;
   }
-  const engine::Ray ray = camera->ViewportPointToRay({viewportPoint.x, viewportPoint.y, 0.0f});
-  const std::vector<engine::RaycastHit> hits =
-      m_Scene.GetPhysics().RaycastAll(ray, kPickDistanceMeters, engine::LayerMask{1u} << GunMeshFactory::kPickLayer,
-                                      engine::QueryTriggers::Collide);
-  for (const engine::RaycastHit& hit : hits) {
-    for (engine::Transform* t = hit.GetTransform(); t != nullptr; t = t->GetParent()) {
-      if (auto* part = t->GetGameObject().GetComponent<GunPartEntity>()) {
-        parts.push_back(part);
-        break;
-      }
+  for (const auto& [assetId, kind] : *request.missing) {
+    m_Readiness[assetId] = false;
+  }
+  for (const auto& [assetId, kind] : *request.missing) {
+    const std::int32_t id = assetId;
+    if (kind == core::ItemKind::Gun) {
+      LoadGunModel(id, [this, id] { OnPartReady(id); });
+    } else if (kind == core::ItemKind::Component) {
+      LoadPartModel(id, [this, id] { OnPartReady(id); });
     }
   }
-  return parts;
 }
 
-GunPartEntity* GunShowcaseComponent::PickPartUnderPointer(const glm::vec2& viewportPoint) const {
-  const std::vector<GunPartEntity*> parts = PickPartsUnderPointer(viewportPoint);
-  if (parts.empty()) {
-    return nullptr;
+void GunShowcaseComponent::OnPartReady(std::int32_t assetId) {
+  m_Readiness[assetId] = true;
+  if (std::any_of(m_Readiness.begin(), m_Readiness.end(), [](const auto& e) { return !e.second; })) {
+    return;
   }
-  for (GunPartEntity* part : parts) {
-    if (part->GetInteractionType() != GunPartEntity::kOpenFireInteraction) {
-      return part;
+  std::vector<QueuedRequest> queue;
+  queue.swap(m_Queue);
+  for (QueuedRequest& queued : queue) {
+    auto* done = core::GunAssembleEventArgs::Create(false, queued.config, true, std::move(queued.missing),
+                                                    queued.partId, std::move(queued.onDone));
+    if (m_Links.events != nullptr) {
+      m_Links.events->Fire(this, done);
+    } else {
+      framework::ReferencePool::Release(done);
     }
   }
-  return parts.front();
+}
+
+void GunShowcaseComponent::UpdatePartResources(std::int32_t partId, Continuation continuation) {
+  AddPartToUpdateList(partId);
+  RequestResourceUpdate(
+      [this, partId, continuation = std::move(continuation)] { LoadSinglePart(partId, continuation); }, nullptr);
+}
+
+void GunShowcaseComponent::LoadSinglePart(std::int32_t partId, Continuation continuation) {
+  LoadPartModel(partId, [this, partId, continuation = std::move(continuation)] {
+    auto* done = core::GunAssembleEventArgs::Create(true, nullptr, true, std::nullopt, partId, continuation);
+    if (m_Links.events != nullptr) {
+      m_Links.events->Fire(this, done);
+    } else {
+      framework::ReferencePool::Release(done);
+    }
+  });
+}
+
+void GunShowcaseComponent::RequestResourceUpdate(Continuation success, Continuation failure) {
+  if (m_MenuPhase == nullptr) {
+    // Outside the menu nothing can fetch packs; the request is dropped.
+    return;
+  }
+  m_UpdateDone = std::move(success);
+  m_UpdateFailed = std::move(failure);
+  m_MenuPhase->RequestGunResources();
+}
+
+void GunShowcaseComponent::InvokeResourceUpdateDone() {
+  // A copy: the continuation may store the next pair.
+  const Continuation done = m_UpdateDone;
+  core::GameUtility::InvokeIfSet(done);
+}
+
+void GunShowcaseComponent::InvokeResourceUpdateFailed() {
+  const Continuation failed = m_UpdateFailed;
+  core::GameUtility::InvokeIfSet(failed);
 }
 
 }  // namespace sniper::guns

@@ -36,6 +36,7 @@
 #include "level/ILevelCamera.h"
 #include "level/LevelEntities.h"
 #include "level/camera/KillCamSequence.h"
+#include "level/player/PlayerEntity.h"
 #include "level/path/SplinePathExtensions.h"
 #include "targets/TargetableEntity.h"
 
@@ -409,6 +410,14 @@ void LevelController::SetupKillCam() {
 KillCamSequence* LevelController::GetKillCam() const {
   engine::GameObject* object = m_KillCam.Get();
   return object != nullptr ? object->GetComponent<KillCamSequence>() : nullptr;
+}
+
+BattleGunModel* LevelController::PlayerBattleGun() const {
+  const framework::EntityManager* entities = core::GameManager::Entity();
+  const framework::Entity* player =
+      entities != nullptr && m_PlayerEntityId ? entities->GetEntity(*m_PlayerEntityId) : nullptr;
+  const auto* logic = player != nullptr ? dynamic_cast<const PlayerEntity*>(&player->GetLogic()) : nullptr;
+  return logic != nullptr ? logic->GetBattleGun() : nullptr;
 }
 
 void LevelController::StartAmbience() {

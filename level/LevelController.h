@@ -51,6 +51,8 @@ class TargetableEntity;
 
 namespace sniper::level {
 
+class BattleGunModel;
+
 class ILevelCamera;
 class IShotCamera;
 class KillCamSequence;
@@ -107,6 +109,8 @@ class LevelController final : public framework::IReference {
   void OnKillCamLoaded(const std::string& text);
   void SetupKillCam();
   KillCamSequence* GetKillCam() const;
+  // The player's gun in this level, once the player has built it.
+  BattleGunModel* PlayerBattleGun() const;
 
   void StartAmbience();
   void StartKillStreakMusic();

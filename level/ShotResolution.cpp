@@ -28,6 +28,8 @@
 #include "level/SniperCameraLink.h"
 #include "level/bullets/PlayerBulletEntity.h"
 #include "level/camera/KillCamSequence.h"
+#include "level/player/BattleGunModel.h"
+#include "level/player/PlayerEntity.h"
 #include "level/camera/SniperCameraController.h"
 #include "core/entity/MarkerShowData.h"
 #include "core/entity/PathTargetShowData.h"
@@ -391,8 +393,10 @@ void LevelController::RunKillCamToFirstHit(const std::shared_ptr<ShotRecord>& sh
   if (m_TargetModule != nullptr) {
     m_TargetModule->ResetTargets();
   }
-  // The battle gun model turns to the point once it exists (it comes with the player).
   const glm::vec3 point = shot->victims.empty() ? glm::vec3(0.0f) : shot->victims.front().hit.point;
+  if (BattleGunModel* gun = PlayerBattleGun()) {
+    gun->LookAt(point);
+  }
   RunKillCam(point, shot);
 }
 
@@ -427,9 +431,13 @@ void LevelController::StartKillCam(const glm::vec3& point, const std::shared_ptr
     FireEvent(this, core::KillCamStateEventArgs::Create(false));
     return;
   }
-  // The bullet leaves from the shooter's eye, where the scope camera sits.
+  // The bullet leaves the player's gun at its muzzle; without a gun, the shooter's eye, where the
+  // scope camera sits.
   glm::vec3 muzzle = killCam->GetTransform().GetPosition();
-  if (m_Camera != nullptr) {
+  const BattleGunModel* gun = PlayerBattleGun();
+  if (const engine::Transform* fire = gun != nullptr ? gun->GetFireBulletPoint() : nullptr) {
+    muzzle = fire->GetPosition();
+  } else if (m_Camera != nullptr) {
     if (engine::GameObject* scope = m_Camera->GetScopeCameraNode().Get()) {
       muzzle = scope->GetTransform().GetPosition();
     }

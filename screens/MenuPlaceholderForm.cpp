@@ -5,6 +5,14 @@
 #include <vector>
 
 #include "core/GameManager.h"
+#include "core/events/MenuEvents.h"
+#include "data/modules/DataComponent.h"
+#include "data/modules/GunDataModule.h"
+#include "data/modules/UnlockDataModule.h"
+#include "data/progress/GamePrefsDataModule.h"
+#include "data/progress/PlayerDataCenter.h"
+#include "framework/event/EventBus.h"
+#include "guns/GunShowcaseComponent.h"
 #include "core/ports/IMenuNavigator.h"
 #include "core/startup/StartupScreenComponent.h"
 #include "core/ports/IMenuPhase.h"
@@ -103,10 +111,56 @@ void MenuPlaceholderForm::OnOpen(const framework::UserData& userData) {
       core::UIHelper::OpenForm(core::GameManager::UI(), UIFormId::UITipForm);
     }
   }
+  if (m_FormId == UIFormId::UIHomeMenuForm) {
+    if (guns::GunShowcaseComponent* showcase = core::GameManager::GunShowcase(); showcase != nullptr && showcase->GetGunData() != nullptr) {
+      showcase->RefreshSceneLight();
+      showcase->ShowMainMenuGun(showcase->GetGunData()->GetCurrentGunId());
+    }
+    SubscribeGunSelection();
+  }
+}
+
+void MenuPlaceholderForm::SubscribeGunSelection() {
+  framework::EventBus* bus = core::GameManager::Event();
+  if (bus == nullptr || m_SubscribedGuns) {
+    return;
+  }
+  bus->Subscribe(core::ItemUnlockedEventArgs::EventId(), {this, 1}, [this](const void*, const framework::GameEventArgs& e) {
+    const auto& selected = static_cast<const core::ItemUnlockedEventArgs&>(e);
+    if (selected.GetKind() == core::ItemKind::Gun) {
+      SelectGun(selected.GetItemId());
+    }
+  });
+  m_SubscribedGuns = true;
+}
+
+void MenuPlaceholderForm::UnsubscribeGunSelection() {
+  framework::EventBus* bus = core::GameManager::Event();
+  if (bus != nullptr && m_SubscribedGuns) {
+    bus->Unsubscribe(core::ItemUnlockedEventArgs::EventId(), {this, 1});
+  }
+  m_SubscribedGuns = false;
+}
+
+void MenuPlaceholderForm::SelectGun(std::int32_t gunId) {
+  guns::GunShowcaseComponent* showcase = core::GameManager::GunShowcase();
+  const data::DataComponent* modules = core::GameManager::DataModules();
+  const auto* unlocks = modules != nullptr ? modules->TryGetData<data::UnlockDataModule>() : nullptr;
+  auto* prefs = modules != nullptr ? modules->TryGetData<data::GamePrefsDataModule>() : nullptr;
+  if (showcase == nullptr || unlocks == nullptr || prefs == nullptr || prefs->Store() == nullptr) {
+    return;
+  }
+  if (!unlocks->CheckGunUnlocked(gunId)) {
+    core::GameLog::Error("MenuPlaceholderForm: gun {} is not owned; it is not equipped", gunId);
+    return;
+  }
+  prefs->Store()->SetCurrentGun(gunId);
+  showcase->ShowMainMenuGun(gunId);
 }
 
 void MenuPlaceholderForm::OnClose(bool isShutdown, const framework::UserData& userData) {
   core::ScreenFormBase::OnClose(isShutdown, userData);
+  UnsubscribeGunSelection();
   // At shut-down the phases may be gone already.
   if (!isShutdown && m_MenuPhase != nullptr) {
     m_MenuPhase->GetNavigator().ForgetForm(m_FormId);

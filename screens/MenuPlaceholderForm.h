@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,6 +23,10 @@ namespace sniper::screens {
 // Everything goes through the menu phase that the navigator passes as user data (alone, or in
 // the argument array); opened without one, the buttons only log. On close the screen tells
 // the navigator to forget it.
+//
+// The home menu's stand-in also shows the current gun in the showroom's home slot, as the home
+// menu does, and answers a gun selection (ItemUnlockedEventArgs of kind Gun): an owned gun becomes
+// the current gun and is shown.
 class MenuPlaceholderForm : public core::ScreenFormBase {
  public:
   static constexpr std::string_view kStartButton = "StartButton";
@@ -48,15 +53,20 @@ class MenuPlaceholderForm : public core::ScreenFormBase {
   void PressBack();
   void PressCoinShop();
   void PressOpen(core::UIFormId formId);
+  // As a gun cell of the home menu: an owned gun is equipped and shown; another is ignored.
+  void SelectGun(std::int32_t gunId);
 
   static std::string LogicTypeOf(core::UIFormId formId);
 
  private:
   bool HasMenu(const char* button) const;
+  void SubscribeGunSelection();
+  void UnsubscribeGunSelection();
 
   core::UIFormId m_FormId;
   core::ports::IMenuPhase* m_MenuPhase = nullptr;
   int m_BoundButtons = 0;
+  bool m_SubscribedGuns = false;
 };
 
 // The menu screens that have a placeholder.

@@ -23,6 +23,8 @@ struct RewardScreenServices {
   // Installed by the composition root; the pointers must outlive every open screen.
   static void Install(const RewardScreenServices& services);
   static void Reset() { Install({}); }
+  // What is installed now (null entries where the stand-ins answer).
+  static const RewardScreenServices& Installed();
 
   static core::ports::IRewardedVideoService& Ads();
   static core::ports::IInterstitialScheduler& Interstitials();

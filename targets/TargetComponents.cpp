@@ -8,6 +8,7 @@
 #include "engine/scenefile/FieldReader.h"
 #include "targets/BodyColliderScript.h"
 #include "targets/TargetBodyPart.h"
+#include "targets/effects/TargetMuzzleFlashSet.h"
 
 namespace sniper::targets {
 
@@ -26,6 +27,13 @@ void ReadBodyFields(BodyColliderScript& script, engine::FieldReader& fields) {
 }  // namespace
 
 void RegisterTargetComponents(engine::ComponentRegistry& registry) {
+  if (registry.Find("TargetMuzzleFlashSet") == nullptr) {
+    registry.Register<TargetMuzzleFlashSet>("TargetMuzzleFlashSet", [](TargetMuzzleFlashSet& flash, engine::FieldReader& f) {
+      flash.m_FlashTime = f.GetFloat("m_FlashTime", flash.m_FlashTime);
+      flash.m_FlashObject = f.GetObject("m_FlashObject");
+      flash.m_UseUnscaledTime = f.GetBool("m_UseUnscaledTime", flash.m_UseUnscaledTime);
+    });
+  }
   if (registry.Find("BodyColliderScript") == nullptr) {
     registry.Register<BodyColliderScript>("BodyColliderScript", [](BodyColliderScript& script, engine::FieldReader& f) {
       ReadBodyFields(script, f);

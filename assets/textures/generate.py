@@ -132,7 +132,7 @@ def polygon(points):
     return inside
 
 
-def icon(name, shapes, size=64, edge=0.035):
+def icon(name, shapes, size=64, edge=0.035, folder="targets/"):
     def colour_at(u, v):
         out = (0, 0, 0, 0)
         for inside, colour in shapes:
@@ -156,7 +156,7 @@ def icon(name, shapes, size=64, edge=0.035):
             return (0, 0, 0, 0)
         scale = 255.0 / (acc[3] / 4.0) / 4.0
         return (acc[0] * scale, acc[1] * scale, acc[2] * scale, alpha)
-    write_png("targets/" + name, size, size, pixel)
+    write_png(folder + name, size, size, pixel)
 
 
 SKIN = (226, 184, 140, 255)
@@ -247,3 +247,51 @@ icon("MarkerHuman", [(polygon([(0.2, 0.18), (0.8, 0.18), (0.5, 0.86)]), (214, 48
                      (circle(0.5, 0.36, 0.1), (245, 245, 245, 255))])
 icon("MarkerBomb", [(polygon([(0.5, 0.12), (0.9, 0.84), (0.1, 0.84)]), (236, 196, 32, 255)),
                     (box(0.46, 0.34, 0.54, 0.62, 0.02), (30, 30, 34, 255)), (circle(0.5, 0.72, 0.05), (30, 30, 34, 255))])
+
+
+# The showroom: flat backdrops behind the shown gun (a soft light in the middle fading to the
+# edges), and the characters' skins (camouflage) and shop icons.
+def backdrop(centre, edge, width=256, height=144):
+    def pixel(x, y):
+        dx = (x / (width - 1) - 0.5) * 1.6
+        dy = (y / (height - 1) - 0.42) * 2.0
+        return mix(centre, edge, min(1.0, math.sqrt(dx * dx + dy * dy)))
+    return pixel
+
+
+write_png("showroom/bg_home", 256, 144, backdrop((64, 74, 70, 255), (14, 17, 20, 255)))
+write_png("showroom/bg_result", 256, 144, backdrop((70, 62, 48, 255), (16, 14, 12, 255)))
+write_png("showroom/bg_unlock", 256, 144, backdrop((88, 72, 36, 255), (18, 14, 10, 255)))
+write_png("showroom/bg_shop", 256, 144, backdrop((52, 62, 80, 255), (12, 14, 20, 255)))
+
+
+def camo(base, spots, size=64):
+    # Blobs of a few colours over the base, repeating with the texture.
+    blobs = [(0.18, 0.22, 0.16, 0), (0.62, 0.12, 0.2, 1), (0.4, 0.55, 0.18, 2), (0.85, 0.6, 0.14, 0),
+             (0.12, 0.8, 0.19, 1), (0.7, 0.88, 0.15, 2), (0.5, 0.32, 0.1, 1), (0.28, 0.95, 0.12, 0)]
+
+    def pixel(x, y):
+        u, v = x / size, y / size
+        colour = base
+        for bx, by, r, k in blobs:
+            du = min(abs(u - bx), 1 - abs(u - bx))
+            dv = min(abs(v - by), 1 - abs(v - by))
+            if du * du + dv * dv * 1.8 < r * r:
+                colour = spots[k % len(spots)]
+        return colour
+    return pixel
+
+
+write_png("heroes/hunter_skin", 64, 64, camo((86, 96, 58, 255), [(56, 66, 36, 255), (110, 90, 58, 255), (40, 44, 30, 255)]))
+write_png("heroes/ghost_skin", 64, 64, camo((92, 96, 102, 255), [(58, 62, 68, 255), (130, 134, 138, 255), (34, 36, 40, 255)]))
+write_png("heroes/viper_skin", 64, 64, camo((176, 150, 106, 255), [(140, 112, 74, 255), (204, 184, 140, 255), (110, 84, 56, 255)]))
+
+
+def hero_icon(name, suit, face, hat):
+    icon(name, [(box(0.28, 0.46, 0.72, 0.94, 0.08), suit), (circle(0.5, 0.3, 0.15), face),
+                (box(0.32, 0.12, 0.68, 0.2, 0.03), hat)], folder="heroes/")
+
+
+hero_icon("hunter_icon", (86, 96, 58, 255), (219, 168, 133, 255), (61, 71, 41, 255))
+hero_icon("ghost_icon", (92, 96, 102, 255), (199, 153, 122, 255), (31, 31, 33, 255))
+hero_icon("viper_icon", (176, 150, 106, 255), (153, 110, 82, 255), (158, 128, 82, 255))

@@ -3,7 +3,7 @@
 #include "core/entity/EntityShowData.h"
 #include "engine/scene/Handle.h"
 
-namespace sniper::targets {
+namespace sniper::level {
 class BattleGunModel;
 }
 
@@ -16,13 +16,13 @@ class BattleGunShowData final : public EntityShowData {
   static BattleGunShowData* Create(const glm::vec3& position, const glm::quat& rotation);
 
   // A checked handle: reads as none once the gun's component is gone.
-  engine::ComponentHandle<targets::BattleGunModel>& BattleGun() { return m_BattleGun; }
-  const engine::ComponentHandle<targets::BattleGunModel>& BattleGun() const { return m_BattleGun; }
+  engine::ComponentHandle<level::BattleGunModel>& BattleGun() { return m_BattleGun; }
+  const engine::ComponentHandle<level::BattleGunModel>& BattleGun() const { return m_BattleGun; }
 
   void Clear() override;
 
  private:
-  engine::ComponentHandle<targets::BattleGunModel> m_BattleGun;
+  engine::ComponentHandle<level::BattleGunModel> m_BattleGun;
 };
 
 }  // namespace sniper::core

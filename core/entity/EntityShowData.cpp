@@ -154,7 +154,7 @@ BattleGunShowData* BattleGunShowData::Create(const glm::vec3& position, const gl
 void BattleGunShowData::Clear() {
   EntityShowData::Clear();
   // A reused record must not hand out the gun of the previous player entity.
-  m_BattleGun = engine::ComponentHandle<targets::BattleGunModel>();
+  m_BattleGun = engine::ComponentHandle<level::BattleGunModel>();
 }
 
 }  // namespace sniper::core

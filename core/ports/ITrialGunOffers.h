@@ -26,6 +26,12 @@ class ITrialGunOffers {
   virtual void ApplyTryGunParts(const TrialGunOffer& offer) = 0;
   // One more offer shown in the current pacing period.
   virtual void CountOffer() = 0;
+  // The trial gun the player is using in this level, else none.
+  virtual std::optional<TrialGunOffer> GetCurrentUse() const = 0;
+  // An unlock may make the offer pointless: a new one is picked when an offer stands.
+  virtual void RepickIfOffered() = 0;
+  // The showroom asks for the standing offer's model, so it shows without waiting.
+  virtual void RefreshOfferModel() = 0;
 };
 
 // Until the trial-gun data exists: no offer unless one is set; a counted offer is used up (one
@@ -40,14 +46,24 @@ class TrialGunOffersStandIn final : public ITrialGunOffers {
     m_Offer.reset();
   }
 
+  std::optional<TrialGunOffer> GetCurrentUse() const override { return m_CurrentUse; }
+  void RepickIfOffered() override { ++m_RepickCount; }
+  void RefreshOfferModel() override { ++m_RefreshCount; }
+
   void SetOffer(std::optional<TrialGunOffer> offer) { m_Offer = std::move(offer); }
+  void SetCurrentUse(std::optional<TrialGunOffer> inUse) { m_CurrentUse = std::move(inUse); }
+  int GetRepickCount() const { return m_RepickCount; }
+  int GetRefreshCount() const { return m_RefreshCount; }
   int GetClearCount() const { return m_ClearCount; }
   int GetOfferCount() const { return m_OfferCount; }
   const std::vector<TrialGunOffer>& GetApplied() const { return m_Applied; }
 
  private:
   std::optional<TrialGunOffer> m_Offer;
+  std::optional<TrialGunOffer> m_CurrentUse;
   std::vector<TrialGunOffer> m_Applied;
+  int m_RepickCount = 0;
+  int m_RefreshCount = 0;
   int m_ClearCount = 0;
   int m_OfferCount = 0;
 };

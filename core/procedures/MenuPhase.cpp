@@ -120,7 +120,9 @@ void MenuPhase::OnUpdate(framework::ProcedureManager& owner, float, float) {
     }
     m_AutoStartNextLevel = false;
   }
-  if (m_QueuedLevelId && Navigator().IsMainMenuOpened()) {
+  // As the player would: from the home menu once it is open (the showroom may still be loading
+  // when the menu asks for it).
+  if (m_QueuedLevelId && Navigator().IsMainMenuOpened() && IsHomeMenuOpen()) {
     const std::int32_t levelId = *m_QueuedLevelId;
     m_QueuedLevelId.reset();
     StartQueuedLevel(levelId);

@@ -37,7 +37,7 @@ std::vector<std::string> Layers::DefaultLayerNames() {
   std::vector<std::string> names(kCount);
   const char* defaults[] = {"Default", "Terrain", "Building", "Prop", "Water", "UI", "Player", "Target",
                             "TargetPart", "Vehicle", "RagdollActive", "RagdollInactive", "Obstacle",
-                            "ShadowReceiver", "Effect", "Bullet"};
+                            "ShadowReceiver", "Effect", "Bullet", "Showroom", "GunPart"};
   for (std::size_t i = 0; i < std::size(defaults); ++i) {
     names[i] = defaults[i];
   }

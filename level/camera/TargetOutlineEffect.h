@@ -9,6 +9,7 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Component.h"
+#include "guns/ports/IPartOutline.h"
 
 namespace sniper::level {
 
@@ -45,7 +46,7 @@ struct BakedNormals {
 // the vertices that share a position (in UV channel 3, which the fill shader pushes the outline
 // along) and feeds the materials colour, colour-enable, width and depth tests. Setters mark the
 // settings; they reach the materials in the next frame step or at ApplyNow.
-class TargetOutlineEffect : public engine::Component {
+class TargetOutlineEffect : public engine::Component, public guns::ports::IPartOutline {
  public:
   enum class OutlineMode : std::uint8_t {
     OutlineAll = 0,
@@ -83,6 +84,11 @@ class TargetOutlineEffect : public engine::Component {
   void MarkForUpdate() { m_NeedsUpdate = true; }
 
   void ApplyNow() { ApplyMaterialSettings(); }
+
+  // As a gun part's outline: the flag, the glow strength (the colour-enable value) and a refresh.
+  void SetOutlineFlag(bool on) override { SetOutlineOn(on); }
+  void SetOutlineStrength(float strength) override { SetColorEnable(strength); }
+  void RefreshOutline() override { ApplyNow(); }
   const std::shared_ptr<engine::Material>& GetMaskInstance() const { return m_MaskInstance; }
   const std::shared_ptr<engine::Material>& GetFillInstance() const { return m_FillInstance; }
 

@@ -9,6 +9,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "guns/ports/IShowcaseLighting.h"
 
 namespace sniper::engine {
 class ComponentRegistry;
@@ -19,12 +20,14 @@ class Texture;
 namespace sniper::level {
 
 // A level scene's lighting as it was when the scene was lit. It sits on the layout store's object
-// and is applied when the level is entered, before the level controller exists.
-class LevelLightingProfile final : public engine::Component {
+// and is applied when the level is entered, before the level controller exists. The showroom rig
+// carries one too, applied when a menu screen shows it.
+class LevelLightingProfile final : public engine::Component, public guns::ports::IShowcaseLighting {
  public:
   static constexpr const char* kTypeName = "LevelLightingProfile";
 
   void Apply() const;
+  void ApplyLighting() override { Apply(); }
 
   bool m_FogOn = false;
   float m_FogNear = 0.0f;

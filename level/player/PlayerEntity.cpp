@@ -5,12 +5,19 @@
 #include "data/level/LevelDataModule.h"
 #include "data/level/LevelSessionData.h"
 #include "data/modules/DataComponent.h"
+#include "data/modules/GunDataModule.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorHooks.h"
 #include "engine/math/MathUtil.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/Layers.h"
+#include "guns/AssembledGunCache.h"
+#include "guns/GunModelEntity.h"
+#include "guns/GunShowcaseComponent.h"
+#include "level/player/BattleGunModel.h"
 #include "level/player/LeftHandIKDriver.h"
 #include "level/player/PlayerStates.h"
 
@@ -43,6 +50,8 @@ void PlayerEntity::OnInit(const std::any& userData) {
   m_BodyAnimator = animators.empty() ? nullptr : animators.front();
   m_NavAgent = object->GetComponent<engine::NavMeshAgent>();
   m_LeftHandIK = object->GetComponent<LeftHandIKDriver>();
+  engine::Transform* mount = object->GetTransform().Find(kGunPointName);
+  m_GunMount = mount != nullptr ? mount->GetGameObject().GetHandle() : engine::ObjectHandle();
   if (engine::Animator* animator = m_BodyAnimator.Get();
       animator != nullptr && animator->GetGameObject().GetComponent<PlayerRootMotionLink>() == nullptr) {
     animator->GetGameObject().AddComponent<PlayerRootMotionLink>();
@@ -56,6 +65,7 @@ void PlayerEntity::OnShow(const std::any& userData) {
   ReadShootingPoint();
   ReadPoses();
   CreateStateMachine();
+  BuildBattleGun();
 }
 
 void PlayerEntity::OnHide(bool isShutdown, const std::any& userData) {
@@ -65,6 +75,7 @@ void PlayerEntity::OnHide(bool isShutdown, const std::any& userData) {
   }
   DestroyStateMachine();
   ReleaseAgentOnHide();
+  ReleaseBattleGun();
 }
 
 void PlayerEntity::OnUpdate(float elapseSeconds, float realElapseSeconds) {
@@ -139,6 +150,85 @@ void PlayerEntity::ReadPoses() {
   m_Carrier = area->m_PlayerPointData.m_CarrierType;
   m_CurrentSpot = area->m_PlayerPointData.m_PlayerHidePointTransform;
   m_AtStartArea = area->m_AreaId == 0;
+}
+
+engine::Transform* PlayerEntity::GetGunMount() const {
+  engine::GameObject* mount = m_GunMount.Get();
+  return mount != nullptr ? &mount->GetTransform() : GetTransform();
+}
+
+BattleGunModel* PlayerEntity::GetBattleGun() const { return m_BattleGun.Get(); }
+
+void PlayerEntity::BuildBattleGun() {
+  guns::GunShowcaseComponent* showcase = core::GameManager::GunShowcase();
+  const data::DataComponent* modules = core::GameManager::DataModules();
+  const data::GunDataModule* gunData = modules != nullptr ? modules->TryGetData<data::GunDataModule>() : nullptr;
+  engine::Transform* mount = GetGunMount();
+  if (showcase == nullptr || gunData == nullptr || !gunData->IsLoaded() || mount == nullptr) {
+    return;
+  }
+  std::shared_ptr<const data::GunConfig> config = showcase->GetTrialConfigInUse();
+  if (config == nullptr) {
+    config = gunData->BuildCurrentGunConfig();
+  }
+  if (config == nullptr) {
+    return;
+  }
+  // A fresh token per show: a gun finished after the player was hidden is dropped.
+  m_GunLife = std::make_unique<framework::LifeToken>();
+  const framework::AliveCheck alive = m_GunLife->Watch();
+  const std::int32_t gunId = config->GunId;
+  showcase->GetOrCreateAssembledGun(config).AssembleInto(*mount, [this, alive, gunId](guns::GunModelEntity& copy) {
+    if (!alive()) {
+      copy.GetScene().Destroy(copy.GetGameObject());
+      return;
+    }
+    OnBattleGunAssembled(gunId, copy);
+  });
+}
+
+void PlayerEntity::OnBattleGunAssembled(std::int32_t gunId, guns::GunModelEntity& copy) {
+  if (BattleGunModel* old = GetBattleGun()) {
+    old->GetScene().Destroy(old->GetGameObject());
+  }
+  const data::DataComponent* modules = core::GameManager::DataModules();
+  if (const auto* gunData = modules != nullptr ? modules->TryGetData<data::GunDataModule>() : nullptr) {
+    copy.SetGunId(gunId, *gunData);
+  }
+  engine::GameObject& object = copy.GetGameObject();
+  auto* battle = object.GetComponent<BattleGunModel>();
+  if (battle == nullptr) {
+    battle = &object.AddComponent<BattleGunModel>();
+  }
+  battle->TakeGunParts(copy);
+  if (!object.IsActiveSelf()) {
+    object.SetActive(true);
+  }
+  m_BattleGun = battle;
+  if (const int layer = engine::Layers::NameToLayer("Player"); layer >= 0) {
+    object.SetLayerRecursively(layer);
+  }
+  AttachHandToGun();
+}
+
+void PlayerEntity::AttachHandToGun() {
+  auto* ik = dynamic_cast<LeftHandIKDriver*>(m_LeftHandIK.Get());
+  const BattleGunModel* battle = GetBattleGun();
+  if (ik == nullptr || battle == nullptr) {
+    return;
+  }
+  ik->SetIkActive(true);
+  if (battle->TransformWeaponIK) {
+    ik->handTarget = battle->TransformWeaponIK;
+  }
+}
+
+void PlayerEntity::ReleaseBattleGun() {
+  m_GunLife.reset();
+  if (BattleGunModel* battle = GetBattleGun()) {
+    battle->GetScene().Destroy(battle->GetGameObject());
+  }
+  m_BattleGun = engine::ComponentHandle<BattleGunModel>();
 }
 
 void PlayerEntity::CreateStates() {

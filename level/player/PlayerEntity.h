@@ -9,6 +9,7 @@
 #include "core/entity/PausableEntity.h"
 #include "data/layout/CarrierType.h"
 #include "engine/scene/Handle.h"
+#include "framework/base/AliveCheck.h"
 #include "framework/fsm/Fsm.h"
 #include "level/player/PlayerPose.h"
 #include "targets/EntityLogicEx.h"
@@ -19,6 +20,9 @@ class NavMeshAgent;
 class Transform;
 }  // namespace sniper::engine
 
+namespace sniper::guns {
+class GunModelEntity;
+}
 namespace sniper::data {
 class LevelDataModule;
 class LevelSessionData;
@@ -26,6 +30,7 @@ class LevelSessionData;
 
 namespace sniper::level {
 
+class BattleGunModel;
 class LeftHandIKDriver;
 
 // The shooter of a level. Shown at the start area's spot, it waits behind cover, runs to the next
@@ -49,6 +54,8 @@ class PlayerEntity : public targets::EntityLogicEx, public core::PausableEntity 
   static constexpr std::string_view kRunningParameter = "Running";
   static constexpr std::string_view kArrivalPoseParameter = "ArrivalPose";
   static constexpr std::string_view kArrivedParameter = "Arrived";
+  // The child of the player's object the battle gun goes under (the hands).
+  static constexpr std::string_view kGunPointName = "GunPoint";
 
   PlayerEntity();
   ~PlayerEntity() override;
@@ -86,6 +93,10 @@ class PlayerEntity : public targets::EntityLogicEx, public core::PausableEntity 
   LeftHandIKDriver* GetLeftHandIK() const;
   data::LevelDataModule* GetLevelData() const { return m_LevelData; }
   Machine* GetFsm() const { return m_Fsm.get(); }
+  // The player's copy of the showroom's assembled gun, once built; none before or without a
+  // showroom.
+  BattleGunModel* GetBattleGun() const;
+  engine::Transform* GetGunMount() const;
   engine::Transform* GetTransform() const;
 
   // Animator parameters; a missing animator or parameter is skipped.
@@ -122,10 +133,19 @@ class PlayerEntity : public targets::EntityLogicEx, public core::PausableEntity 
   void DestroyStateMachine();
   void ReleaseAgentOnHide();
   void OnMoveRequested();
+  // The trial gun in use, else the current gun with its equipped parts, copied from the showroom
+  // under the gun point.
+  void BuildBattleGun();
+  void OnBattleGunAssembled(std::int32_t gunId, guns::GunModelEntity& copy);
+  void AttachHandToGun();
+  void ReleaseBattleGun();
 
   engine::ComponentHandle<engine::Animator> m_BodyAnimator;
   engine::ComponentHandle<engine::NavMeshAgent> m_NavAgent;
   engine::ComponentHandle<engine::Component> m_LeftHandIK;
+  engine::ObjectHandle m_GunMount;
+  engine::ComponentHandle<BattleGunModel> m_BattleGun;
+  std::unique_ptr<framework::LifeToken> m_GunLife;
   PlayerPose m_TravelPose = PlayerPose::None;
   PlayerPose m_CoverPose = PlayerPose::None;
   PlayerPose m_NextCoverPose = PlayerPose::None;

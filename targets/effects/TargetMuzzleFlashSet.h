@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/entity/IMuzzleFlash.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
@@ -7,7 +8,7 @@ namespace sniper::targets {
 
 // Shows a muzzle-flash object for a short time after a shot. A flash still showing is not
 // restarted, so shots closer together than the flash time make one flash.
-class TargetMuzzleFlashSet : public engine::Component {
+class TargetMuzzleFlashSet : public engine::Component, public core::IMuzzleFlash {
  public:
   static constexpr float kDefaultFlashSeconds = 0.4f;
 
@@ -17,7 +18,7 @@ class TargetMuzzleFlashSet : public engine::Component {
   bool m_UseUnscaledTime = false;
 
   // Ignored without a flash object, on an object inactive in the hierarchy, or while a flash shows.
-  void Play();
+  void Play() override;
   float GetRemainingSeconds() const { return m_Remaining; }
 
   void OnEnable() override;

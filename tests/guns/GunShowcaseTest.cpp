@@ -1,200 +1,269 @@
 #include <algorithm>
+#include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "core/ports/IMenuPhase.h"
-#include "engine/camera/Camera.h"
+#include "core/events/ShowroomEvents.h"
 #include "data/gunmodel/GunConfig.h"
+#include "data/gunmodel/GunLoadout.h"
+#include "data/gunmodel/GunTuningState.h"
+#include "engine/camera/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
 #include "guns/AssembledGunCache.h"
-#include "guns/GunMeshFactory.h"
 #include "guns/GunModelEntity.h"
 #include "guns/GunPartEntity.h"
+#include "guns/GunShowcaseCameraEntity.h"
 #include "guns/GunShowcaseComponent.h"
-#include "tests/data/GunDataFixture.h"
+#include "tests/guns/ShowroomFixture.h"
 #include "tests/support/LogCapture.h"
 
-namespace sniper::guns {
+namespace sniper::guns::test {
 namespace {
 
 using core::GunPartKind;
 using core::UIFormId;
-using data::GunConfig;
 
-// Gun 101 takes stocks 201/202, barrel 305 and muzzle attachment 601; gun 102 takes stock 211.
-data::test::TableSet Tables() {
-  data::test::TableSet tables;
-  tables.guns.push_back({.id = 101});
-  tables.guns.push_back({.id = 102});
-  tables.shops.push_back({.id = 101});
-  tables.shops.push_back({.id = 102});
-  tables.heroes.push_back({});
-  tables.parts.push_back({.id = 201, .kind = 2, .guns = "101"});
-  tables.parts.push_back({.id = 202, .kind = 2, .guns = "101", .rank = 2});
-  tables.parts.push_back({.id = 305, .kind = 3, .guns = "101"});
-  tables.parts.push_back({.id = 601, .kind = 6, .guns = "101"});
-  tables.parts.push_back({.id = 211, .kind = 2, .guns = "102"});
-  return tables;
-}
+// Authored content: gun 101 with frame 1001, stocks 2001/2002, barrels 3001/3002, magazine 4001,
+// scope 5001, no attachment (6000), suppressor 6001, bolt 8001; gun 102 with frame 1002.
+constexpr int kGun = 101;
+constexpr int kOtherGun = 102;
 
-class GunShowcaseTest : public ::testing::Test {
+class GunShowcaseTest : public ShowroomFixture {
  protected:
-  void SetUp() override {
-    m_World.Launch();
-    m_Showcase.SetGunData(&m_World.Guns());
+  // A build's request, run until its continuation.
+  GunModelEntity* Show(const std::shared_ptr<const data::GunConfig>& config, UIFormId form) {
+    bool done = false;
+    m_Showcase->UpdateConfigResources(config, [&done] { done = true; });
+    EXPECT_TRUE(RunUntil([&done] { return done; })) << config->GetKey();
+    m_Showcase->SetShowcaseForm(form);
+    m_Showcase->ShowAssembledGun(config, form);
+    return m_Showcase->GetGunModel(config->GunId);
   }
-
-  std::shared_ptr<const GunConfig> Config(int gunId, std::vector<int> parts) {
-    return std::make_shared<const GunConfig>(gunId, parts, m_World.Guns());
-  }
-
-  data::test::GunWorld m_World{Tables()};
-  engine::Scene m_Scene{"Showroom"};
-  GunShowcaseComponent m_Showcase{m_Scene, nullptr};
 };
 
-TEST_F(GunShowcaseTest, ConfigKeyRoundTripsThroughItsJsonText) {
-  const auto config = Config(101, {601, 305, 201});
-  EXPECT_EQ(config->GetKey(), R"({"GunId":101,"PartIds":[201,305,601]})");
-  const std::optional<GunConfig> back = GunConfig::FromJsonText(config->GetKey());
-  ASSERT_TRUE(back.has_value());
-  EXPECT_EQ(back->GunId, 101);
-  EXPECT_EQ(back->PartIds, config->PartIds);
-  EXPECT_EQ(GunConfig::MakeKey(back->GunId, back->PartIds), config->GetKey());
-  // The showroom keys its builds by that text: the same parts in another order are the same build.
-  EXPECT_EQ(&m_Showcase.GetOrCreateAssembledGun(config), &m_Showcase.GetOrCreateAssembledGun(Config(101, {201, 601, 305})));
+TEST_F(GunShowcaseTest, StartUpShowsTheEquippedGunInTheHomeSlotOnceItsAssetsHaveLoaded) {
+  m_Showcase->Initialize();
+  EXPECT_FALSE(m_Showcase->IsReady());
+  m_Showcase->EnsureMenuShowcase();
+  m_Showcase->SetMenuPhase(m_Menu.get());
+  // The rig and the models load over later frames; nothing is ready inside the call.
+  EXPECT_FALSE(m_Showcase->IsReady());
+  ASSERT_TRUE(RunUntil([this] { return m_Showcase->IsReady(); }));
+  const int requests = m_Menu->requests;
+  EXPECT_GE(requests, 1);
+  m_Showcase->SetShowcaseForm(UIFormId::UIHomeMenuForm);
+  const GunModelEntity* home = ModelInSlot(UIFormId::UIHomeMenuForm);
+  ASSERT_NE(home, nullptr);
+  EXPECT_EQ(home->GetGunId(), m_World->Guns().GetCurrentGunId());
+  EXPECT_EQ(home, m_Showcase->GetGunModel(home->GetGunId()));
+  // Again while ready: nothing more is asked for.
+  m_Showcase->EnsureMenuShowcase();
+  Step(3);
+  EXPECT_EQ(m_Menu->requests, requests);
+  m_Showcase->Initialize();
+  EXPECT_FALSE(m_Showcase->IsReady());
+}
+
+TEST_F(GunShowcaseTest, OnlyTheNewestRequestCompletesAndAFailingGunCompletesWithNothingShown) {
+  UseAssetCopy();
+  StartShowroom();
+  // Two quick requests for different builds: the earlier continuation never runs.
+  int first = 0;
+  int second = 0;
+  m_Showcase->UpdateConfigResources(Config(kGun, {1001, 2002, 3002}), [&first] { ++first; });
+  m_Showcase->UpdateConfigResources(Config(kGun, {1001, 2001, 3001}), [&second] { ++second; });
+  ASSERT_TRUE(RunUntil([&second] { return second > 0; }));
+  Step(10);
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+  EXPECT_TRUE(m_Showcase->GetPendingKeys().empty());
+
+  // A gun whose model file is gone: the request still completes, with one error naming the file.
+  std::filesystem::remove(std::filesystem::path(m_Resources.AssetRoot()) / "entities/guns/gun_102.json");
+  sniper::test::LogCapture log;
+  bool done = false;
+  const auto broken = Config(kOtherGun, {1002});
+  m_Showcase->UpdateConfigResources(broken, [&done] { done = true; });
+  ASSERT_TRUE(RunUntil([&done] { return done; }));
+  EXPECT_EQ(log.ErrorCount(), 1);
+  EXPECT_EQ(log.CountContaining(engine::log::Level::Error, "gun_102.json"), 1);
+  // Showing it shows nothing: the offer slot stays empty.
+  m_Showcase->SetShowcaseForm(UIFormId::UIWeaponOfferForm);
+  m_Showcase->ShowAssembledGun(broken, UIFormId::UIWeaponOfferForm);
+  Step(10);
+  EXPECT_EQ(m_Showcase->GetGunModel(kOtherGun), nullptr);
+  EXPECT_EQ(ModelInSlot(UIFormId::UIWeaponOfferForm), nullptr);
+}
+
+TEST_F(GunShowcaseTest, ARequestWithEverythingLoadedCompletesAtTheNextDispatchWithoutAnUpdate) {
+  StartShowroom();
+  const auto equipped = m_Showcase->BuildEquippedConfig(kGun);
+  const int requests = m_Menu->requests;
+  bool done = false;
+  m_Showcase->GetOrCreateAssembledGun(equipped).RequestAssets([&done] { done = true; });
+  EXPECT_FALSE(done);
+  m_Bus.Update();
+  EXPECT_TRUE(done);
+  EXPECT_EQ(m_Menu->requests, requests);
+  // Without a menu phase a request that needs an update is dropped and never completes.
+  m_Showcase->SetMenuPhase(nullptr);
+  bool lost = false;
+  m_Showcase->UpdateConfigResources(Config(kGun, {2002}), [&lost] { lost = true; });
+  Step(20);
+  EXPECT_FALSE(lost);
+}
+
+TEST_F(GunShowcaseTest, ReleaseKeepsOnlyTheCurrentAndRefitGunsWithTheirEquippedParts) {
+  StartShowroom();
+  Show(Config(kGun, {1001, 2002, 3002, 4001, 5001, 6001, 8001}), UIFormId::UIWeaponTuningForm);
+  Show(m_Showcase->BuildEquippedConfig(kOtherGun), UIFormId::UIWeaponOfferForm);
+  Show(m_Showcase->BuildEquippedConfig(103), UIFormId::UIWeaponOfferForm);
+  m_World->Guns().SelectGunPartState(kOtherGun);
+  bool drawn = false;
+  m_Showcase->LoadGunShowTexture(kGun, [&drawn] { drawn = true; });
+  ASSERT_TRUE(RunUntil([&drawn] { return drawn; }));
+  ASSERT_EQ(m_Showcase->GetGunModelCount(), 3u);
+
+  m_Showcase->ReleaseUnusedAssets();
+
+  const auto equipped = m_Showcase->BuildEquippedConfig(kGun);
+  const auto refit = m_Showcase->BuildEquippedConfig(kOtherGun);
+  EXPECT_EQ(m_Showcase->GetAssembledGunCount(), 2u);
+  EXPECT_NE(m_Showcase->FindAssembledGun(equipped->GetKey()), nullptr);
+  EXPECT_NE(m_Showcase->FindAssembledGun(refit->GetKey()), nullptr);
+  EXPECT_EQ(m_Showcase->GetGunModel(103), nullptr);
+  for (const int gunId : {kGun, kOtherGun}) {
+    const GunModelEntity* kept = m_Showcase->GetGunModel(gunId);
+    ASSERT_NE(kept, nullptr) << gunId;
+    EXPECT_FALSE(kept->GetGameObject().IsActiveSelf()) << gunId;
+  }
+  // Preview parts that are not equipped are released; the equipped ones stay.
+  for (const int partId : {1001, 1002, 2001, 2002, 3001, 3002, 6001, 1003}) {
+    const bool isEquipped = std::count(equipped->PartIds.begin(), equipped->PartIds.end(), partId) > 0 ||
+                            std::count(refit->PartIds.begin(), refit->PartIds.end(), partId) > 0;
+    EXPECT_EQ(m_Showcase->GetPartEntity(partId) != nullptr, isEquipped) << partId;
+  }
+  EXPECT_EQ(m_Showcase->GetGunShowTexture(kGun), nullptr);
+  // A released build comes back whole on its next show.
+  GunModelEntity* again = Show(m_Showcase->BuildEquippedConfig(103), UIFormId::UIWeaponOfferForm);
+  ASSERT_NE(again, nullptr);
+  EXPECT_NE(again->GetMountedPart(GunPartKind::GunFrame), nullptr);
 }
 
 TEST_F(GunShowcaseTest, AssemblyMountsEachPartOnItsKindAndPutsTheMuzzleAtTheBarrelEnd) {
-  GunModelEntity* model = m_Showcase.GetOrCreateAssembledGun(Config(101, {201, 305, 601})).Assemble();
+  StartShowroom();
+  GunModelEntity* model = Show(Config(kGun, {1001, 2001, 3001, 6001}), UIFormId::UIHomeMenuForm);
   ASSERT_NE(model, nullptr);
   EXPECT_EQ(model->GetGameObject().GetName(), "101");
   const struct {
     GunPartKind kind;
     int partId;
-  } cases[] = {{GunPartKind::GunStock, 201}, {GunPartKind::GunBarrel, 305}, {GunPartKind::Attachments, 601}};
+  } cases[] = {{GunPartKind::GunFrame, 1001}, {GunPartKind::GunStock, 2001}, {GunPartKind::GunBarrel, 3001},
+               {GunPartKind::Attachments, 6001}};
   for (const auto& c : cases) {
     GunPartEntity* part = model->GetMountedPart(c.kind);
     ASSERT_NE(part, nullptr) << ToString(c.kind);
     EXPECT_EQ(part->GetPartId(), c.partId);
-    EXPECT_TRUE(part->GetGameObject().IsActiveSelf());
+    EXPECT_EQ(part->GetKind(), c.kind);
+    EXPECT_TRUE(part->GetGameObject().IsActiveInHierarchy());
     EXPECT_EQ(part->GetTransform().GetParent(), &model->FindMount(c.kind)->Parent->GetTransform());
   }
-  // The attachment chains onto the barrel's end; shots leave from the barrel's connect point.
-  GunPartEntity* barrel = model->GetMountedPart(GunPartKind::GunBarrel);
-  GunPartEntity* attachment = model->GetMountedPart(GunPartKind::Attachments);
-  const glm::vec3 barrelEnd = barrel->GetConnectPoint()->GetPosition();
-  EXPECT_LT(glm::distance(attachment->GetTransform().GetPosition(), barrelEnd), 1e-4f);
+  // The suppressor sits on the barrel's end; shots leave from the barrel's end.
+  const glm::vec3 barrelEnd = model->GetMountedPart(GunPartKind::GunBarrel)->GetConnectPoint()->GetPosition();
+  EXPECT_LT(glm::distance(model->GetMountedPart(GunPartKind::Attachments)->GetTransform().GetPosition(), barrelEnd), 1e-4f);
   EXPECT_LT(glm::distance(model->GetFirePoint()->GetPosition(), barrelEnd), 1e-4f);
-  // A Default part is never mounted; a kind the gun lacks is ignored without a log line.
+  // "No attachment" takes the suppressor off again.
+  Show(Config(kGun, {1001, 2001, 3001, 6000}), UIFormId::UIHomeMenuForm);
+  EXPECT_EQ(model->GetMountedPart(GunPartKind::Attachments), nullptr);
+  EXPECT_FALSE(m_Showcase->GetPartEntity(6001)->GetGameObject().IsActiveSelf());
+  // A Default part is never mounted; a kind the gun does not take is ignored without a log line.
   sniper::test::LogCapture log;
-  GunPartEntity& stray = GunMeshFactory::BuildPart(m_Scene, 999, GunPartKind::Magazine, 0, nullptr);
-  model->MountPart(GunPartKind::Magazine, stray, m_Showcase.GetSpareParent());
-  model->MountPart(GunPartKind::Default, stray, m_Showcase.GetSpareParent());
-  EXPECT_EQ(model->GetPartById(999), nullptr);
+  GunPartEntity& stock = *m_Showcase->GetPartEntity(2001);
+  model->MountPart(GunPartKind::Default, stock, m_Showcase->GetSpareParent());
+  model->MountPart(GunPartKind::Laser, stock, m_Showcase->GetSpareParent());
+  EXPECT_EQ(model->GetMountedPart(GunPartKind::GunStock), &stock);
   EXPECT_EQ(log.ErrorCount(), 0);
 }
 
 TEST_F(GunShowcaseTest, BuildsOfOneGunShareItsInstanceAndSwapOnlyTheDifferingParts) {
-  GunModelEntity* a = m_Showcase.ShowAssembledGun(Config(101, {201, 305}), UIFormId::UIHomeMenuForm);
-  GunModelEntity* b = m_Showcase.ShowAssembledGun(Config(101, {202, 305}), UIFormId::UIHomeMenuForm);
+  StartShowroom();
+  GunModelEntity* a = Show(Config(kGun, {1001, 2001, 3001}), UIFormId::UIHomeMenuForm);
+  GunModelEntity* b = Show(Config(kGun, {1001, 2002, 3001}), UIFormId::UIHomeMenuForm);
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a, b);
-  EXPECT_EQ(m_Showcase.GetGunModelCount(), 1u);
-  EXPECT_EQ(m_Showcase.GetPartCount(), 3u);
-  EXPECT_EQ(m_Showcase.GetAssembledGunCount(), 2u);
-  EXPECT_EQ(m_Showcase.GetGunReferenceCount(101), 2);
-  EXPECT_EQ(m_Showcase.GetPartReferenceCount(305), 2);
-  EXPECT_EQ(m_Showcase.GetPartReferenceCount(201), 1);
-  EXPECT_EQ(b->GetMountedPart(GunPartKind::GunStock)->GetPartId(), 202);
-  // The replaced stock waits aside, hidden.
-  GunPartEntity* old = m_Showcase.GetPartEntity(201);
-  EXPECT_EQ(old->GetTransform().GetParent(), m_Showcase.GetSpareParent());
+  EXPECT_EQ(b->GetMountedPart(GunPartKind::GunStock)->GetPartId(), 2002);
+  EXPECT_EQ(b->GetMountedPart(GunPartKind::GunBarrel), m_Showcase->GetPartEntity(3001));
+  // The replaced stock waits aside, hidden; the first build re-mounts it when shown again.
+  GunPartEntity* old = m_Showcase->GetPartEntity(2001);
+  EXPECT_EQ(old->GetTransform().GetParent(), m_Showcase->GetSpareParent());
   EXPECT_FALSE(old->GetGameObject().IsActiveSelf());
-  // Showing the first build again re-mounts its stock.
-  m_Showcase.ShowAssembledGun(Config(101, {305, 201}), UIFormId::UIHomeMenuForm);
-  EXPECT_EQ(a->GetMountedPart(GunPartKind::GunStock)->GetPartId(), 201);
+  Show(Config(kGun, {3001, 2001, 1001}), UIFormId::UIHomeMenuForm);
+  EXPECT_EQ(a->GetMountedPart(GunPartKind::GunStock), old);
 }
 
-TEST_F(GunShowcaseTest, AssembleIntoGivesIndependentCopiesAndKeepsTheSharedModel) {
-  AssembledGunCache& cache = m_Showcase.GetOrCreateAssembledGun(Config(101, {201, 305}));
+TEST_F(GunShowcaseTest, AssembleIntoGivesIndependentCopiesInBattlePose) {
+  StartShowroom();
+  AssembledGunCache& cache = m_Showcase->GetOrCreateAssembledGun(m_Showcase->BuildEquippedConfig(kGun));
   engine::GameObject& hands = m_Scene.CreateObject("GunPoint");
-  GunModelEntity* first = cache.AssembleInto(hands.GetTransform());
-  GunModelEntity* second = cache.AssembleInto(hands.GetTransform());
-  GunModelEntity* shared = m_Showcase.GetGunModel(101);
-  ASSERT_NE(first, nullptr);
-  ASSERT_NE(second, nullptr);
-  EXPECT_NE(first, second);
-  EXPECT_NE(first, shared);
-  EXPECT_EQ(first->GetTransform().GetParent(), &hands.GetTransform());
-  // A copy holds copies of the parts, not the showroom's.
-  GunPartEntity* copiedStock = first->GetMountedPart(GunPartKind::GunStock);
-  ASSERT_NE(copiedStock, nullptr);
-  EXPECT_NE(copiedStock, m_Showcase.GetPartEntity(201));
-  EXPECT_EQ(copiedStock->GetPartId(), 201);
-  m_Scene.Destroy(first->GetGameObject());
-  m_Scene.CollectDestroyed();
-  EXPECT_EQ(m_Showcase.GetGunModel(101), shared);
-  EXPECT_EQ(shared->GetMountedPart(GunPartKind::GunStock), m_Showcase.GetPartEntity(201));
-  EXPECT_NE(second->GetMountedPart(GunPartKind::GunBarrel), nullptr);
+  hands.GetTransform().SetPosition({3.0f, 1.0f, 2.0f});
+  std::vector<GunModelEntity*> copies;
+  cache.AssembleInto(hands.GetTransform(), [&copies](GunModelEntity& copy) { copies.push_back(&copy); });
+  cache.AssembleInto(hands.GetTransform(), [&copies](GunModelEntity& copy) { copies.push_back(&copy); });
+  ASSERT_EQ(copies.size(), 2u);
+  GunModelEntity* shared = m_Showcase->GetGunModel(kGun);
+  EXPECT_NE(copies[0], copies[1]);
+  EXPECT_NE(copies[0], shared);
+  EXPECT_EQ(copies[0]->GetTransform().GetParent(), &hands.GetTransform());
+  EXPECT_NE(copies[0]->GetMountedPart(GunPartKind::GunStock), m_Showcase->GetPartEntity(2001));
+  EXPECT_EQ(copies[0]->GetMountedPart(GunPartKind::GunStock)->GetPartId(), 2001);
+  // The inner gun sits on the battle anchor, which places the stock at the hands.
+  EXPECT_LT(glm::distance(copies[0]->m_InnerGun->GetTransform().GetPosition(),
+                          copies[0]->m_BattleAnchor->GetTransform().GetPosition()),
+            1e-4f);
+  m_Scene.Destroy(copies[0]->GetGameObject());
+  Step();
+  EXPECT_EQ(m_Showcase->GetGunModel(kGun), shared);
+  EXPECT_EQ(shared->GetMountedPart(GunPartKind::GunStock), m_Showcase->GetPartEntity(2001));
+  EXPECT_NE(copies[1]->GetMountedPart(GunPartKind::GunBarrel), nullptr);
 }
 
-TEST_F(GunShowcaseTest, ReleaseKeepsOnlyTheCurrentGunWithItsEquippedParts) {
-  const auto equipped = m_Showcase.BuildEquippedConfig(m_World.Guns().GetCurrentGunId());
-  ASSERT_NE(equipped, nullptr);
-  m_Showcase.ShowAssembledGun(equipped, UIFormId::UIHomeMenuForm);
-  m_Showcase.ShowAssembledGun(Config(101, {201, 202, 305, 601}), UIFormId::UIWeaponTuningForm);
-  m_Showcase.ShowAssembledGun(Config(102, {211}), UIFormId::UIWeaponOfferForm);
-  ASSERT_EQ(m_Showcase.GetGunModelCount(), 2u);
-
-  m_Showcase.ReleaseUnusedAssets();
-
-  EXPECT_EQ(m_Showcase.GetAssembledGunCount(), 1u);
-  EXPECT_NE(m_Showcase.FindAssembledGun(equipped->GetKey()), nullptr);
-  EXPECT_EQ(m_Showcase.GetGunModelCount(), 1u);
-  GunModelEntity* kept = m_Showcase.GetGunModel(equipped->GunId);
-  ASSERT_NE(kept, nullptr);
-  EXPECT_FALSE(kept->GetGameObject().IsActiveSelf());
-  EXPECT_EQ(m_Showcase.GetGunModel(102), nullptr);
-  for (const int partId : {201, 202, 305, 601, 211}) {
-    const bool isEquipped = std::count(equipped->PartIds.begin(), equipped->PartIds.end(), partId) > 0;
-    EXPECT_EQ(m_Showcase.GetPartEntity(partId) != nullptr, isEquipped) << partId;
-  }
-  // A released build comes back whole on its next show.
-  GunModelEntity* again = m_Showcase.ShowAssembledGun(Config(102, {211}), UIFormId::UIWeaponOfferForm);
-  ASSERT_NE(again, nullptr);
-  EXPECT_EQ(again->GetMountedPart(GunPartKind::GunStock)->GetPartId(), 211);
-}
-
-TEST_F(GunShowcaseTest, EachFormShowsOnlyItsSlotWithTheGunUnderItsParent) {
-  m_Showcase.LoadShowcaseRig();
-  GunModelEntity* first = nullptr;
-  for (const UIFormId form : GunShowcaseComponent::kSlotForms) {
-    GunModelEntity* model = m_Showcase.ShowGunInForm(101, form);
-    ASSERT_NE(model, nullptr) << ToString(form);
-    first = first != nullptr ? first : model;
-    EXPECT_EQ(model, first) << ToString(form);
-    EXPECT_EQ(m_Showcase.GetShownForm(), form);
-    const ShowcaseSlot* slot = m_Showcase.GetSlot(form);
-    EXPECT_EQ(model->GetTransform().GetParent(), &slot->GunParent->GetTransform());
-    EXPECT_TRUE(model->GetGameObject().IsActiveInHierarchy());
-    for (const UIFormId other : GunShowcaseComponent::kSlotForms) {
-      EXPECT_EQ(m_Showcase.GetSlot(other)->GunParent->IsActiveSelf(), other == form) << ToString(other);
+TEST_F(GunShowcaseTest, EachFormShowsOnlyItsSlotAndAnUnknownFormLogsOnce) {
+  StartShowroom();
+  GunShowcaseCameraEntity* rig = m_Showcase->GetShowcaseCamera();
+  ASSERT_NE(rig, nullptr);
+  const UIFormId forms[] = {UIFormId::UIHomeMenuForm,    UIFormId::UIResultForm,       UIFormId::UITryUseForm,
+                            UIFormId::UIWeaponUnlockForm, UIFormId::UIWeaponTuningForm, UIFormId::UITestFireForm,
+                            UIFormId::UIWeaponOfferForm,  UIFormId::UIPartUnlockForm};
+  for (const UIFormId form : forms) {
+    bool shown = false;
+    m_Showcase->SetShowcaseForm(form);
+    m_Showcase->PrepareGunConfig(kGun, [this, form, &shown](const auto& config) {
+      m_Showcase->ShowAssembledGun(config, form);
+      shown = true;
+    });
+    ASSERT_TRUE(RunUntil([&shown] { return shown; })) << ToString(form);
+    EXPECT_EQ(m_Showcase->GetShownForm(), form);
+    EXPECT_EQ(ModelInSlot(form), m_Showcase->GetGunModel(kGun)) << ToString(form);
+    const engine::Camera* camera = rig->GetSlot(form)->GetCamera();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_TRUE(camera->IsActiveAndEnabled()) << ToString(form);
+    for (const UIFormId other : forms) {
+      EXPECT_EQ(rig->GetSlot(other)->GunParent->IsActiveSelf(), other == form) << ToString(other);
     }
   }
   sniper::test::LogCapture log;
-  m_Showcase.SetShowcaseForm(UIFormId::UISettingForm);
+  m_Showcase->SetShowcaseForm(UIFormId::UISettingForm);
   EXPECT_EQ(log.ErrorCount(), 1);
-  EXPECT_EQ(m_Showcase.GetShownForm(), UIFormId::None);
-  m_Showcase.HideShowcase();
-  EXPECT_FALSE(m_Showcase.IsShowcaseVisible());
+  EXPECT_EQ(m_Showcase->GetShownForm(), UIFormId::None);
+  m_Showcase->HideShowcase();
+  EXPECT_FALSE(m_Showcase->IsShowcaseVisible());
 }
 
-TEST_F(GunShowcaseTest, RefitCameraMovesTakeLongerWithDistance) {
+TEST_F(GunShowcaseTest, TheRefitCameraMovesOverItsTweenAndTakesLongerWithDistance) {
   const struct {
     float distance;
     float seconds;
@@ -206,73 +275,75 @@ TEST_F(GunShowcaseTest, RefitCameraMovesTakeLongerWithDistance) {
     EXPECT_FLOAT_EQ(move.durationSeconds, c.seconds) << c.distance;
     EXPECT_EQ(move.ease, c.ease) << c.distance;
   }
-  // No rig: nothing moves.
   engine::GameObject& target = m_Scene.CreateObject("Target");
-  EXPECT_FLOAT_EQ(m_Showcase.MoveRefitCameraTo(target.GetTransform()).durationSeconds, 0.0f);
-  m_Showcase.LoadShowcaseRig();
-  target.GetTransform().SetPosition(m_Showcase.GetSlot(UIFormId::UIWeaponTuningForm)->CameraPos->GetTransform().GetPosition() +
-                                    glm::vec3(0.0f, 0.0f, 1.6f));
-  EXPECT_FLOAT_EQ(m_Showcase.MoveRefitCameraTo(target.GetTransform()).durationSeconds, 0.8f);
-  engine::Transform& camera = m_Showcase.GetSlot(UIFormId::UIWeaponTuningForm)->CurCamera->GetTransform();
-  EXPECT_LT(glm::distance(camera.GetPosition(), target.GetTransform().GetPosition()), 1e-4f);
-  m_Showcase.ResetRefitView();
-  EXPECT_GT(glm::distance(camera.GetPosition(), target.GetTransform().GetPosition()), 1.5f);
+  EXPECT_FLOAT_EQ(m_Showcase->MoveRefitCameraTo(target.GetTransform()).durationSeconds, 0.0f);
+
+  StartShowroom();
+  m_Showcase->ShowGunInRefitForm(kGun);
+  engine::Transform& camera = m_Showcase->GetShowcaseCamera()->GetGunCamera(UIFormId::UIWeaponTuningForm)->GetTransform();
+  const glm::vec3 start = camera.GetPosition();
+  target.GetTransform().SetPosition(start + glm::vec3(0.0f, 0.0f, 1.6f));
+  ASSERT_FLOAT_EQ(m_Showcase->MoveRefitCameraTo(target.GetTransform()).durationSeconds, 0.8f);
+  // A tenth of a second in it is on its way, neither at the start nor at the target.
+  Step(6);
+  const float travelled = glm::distance(camera.GetPosition(), start);
+  EXPECT_GT(travelled, 0.3f);
+  EXPECT_LT(travelled, 1.4f);
+  Step(48);
+  EXPECT_LT(glm::distance(camera.GetPosition(), target.GetTransform().GetPosition()), 1e-3f);
+  m_Showcase->ResetRefitView(kGun);
+  EXPECT_LT(glm::distance(camera.GetPosition(), start), 1e-4f);
 }
 
 TEST_F(GunShowcaseTest, PickingReturnsEveryPartOnTheRayAndPrefersOneThatDoesMoreThanFire) {
-  EXPECT_TRUE(m_Showcase.PickPartsUnderPointer({0.5f, 0.5f}).empty());
-  m_Showcase.LoadShowcaseRig();
-  m_Showcase.SetShowcaseForm(UIFormId::UIWeaponTuningForm);
-  const ShowcaseSlot* slot = m_Showcase.GetSlot(UIFormId::UIWeaponTuningForm);
-  slot->CurCamera->SetAspect(16.0f / 9.0f);
-  engine::Transform& parent = slot->GunParent->GetTransform();
-  const glm::vec3 onAxis = parent.InverseTransformPoint(slot->CameraPos->GetTransform().GetPosition()) +
-                           glm::vec3(0.0f, 0.0f, 1.2f);
-  const auto place = [&](int partId, GunPartKind kind, int interaction, float depth) -> GunPartEntity& {
-    GunPartEntity& part = GunMeshFactory::BuildPart(m_Scene, partId, kind, interaction, &parent);
-    part.GetTransform().SetLocalPosition(onAxis + glm::vec3(0.0f, 0.0f, depth));
-    part.SetVisible(true);
-    return part;
-  };
-  GunPartEntity& trigger = place(1, GunPartKind::GunFrame, GunPartEntity::kOpenFireInteraction, 0.0f);
-  GunPartEntity& bolt = place(2, GunPartKind::Bolt, 4, 0.5f);
-
-  const std::vector<GunPartEntity*> picked = m_Showcase.PickPartsUnderPointer({0.5f, 0.5f});
-  EXPECT_EQ(picked, (std::vector<GunPartEntity*>{&trigger, &bolt}));
-  EXPECT_EQ(m_Showcase.PickPartUnderPointer({0.5f, 0.5f}), &bolt);
-  // Off to the side nothing is hit.
-  EXPECT_EQ(m_Showcase.PickPartUnderPointer({0.02f, 0.98f}), nullptr);
-  bolt.SetVisible(false);
-  EXPECT_EQ(m_Showcase.PickPartUnderPointer({0.5f, 0.5f}), &trigger);
+  EXPECT_TRUE(m_Showcase->PickPartsAt({0.5f, 0.5f}).empty());
+  StartShowroom();
+  m_Showcase->SetShowcaseForm(UIFormId::UIWeaponTuningForm);
+  engine::Camera* camera = m_Showcase->GetShowcaseCamera()->GetGunCamera(UIFormId::UIWeaponTuningForm);
+  camera->SetAspect(16.0f / 9.0f);
+  // The frame (its trigger fires) and the bolt one behind the other, straight ahead of the camera.
+  GunPartEntity* frame = m_Showcase->GetPartEntity(1001);
+  GunPartEntity* bolt = m_Showcase->GetPartEntity(8001);
+  ASSERT_NE(frame, nullptr);
+  ASSERT_NE(bolt, nullptr);
+  const engine::Transform& eye = camera->GetTransform();
+  for (auto [part, depth] : {std::pair{frame, 1.0f}, std::pair{bolt, 1.5f}}) {
+    part->GetTransform().SetParent(nullptr, true);
+    part->GetTransform().SetPosition(eye.GetPosition() + eye.Forward() * depth);
+    part->SetVisible(true);
+  }
+  Step();
+  const std::vector<GunPartEntity*> picked = m_Showcase->PickPartsAt({0.5f, 0.5f});
+  ASSERT_FALSE(picked.empty());
+  EXPECT_EQ(picked.front(), frame);
+  EXPECT_NE(std::find(picked.begin(), picked.end(), bolt), picked.end());
+  EXPECT_EQ(m_Showcase->PickPartAt({0.5f, 0.5f}), bolt);
+  EXPECT_EQ(m_Showcase->PickPartAt({0.02f, 0.98f}), nullptr);
+  bolt->SetVisible(false);
+  EXPECT_EQ(m_Showcase->PickPartAt({0.5f, 0.5f}), frame);
 }
 
-class CountingMenu final : public core::ports::IMenuPhase {
- public:
-  core::ports::IMenuNavigator& GetNavigator() override { throw std::logic_error("the showroom needs no navigator"); }
-  bool RequestGunResources() override {
-    ++requests;
-    return true;
-  }
-  int requests = 0;
-};
-
-TEST_F(GunShowcaseTest, StartUpShowsTheCurrentGunAtOnceWithoutAResourceUpdate) {
-  CountingMenu menu;
-  EXPECT_FALSE(m_Showcase.IsReady());
-  // The menu asks before it names itself; built-in models need no update, so that is enough.
-  m_Showcase.EnsureMenuShowcase();
-  m_Showcase.SetMenuPhase(&menu);
-  ASSERT_TRUE(m_Showcase.IsReady());
-  EXPECT_EQ(menu.requests, 0);
-  GunModelEntity* home = m_Showcase.GetGunModel(m_World.Guns().GetCurrentGunId());
-  ASSERT_NE(home, nullptr);
-  EXPECT_EQ(home->GetTransform().GetParent(), &m_Showcase.GetSlot(UIFormId::UIHomeMenuForm)->GunParent->GetTransform());
-  m_Showcase.EnsureMenuShowcase();
-  EXPECT_EQ(m_Showcase.GetGunModelCount(), 1u);
-  // Preloading again forgets the ready state.
-  m_Showcase.Initialize();
-  EXPECT_FALSE(m_Showcase.IsReady());
+TEST_F(GunShowcaseTest, GunPicturesAreDrawnOnceAndPartsWithoutModelsGetNoIcon) {
+  StartShowroom();
+  int drawn = 0;
+  m_Showcase->LoadGunShowTexture(kGun, [&drawn] { ++drawn; });
+  ASSERT_TRUE(RunUntil([&drawn] { return drawn == 1; }));
+  const auto texture = m_Showcase->GetGunShowTexture(kGun);
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->GetName(), "GunShow_101");
+  EXPECT_NE(dynamic_cast<engine::RenderTexture*>(texture.get()), nullptr);
+  m_Showcase->LoadGunShowTexture(kGun, [&drawn] { ++drawn; });
+  EXPECT_EQ(drawn, 2);
+  EXPECT_EQ(m_Showcase->GetGunShowTexture(kGun), texture);
+  bool iconDone = false;
+  m_Showcase->LoadPartIconTexture(6000, [&iconDone] { iconDone = true; });
+  EXPECT_TRUE(iconDone);
+  EXPECT_EQ(m_Showcase->GetPartIconTexture(6000), nullptr);
+  bool scopeDone = false;
+  m_Showcase->LoadPartIconTexture(5001, [&scopeDone] { scopeDone = true; });
+  ASSERT_TRUE(RunUntil([&scopeDone] { return scopeDone; }));
+  EXPECT_NE(m_Showcase->GetPartIconTexture(5001), nullptr);
 }
 
 }  // namespace
-}  // namespace sniper::guns
+}  // namespace sniper::guns::test
