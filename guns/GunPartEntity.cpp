@@ -38,7 +38,9 @@ GunPartEntity::GunPartEntity(const GunPartEntity& other)
       m_PartId(other.m_PartId),
       m_Record(other.m_Record),
       m_Offset(other.m_Offset),
-      m_SizeMeters(other.m_SizeMeters) {}
+      m_SizeMeters(other.m_SizeMeters),
+      m_MeshRestRotation(other.m_MeshRestRotation),
+      m_HasMeshRest(other.m_HasMeshRest) {}
 
 void GunPartEntity::InitPart(std::int32_t partId, const data::GunDataModule& guns) {
   m_PartId = partId;
@@ -50,7 +52,11 @@ void GunPartEntity::InitPart(std::int32_t partId, const data::GunDataModule& gun
   KillHighlightTween();
   // The authored refit material itself, not the copy: every instance of the part looks alike.
   ApplyMaterialToMeshes(m_RefitMaterial);
-  if (GetFirstMesh() != nullptr) {
+  if (engine::MeshRenderer* mesh = GetFirstMesh()) {
+    if (!m_HasMeshRest) {
+      m_MeshRestRotation = mesh->GetTransform().GetLocalRotation();
+      m_HasMeshRest = true;
+    }
     MeasureSize();
   }
 }
@@ -186,11 +192,14 @@ void GunPartEntity::SetDisplayTilt(bool tilted) {
     return;
   }
   engine::Transform& mesh = renderer->GetTransform();
-  if (tilted) {
-    mesh.SetLocalEulerAngles(kDisplayTiltDegrees);
-  } else {
-    mesh.SetLocalRotation(kIdentity);
+  if (!m_HasMeshRest) {
+    m_MeshRestRotation = mesh.GetLocalRotation();
+    m_HasMeshRest = true;
   }
+  // The tilt as the engine's Euler angles give it.
+  mesh.SetLocalEulerAngles(kDisplayTiltDegrees);
+  const glm::quat tilt = mesh.GetLocalRotation();
+  mesh.SetLocalRotation(tilted ? tilt * m_MeshRestRotation : m_MeshRestRotation);
 }
 
 void GunPartEntity::MeasureSize() {

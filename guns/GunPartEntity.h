@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "core/ids/GunPartKind.h"
 #include "engine/scene/Component.h"
@@ -78,7 +79,8 @@ class GunPartEntity : public engine::Component {
   void ConnectTo(const GunPartEntity* other);
   void SetVisible(bool visible);
 
-  // Centres the part on its first mesh's bounds; the part-unlock screen's tilt of that mesh.
+  // Centres the part on its first mesh's bounds; the part-unlock screen's tilt of that mesh, a
+  // turn on top of the mesh's authored pose (off: the authored pose).
   void CenterOnMesh();
   void SetDisplayTilt(bool tilted);
   // Distance between the corners of the first mesh's world bounds.
@@ -103,6 +105,9 @@ class GunPartEntity : public engine::Component {
   const data::GunPartModel* m_Record = nullptr;
   glm::vec3 m_Offset{0.0f};
   float m_SizeMeters = 0.0f;
+  // The first mesh's authored local rotation, taken at the first InitPart.
+  glm::quat m_MeshRestRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  bool m_HasMeshRest = false;
   std::shared_ptr<engine::Material> m_BattleCopy;
   std::shared_ptr<engine::Material> m_RefitCopy;
   framework::TweenHandle m_HighlightTween;

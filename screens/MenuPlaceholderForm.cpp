@@ -118,6 +118,16 @@ void MenuPlaceholderForm::OnOpen(const framework::UserData& userData) {
     }
     SubscribeGunSelection();
   }
+  if (m_FormId == UIFormId::UIGunShopForm) {
+    // As the character shop does: the current hero, dressed, holding the current gun.
+    const data::DataComponent* modules = core::GameManager::DataModules();
+    auto* prefs = modules != nullptr ? modules->TryGetData<data::GamePrefsDataModule>() : nullptr;
+    guns::GunShowcaseComponent* showcase = core::GameManager::GunShowcase();
+    if (showcase != nullptr && prefs != nullptr && prefs->Store() != nullptr) {
+      showcase->ShowGunShopSlot();
+      showcase->ShowShopHero(prefs->Store()->GetCurrentActorOrOne(), nullptr);
+    }
+  }
 }
 
 void MenuPlaceholderForm::SubscribeGunSelection() {
@@ -161,6 +171,11 @@ void MenuPlaceholderForm::SelectGun(std::int32_t gunId) {
 void MenuPlaceholderForm::OnClose(bool isShutdown, const framework::UserData& userData) {
   core::ScreenFormBase::OnClose(isShutdown, userData);
   UnsubscribeGunSelection();
+  if (m_FormId == UIFormId::UIGunShopForm && !isShutdown) {
+    if (guns::GunShowcaseComponent* showcase = core::GameManager::GunShowcase()) {
+      showcase->CloseHeroShowcase();
+    }
+  }
   // At shut-down the phases may be gone already.
   if (!isShutdown && m_MenuPhase != nullptr) {
     m_MenuPhase->GetNavigator().ForgetForm(m_FormId);

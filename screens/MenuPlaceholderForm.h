@@ -26,7 +26,8 @@ namespace sniper::screens {
 //
 // The home menu's stand-in also shows the current gun in the showroom's home slot, as the home
 // menu does, and answers a gun selection (ItemUnlockedEventArgs of kind Gun): an owned gun becomes
-// the current gun and is shown.
+// the current gun and is shown. The gun shop's stand-in shows the current hero holding the current
+// gun, as the character shop does, and closes the hero showcase when it closes.
 class MenuPlaceholderForm : public core::ScreenFormBase {
  public:
   static constexpr std::string_view kStartButton = "StartButton";

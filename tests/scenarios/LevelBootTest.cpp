@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,11 +16,21 @@
 #include "data/level/LevelSessionData.h"
 #include "data/level/TargetDataModule.h"
 #include "data/modules/DataComponent.h"
+#include "data/modules/GunDataModule.h"
+#include "engine/camera/Camera.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/time/WallClock.h"
 #include "framework/entity/Entity.h"
 #include "core/screens/UIHelper.h"
 #include "level/LevelController.h"
+#include "level/camera/SniperCameraController.h"
+#include "level/player/BattleGunModel.h"
+#include "guns/GunModelEntity.h"
+#include "guns/GunPartEntity.h"
+#include "guns/GunShowcaseComponent.h"
 #include "screens/CoinBarForm.h"
 #include "tests/support/Assets.h"
 #include "tests/support/LogCapture.h"
@@ -123,6 +134,64 @@ TEST(LevelBoot, TheFirstLevelWaitsForTheScopeWithItsTargetsShown) {
   ASSERT_NE(coinBar, nullptr);
   EXPECT_FALSE(coinBar->GetAmountLabel().empty());
 
+  EXPECT_EQ(log.ErrorCount(), 0) << ErrorLines(log);
+}
+
+// The shooter holds its own copy of the showroom's assembled gun: under its gun point, with the
+// equipped parts, in the battle look, and on a layer both the overview and the kill camera draw.
+TEST(LevelBoot, ThePlayerHoldsACopyOfTheShowroomGunThatTheLevelCamerasDraw) {
+  test::LogCapture log;
+  LevelBoot boot(1);
+  ASSERT_TRUE(boot.Host().Boot());
+  ASSERT_TRUE(boot.RunToLevelPhase()) << ErrorLines(log);
+  ASSERT_TRUE(boot.RunToWaitingOpenScope()) << ErrorLines(log);
+  level::LevelController* controller = boot.Phase()->GetController();
+  ASSERT_NE(controller, nullptr);
+  framework::Entity* player = boot.Host().Components().entity.GetEntity(*controller->GetPlayerEntityId());
+  ASSERT_NE(player, nullptr);
+  const level::BattleGunModel* gun = controller->PlayerBattleGun();
+  ASSERT_NE(gun, nullptr);
+  EXPECT_TRUE(gun->GetTransform().IsChildOf(player->GetTransform()));
+  EXPECT_TRUE(gun->GetGameObject().IsActiveInHierarchy());
+
+  guns::GunShowcaseComponent* showcase = core::GameManager::GunShowcase();
+  const auto* gunData = FindModule<data::GunDataModule>();
+  ASSERT_TRUE(showcase != nullptr && gunData != nullptr);
+  const auto config = gunData->BuildCurrentGunConfig();
+  const guns::GunModelEntity* shared = showcase->GetGunModel(config->GunId);
+  ASSERT_NE(shared, nullptr);
+  EXPECT_NE(&shared->GetGameObject(), &gun->GetGameObject());
+  EXPECT_FALSE(shared->GetTransform().IsChildOf(player->GetTransform()));
+  EXPECT_EQ(gun->GetGameObject().GetComponent<guns::GunModelEntity>(), nullptr);
+  std::vector<int> parts;
+  for (const guns::GunPartEntity* part : gun->GetGameObject().GetComponentsInChildren<guns::GunPartEntity>(false)) {
+    parts.push_back(part->GetPartId());
+    EXPECT_NE(part->GetFirstMesh(), nullptr);
+  }
+  std::vector<int> modelled;
+  for (const int partId : config->PartIds) {
+    if (showcase->HasPartModel(partId)) {
+      modelled.push_back(partId);
+    }
+  }
+  std::sort(parts.begin(), parts.end());
+  EXPECT_EQ(parts, modelled);
+  EXPECT_TRUE(gun->GetGameObject().GetComponentsInChildren<engine::Collider>(true).empty());
+  ASSERT_NE(gun->GetFireBulletPoint(), nullptr);
+
+  const std::vector<level::SniperCameraController*> rigs =
+      boot.Host().Components().world.FindComponents<level::SniperCameraController>(true);
+  ASSERT_FALSE(rigs.empty());
+  const engine::Camera* overview = rigs.front()->OverviewCamera();
+  engine::GameObject* killCamObject = boot.Host().Components().world.Find("KillCamera", true);
+  ASSERT_TRUE(overview != nullptr && killCamObject != nullptr);
+  const engine::Camera* killCam = killCamObject->GetComponent<engine::Camera>();
+  ASSERT_NE(killCam, nullptr);
+  for (const engine::MeshRenderer* renderer : gun->GetGameObject().GetComponentsInChildren<engine::MeshRenderer>(false)) {
+    const engine::LayerMask bit = engine::LayerMask{1u} << renderer->GetLayer();
+    EXPECT_NE(overview->GetCullingMask() & bit, 0u) << renderer->GetGameObject().GetName();
+    EXPECT_NE(killCam->GetCullingMask() & bit, 0u) << renderer->GetGameObject().GetName();
+  }
   EXPECT_EQ(log.ErrorCount(), 0) << ErrorLines(log);
 }
 

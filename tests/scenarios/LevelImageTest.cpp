@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,26 +13,23 @@
 #include "data/level/LevelDataModule.h"
 #include "data/modules/DataComponent.h"
 #include "engine/input/PointerEvent.h"
-#include "engine/platform/SdlWindow.h"
-#include "engine/render/gl/RgbaImage.h"
+#include "engine/platform/Window.h"
 #include "engine/time/WallClock.h"
 #include "tests/support/Assets.h"
+#include "tests/scenarios/GoldenImage.h"
 #include "tests/support/LogCapture.h"
 
-// The first level as the player sees it, against committed reference images in tests/data/golden/;
-// SNIPER_UPDATE_GOLDEN=1 rewrites them. Frames are deterministic on one Mesa build; other
-// rasterisers may differ along edges, hence the tolerance.
+// The first level as the player sees it, against committed reference images (GoldenImage.h).
 namespace sniper::scenarios {
 namespace {
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
+constexpr int kWidth = kGoldenWidth;
+constexpr int kHeight = kGoldenHeight;
 constexpr int kMaxFramesToState = 1200;
 // The level waits for the scope while its start camera still flies in (a four-second path).
 constexpr int kOverviewSettleFrames = 300;
 // The scope's zoom and the battle screen's tweens.
 constexpr int kScopeSettleFrames = 60;
-constexpr int kChannelTolerance = 8;
 
 data::LevelDataModule* Levels() {
   data::DataComponent* modules = core::GameManager::DataModules();
@@ -48,13 +44,7 @@ bool InState(core::LevelState state) {
 class LevelImageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::platform::WindowDesc desc;
-    desc.width = kWidth;
-    desc.height = kHeight;
-    desc.hidden = true;
-    desc.offscreen = true;
-    desc.resizable = false;
-    std::shared_ptr<engine::platform::Window> window = engine::platform::SdlWindow::Open(desc);
+    std::shared_ptr<engine::platform::Window> window = OpenGoldenWindow();
     if (window == nullptr) {
       GTEST_SKIP() << "no OpenGL 3.3 context can be made here";
     }
@@ -87,23 +77,8 @@ class LevelImageTest : public ::testing::Test {
     m_Host->Components().input.Feed(event);
   }
 
-  // Through the --screenshot path, so the test sees what the program writes.
   void ExpectMatchesGolden(const std::string& name) {
-    const std::filesystem::path shot = m_Data.Path() / (name + ".png");
-    ASSERT_TRUE(m_Host->WriteScreenshot(shot));
-    const engine::gl::RgbaImage image = engine::gl::ReadPng(shot);
-    ASSERT_EQ(image.width, kWidth);
-    ASSERT_EQ(image.height, kHeight);
-    const std::filesystem::path reference = test::TestDataDir() / "golden" / (name + ".png");
-    if (std::getenv("SNIPER_UPDATE_GOLDEN") != nullptr) {
-      ASSERT_TRUE(engine::gl::WritePng(reference, image));
-      GTEST_SKIP() << "wrote " << reference;
-    }
-    const engine::gl::RgbaImage expected = engine::gl::ReadPng(reference);
-    const engine::gl::ImageDifference diff = engine::gl::CompareImages(image, expected, kChannelTolerance);
-    ASSERT_TRUE(diff.sameSize) << reference;
-    EXPECT_LE(diff.pixelsOverTolerance, kWidth * kHeight / 200)
-        << "max channel delta " << diff.maxChannelDelta << "; the frame is " << shot;
+    scenarios::ExpectMatchesGolden(*m_Host, m_Data.Path() / (name + ".png"), name);
   }
 
   test::TempDir m_Data;

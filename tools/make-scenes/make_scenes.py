@@ -434,9 +434,10 @@ def camera_rig():
         fields["followOffset"] = [0.0, 0.0, 0.0]
         return {"id": obj_id, "name": name, "active": False, "components": [{"type": "VirtualCamera", "fields": fields}]}
 
-    # The scope looks from the shooter's eye and never sees the shooter's own body.
+    # The scope looks from the shooter's eye and never sees the shooter's own body (nor the menu's
+    # showroom).
     scope_fields = dict(SCOPE_LENS)
-    scope_fields["cullingMask"] = [layer for layer in engine_layers() if layer != "Player"]
+    scope_fields["cullingMask"] = [layer for layer in engine_layers() if layer not in ("Player", "Showroom", "GunPart")]
     # The night-vision filter sits on the scope camera, off until the rig binds a night level.
     night_vision = {"type": "ScopeNightVisionFilter", "enabled": False,
                     "fields": {"m_FilterMaterial": {"shader": "ScopeNightVision", "name": "ScopeNightVision"}}}
