@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string_view>
@@ -113,6 +114,15 @@ void RequireSound(const ContentContext& context, ContentReport& report, const st
   const auto* sounds = context.Table<SoundRow>();
   if (sounds != nullptr && !sounds->HasDataRow(soundId)) {
     report.AddForRow(file, rowId, fmt::format("{} {} names no row of {}", column, soundId, File<SoundRow>()));
+  }
+}
+
+// A file the showroom loads by a row's path, below the assets folder.
+void RequireAssetFile(const ContentContext& context, ContentReport& report, const std::string& file, int rowId,
+                      const char* column, const std::string& path) {
+  std::error_code error;
+  if (path.empty() || !std::filesystem::is_regular_file(context.AssetsDir() / path, error)) {
+    report.AddForRow(file, rowId, fmt::format("{} \"{}\" names no file below the assets folder", column, path));
   }
 }
 
@@ -239,6 +249,7 @@ void CheckGuns(const ContentContext& context, ContentReport& report) {
         report.AddForRow(File<GunShopRow>(), entry.Id(), fmt::format("names no gun of {}", File<GunRow>()));
       }
       RequireCostType(report, File<GunShopRow>(), entry.Id(), "UnlockType", entry.UnlockType());
+      RequireAssetFile(context, report, File<GunShopRow>(), entry.Id(), "ShopPath", entry.ShopPath());
     }
   }
 }
@@ -259,6 +270,12 @@ void CheckParts(const ContentContext& context, ContentReport& report) {
       report.AddForRow(file, part.Id(), fmt::format("InteractionType {} is no GunAction", part.InteractionType()));
     }
     RequireCostType(report, file, part.Id(), "UnlockType", part.UnlockType());
+    // An empty choice has no model; every other part shows one.
+    if (part.IsEmpty() != part.ModelPath().empty()) {
+      report.AddForRow(file, part.Id(), part.IsEmpty() ? "is empty but names a ModelPath" : "has no ModelPath");
+    } else if (!part.IsEmpty()) {
+      RequireAssetFile(context, report, file, part.Id(), "ModelPath", part.ModelPath());
+    }
     for (std::int32_t gunId : part.ApplyToGunId()) {
       if (guns != nullptr && !guns->HasDataRow(gunId)) {
         report.AddForRow(file, part.Id(), fmt::format("ApplyToGunId {} names no gun", gunId));
@@ -331,6 +348,9 @@ void CheckHeroes(const ContentContext& context, ContentReport& report) {
       RequireText(context, report, File<HeroRow>(), hero.Id(), "EnumName's text", static_cast<int>(textId));
     }
     RequireCostType(report, File<HeroRow>(), hero.Id(), "UnlockType", hero.UnlockType());
+    RequireAssetFile(context, report, File<HeroRow>(), hero.Id(), "ShopPath", hero.ShopPath());
+    RequireAssetFile(context, report, File<HeroRow>(), hero.Id(), "SkinTex", hero.SkinTex());
+    RequireAssetFile(context, report, File<HeroRow>(), hero.Id(), "UIIcon", hero.UIIcon());
   }
 }
 

@@ -28,10 +28,15 @@ ContentReport Validate(const fs::path& assets) {
   return validator.Run(assets);
 }
 
-// A copy of the authored tables with one line rewritten.
+// A copy of the authored tables (and the models and textures their rows name) with one line
+// rewritten.
 class BrokenCopy {
  public:
-  BrokenCopy() { fs::copy(test::AssetsDir() / "tables", m_Dir.Path() / "tables", fs::copy_options::recursive); }
+  BrokenCopy() {
+    for (const char* folder : {"tables", "entities", "textures"}) {
+      fs::copy(test::AssetsDir() / folder, m_Dir.Path() / folder, fs::copy_options::recursive);
+    }
+  }
   const fs::path& Path() const { return m_Dir.Path(); }
 
   void Replace(const std::string& table, const std::regex& pattern, const std::string& replacement) {
@@ -82,6 +87,10 @@ TEST(ContentValidatorTest, BrokenReferencesAcrossTablesAreFound) {
       {"Hero", "Hero_Ghost", "Hero_Nobody", "tables/Hero.txt: row 2: EnumName \"Hero_Nobody\" is no TextId"},
       {"TrialGun", "1002\\|2002", "1002|2003", "tables/TrialGun.txt: row 3: part 2003 does not fit gun 102"},
       {"HitObstacle", "\tStone\t", "\tstone\t", "ObsType \"stone\" is no surface kind"},
+      {"Component", "entities/parts/scope_8x.json", "entities/parts/scope_80x.json",
+       "tables/Component.txt: row 5002: ModelPath \"entities/parts/scope_80x.json\" names no file below the assets folder"},
+      {"Hero", "textures/heroes/ghost_skin.png", "textures/heroes/nobody.png",
+       "tables/Hero.txt: row 2: SkinTex \"textures/heroes/nobody.png\" names no file"},
       {"OnlineBox", "2\\|1\t60", "2:1\t60", "holds ':' or ','"},
       {"Level", "\t1024\t", "\t4242\t", "tables/Level.txt: row 24: NameId 4242 names no row of tables/Localization.txt"},
       {"Level", "\nlevel2\t2\t[^\t]*\t1\t2\t1002\t5\t3\t-1.0", "\nlevel2\t2\tx\t1\t2\t1002\t5\t3\t-1.0.5",

@@ -12,6 +12,7 @@
 #include "core/startup/ResourcePackUpdater.h"
 #include "core/startup/UpdateDialogParams.h"
 #include "framework/resource/AssetPath.h"
+#include "guns/GunShowcaseComponent.h"
 #include "tests/procedures/UpdatableFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -230,6 +231,31 @@ TEST_F(GunResourcePhaseTest, CancelStopsTheDownloadAndReturnsToTheMenu) {
   EXPECT_FALSE(m_Nodes.GetBool(PhaseKeys::kGunUpdateCancelled));
   ASSERT_TRUE(RunUntil([&] { return Current() == "MenuPhase"; }));
   EXPECT_TRUE(std::filesystem::exists(m_ResourceDir.Path() / "guns/Gun1.json"));
+}
+
+// The showroom's requests take the same road: a part wanted while resources are updatable makes
+// the menu run the gun-resource check, and the showroom goes on once the menu is back.
+TEST_F(GunResourcePhaseTest, TheShowroomsRequestsGoThroughTheGunResourcePhases) {
+  guns::GunShowcaseComponent::Links links;
+  links.events = &m_Bus;
+  links.resources = &m_Resource;
+  sniper::test::LogCapture log;
+  guns::GunShowcaseComponent showcase(links);
+  showcase.Initialize();
+  Phase<MenuPhase>().SetGunShowcase(&showcase);
+  showcase.SetMenuPhase(&Phase<MenuPhase>());
+  bool done = false;
+  bool checked = false;
+  showcase.RequestSinglePart(4242, [&done] { done = true; });
+  ASSERT_TRUE(RunUntil([&] {
+    checked = checked || Current() == "GunResourceCheckPhase";
+    return done;
+  }));
+  EXPECT_TRUE(checked);
+  EXPECT_EQ(Current(), "MenuPhase");
+  // The part has no row here: that alone is logged.
+  EXPECT_EQ(log.CountContaining(engine::log::Level::Error, "part 4242"), 1);
+  Phase<MenuPhase>().SetGunShowcase(nullptr);
 }
 
 }  // namespace
