@@ -16,6 +16,16 @@ const char* ToString(SpinAxis axis) {
   return "Unknown";
 }
 
+bool FromName(std::string_view name, SpinAxis& out) {
+  for (const SpinAxis axis : {SpinAxis::X, SpinAxis::Y, SpinAxis::Z}) {
+    if (name == ToString(axis)) {
+      out = axis;
+      return true;
+    }
+  }
+  return false;
+}
+
 void DragRotateModelClamped::AutoSpin() {
   const engine::FrameContext* frame = CurrentFrame();
   const float frameSeconds = frame != nullptr ? frame->gameDeltaSeconds : 0.0f;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -10,6 +11,8 @@ namespace sniper::guns {
 
 enum class SpinAxis : std::int32_t { X = 0, Y = 1, Z = 2 };
 const char* ToString(SpinAxis axis);
+// Exact value name; false (out untouched) when there is none.
+bool FromName(std::string_view name, SpinAxis& out);
 
 // A display that swings back and forth about one axis instead of spinning round, reversing each
 // time its turn passes angleRange degrees; dragging works as for DragRotateModel.

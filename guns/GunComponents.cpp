@@ -29,19 +29,10 @@ TEnum ReadEnum(engine::FieldReader& f, std::string_view name, TEnum fallback, co
     return static_cast<TEnum>(raw->get<int>());
   }
   TEnum value = fallback;
-  if (!raw->is_string() || !core::FromName(raw->get<std::string>(), value)) {
+  if (!raw->is_string() || !FromName(raw->get<std::string>(), value)) {
     f.AddError(name, std::string("expected a ") + what + " name or number");
   }
   return value;
-}
-
-std::shared_ptr<engine::Material> ReadOptionalMaterial(engine::FieldReader& f, std::string_view name) {
-  const nlohmann::json* raw = f.GetRaw(name);
-  if (raw == nullptr || raw->is_null()) {
-    return nullptr;
-  }
-  engine::FieldReader material = f.GetChild(name);
-  return engine::ReadMaterial(material);
 }
 
 void ReadGunModel(GunModelEntity& model, engine::FieldReader& f) {
@@ -69,8 +60,8 @@ void ReadPart(GunPartEntity& part, engine::FieldReader& f) {
   part.m_ConnectPoint = f.GetObject("m_ConnectPoint");
   part.m_MeshRenderers = f.GetObjects("m_MeshRenderers");
   part.m_OutlineObjects = f.GetObjects("m_Outlines");
-  part.m_BattleMaterial = ReadOptionalMaterial(f, "m_BattleMaterial");
-  part.m_RefitMaterial = ReadOptionalMaterial(f, "m_RefitMaterial");
+  part.m_BattleMaterial = engine::ReadOptionalMaterial(f, "m_BattleMaterial");
+  part.m_RefitMaterial = engine::ReadOptionalMaterial(f, "m_RefitMaterial");
 }
 
 ShowcaseSlot ReadSlot(engine::FieldReader& f) {
@@ -127,23 +118,7 @@ void ReadSpin(DragRotateModel& spin, engine::FieldReader& f) { spin.SpinTempo = 
 void ReadClampedSpin(DragRotateModelClamped& spin, engine::FieldReader& f) {
   ReadSpin(spin, f);
   spin.angleRange = f.GetFloat("angleRange", spin.angleRange);
-  if (const nlohmann::json* raw = f.GetRaw("m_RotateDir"); raw != nullptr) {
-    if (raw->is_number_integer()) {
-      spin.m_RotateDir = static_cast<SpinAxis>(raw->get<int>());
-    } else {
-      const std::string name = f.GetString("m_RotateDir");
-      bool known = false;
-      for (const SpinAxis axis : {SpinAxis::X, SpinAxis::Y, SpinAxis::Z}) {
-        if (name == ToString(axis)) {
-          spin.m_RotateDir = axis;
-          known = true;
-        }
-      }
-      if (!known) {
-        f.AddError("m_RotateDir", "expected X, Y or Z");
-      }
-    }
-  }
+  spin.m_RotateDir = ReadEnum(f, "m_RotateDir", spin.m_RotateDir, "spin axis (X, Y, Z)");
 }
 
 template <typename T>

@@ -18,18 +18,13 @@
 #include "engine/scene/Scene.h"
 #include "framework/tween/TweenManager.h"
 #include "guns/GunPartEntity.h"
+#include "guns/LocalPlacement.h"
 #include "guns/TransformTweens.h"
 
 namespace sniper::guns {
 namespace {
 
 const glm::quat kIdentity(1.0f, 0.0f, 0.0f, 0.0f);
-
-void ResetLocalPlacement(engine::Transform& t) {
-  t.SetLocalPosition(glm::vec3(0.0f));
-  t.SetLocalRotation(kIdentity);
-  t.SetLocalScale(glm::vec3(1.0f));
-}
 
 engine::Transform* TransformOf(const engine::ObjectHandle& handle) {
   engine::GameObject* object = handle.Get();

@@ -1,4 +1,5 @@
 #include "guns/GunPartEntity.h"
+#include "guns/LocalPlacement.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -14,14 +15,6 @@
 
 namespace sniper::guns {
 namespace {
-
-const glm::quat kIdentity(1.0f, 0.0f, 0.0f, 0.0f);
-
-void ResetLocalPlacement(engine::Transform& t) {
-  t.SetLocalPosition(glm::vec3(0.0f));
-  t.SetLocalRotation(kIdentity);
-  t.SetLocalScale(glm::vec3(1.0f));
-}
 
 ports::IPartOutline* OutlineOf(engine::Component* component) { return ports::IPartOutline::Of(component); }
 

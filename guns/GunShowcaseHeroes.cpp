@@ -25,6 +25,7 @@
 #include "guns/GunModelEntity.h"
 #include "guns/GunShowcaseCameraEntity.h"
 #include "guns/GunShowcaseComponent.h"
+#include "guns/LocalPlacement.h"
 #include "guns/ShopShooterModel.h"
 
 namespace sniper::guns {
@@ -167,9 +168,7 @@ void GunShowcaseComponent::LoadShopHero(std::int32_t heroId, Continuation contin
     if (ShopShooterModel* kept = GetShopHero(heroId); kept != nullptr && parent != nullptr) {
       engine::Transform& t = kept->GetTransform();
       t.SetParent(parent, false);
-      t.SetLocalPosition(glm::vec3(0.0f));
-      t.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-      t.SetLocalScale(glm::vec3(1.0f));
+      ResetLocalPlacement(t);
     }
   };
   callbacks.failure = [continuation](const std::string& name, const std::string& error, const std::any&) {

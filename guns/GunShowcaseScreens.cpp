@@ -30,13 +30,12 @@
 #include "guns/GunPartEntity.h"
 #include "guns/GunShowcaseCameraEntity.h"
 #include "guns/GunShowcaseComponent.h"
+#include "guns/LocalPlacement.h"
 #include "guns/TransformTweens.h"
 #include "guns/ports/IShowcaseLighting.h"
 
 namespace sniper::guns {
 namespace {
-
-const glm::quat kIdentity(1.0f, 0.0f, 0.0f, 0.0f);
 
 void SetAnimatorEnabled(GunShowcaseCameraEntity& rig, bool enabled) {
   if (engine::Animator* animator = rig.GunAnimator()) {
@@ -157,9 +156,7 @@ void GunShowcaseComponent::ResetRefitView(std::int32_t gunId) {
     if (m_Links.tweens != nullptr) {
       m_Links.tweens->KillAll(&t);
     }
-    t.SetLocalPosition(glm::vec3(0.0f));
-    t.SetLocalRotation(kIdentity);
-    t.SetLocalScale(glm::vec3(1.0f));
+    ResetLocalPlacement(t);
     rig->FollowRotation(t);
   }
   if (ConfigPtr config = BuildEquippedConfig(gunId)) {

@@ -73,6 +73,15 @@ void WriteColliderBase(const Collider& c, FieldWriter& f) {
 
 }  // namespace
 
+std::shared_ptr<Material> ReadOptionalMaterial(FieldReader& fields, std::string_view name) {
+  const nlohmann::json* raw = fields.GetRaw(name);
+  if (raw == nullptr || raw->is_null()) {
+    return nullptr;
+  }
+  FieldReader material = fields.GetChild(name);
+  return ReadMaterial(material);
+}
+
 std::shared_ptr<Material> ReadMaterial(FieldReader& f) {
   auto material = std::make_shared<Material>(f.GetString("shader", "Standard"), f.GetString("name", ""));
   material->SetRenderQueue(f.GetInt("renderQueue", 2000));

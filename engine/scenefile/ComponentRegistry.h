@@ -58,6 +58,8 @@ class ComponentRegistry {
 // A material as scene files write it ({"name", "shader", "renderQueue", "floats", "ints",
 // "colors", "textures"}), for components that hold one.
 std::shared_ptr<Material> ReadMaterial(FieldReader& fields);
+// The material in the named field, or null when the field is missing or null.
+std::shared_ptr<Material> ReadOptionalMaterial(FieldReader& fields, std::string_view name);
 nlohmann::json WriteMaterial(const Material& material);
 
 template <typename T>

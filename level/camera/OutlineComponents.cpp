@@ -15,15 +15,6 @@ namespace {
 
 using Mode = TargetOutlineEffect::OutlineMode;
 
-std::shared_ptr<engine::Material> ReadOptionalMaterial(engine::FieldReader& f, std::string_view name) {
-  const nlohmann::json* raw = f.GetRaw(name);
-  if (raw == nullptr || raw->is_null()) {
-    return nullptr;
-  }
-  engine::FieldReader material = f.GetChild(name);
-  return engine::ReadMaterial(material);
-}
-
 void ReadEffect(TargetOutlineEffect& effect, engine::FieldReader& f) {
   effect.m_OutlineOn = f.GetBool("m_OutlineOn", effect.m_OutlineOn);
   if (f.Has("m_Mode")) {
@@ -43,14 +34,14 @@ void ReadEffect(TargetOutlineEffect& effect, engine::FieldReader& f) {
   effect.SetColor(f.GetColor("m_Color", effect.GetColor()));
   effect.SetColorEnable(f.GetFloat("m_ColorEnable", effect.GetColorEnable()));
   effect.SetWidth(f.GetFloat("m_Width", effect.GetWidth()));
-  effect.m_MaskMaterial = ReadOptionalMaterial(f, "m_MaskMaterial");
-  effect.m_FillMaterial = ReadOptionalMaterial(f, "m_FillMaterial");
+  effect.m_MaskMaterial = engine::ReadOptionalMaterial(f, "m_MaskMaterial");
+  effect.m_FillMaterial = engine::ReadOptionalMaterial(f, "m_FillMaterial");
 }
 
 void ReadTarget(OutlineTarget& target, engine::FieldReader& f) {
-  target.m_NormalMaterial = ReadOptionalMaterial(f, "m_NormalMaterial");
-  target.m_DayMaterial = ReadOptionalMaterial(f, "m_DayMaterial");
-  target.m_NightMaterial = ReadOptionalMaterial(f, "m_NightMaterial");
+  target.m_NormalMaterial = engine::ReadOptionalMaterial(f, "m_NormalMaterial");
+  target.m_DayMaterial = engine::ReadOptionalMaterial(f, "m_DayMaterial");
+  target.m_NightMaterial = engine::ReadOptionalMaterial(f, "m_NightMaterial");
   target.m_MeshOutlineObject = f.GetObject("m_MeshOutline");
 }
 

@@ -68,6 +68,34 @@ TEST_F(GunShowcaseTest, StartUpShowsTheEquippedGunInTheHomeSlotOnceItsAssetsHave
   EXPECT_FALSE(m_Showcase->IsReady());
 }
 
+TEST_F(GunShowcaseTest, WithoutItsRigTheShowroomLogsOnceAndLetsTheMenuGoOn) {
+  std::filesystem::remove(UseAssetCopy() / "entities/ShowcaseRig.json");
+  sniper::test::LogCapture log;
+  m_Showcase->Initialize();
+  m_Showcase->EnsureMenuShowcase();
+  m_Showcase->SetMenuPhase(m_Menu.get());
+  ASSERT_TRUE(RunUntil([this] { return m_Showcase->IsReady(); }));
+  EXPECT_FALSE(m_Showcase->IsAllLoaded());
+  EXPECT_FALSE(m_Showcase->HasRig());
+  EXPECT_EQ(log.ErrorCount(), 1);
+  // The screens' calls find no rig and do nothing.
+  m_Showcase->ShowMainMenuGun(kGun);
+  m_Showcase->ResetRefitView(kGun);
+  m_Showcase->RefreshSceneLight();
+  Step(10);
+  EXPECT_FALSE(m_Showcase->IsShowcaseVisible());
+}
+
+TEST_F(GunShowcaseTest, TheShowcaseCamerasWidenOnlyOnNarrowScreens) {
+  const struct {
+    float aspect;
+    float fov;
+  } cases[] = {{0.5625f, 23.0f}, {0.4f, 30.0f}, {0.5f, 25.0f}, {16.0f / 9.0f, 23.0f}};
+  for (const auto& c : cases) {
+    EXPECT_FLOAT_EQ(GunShowcaseCameraEntity::FieldOfViewForAspect(c.aspect), c.fov) << c.aspect;
+  }
+}
+
 TEST_F(GunShowcaseTest, OnlyTheNewestRequestCompletesAndAFailingGunCompletesWithNothingShown) {
   UseAssetCopy();
   StartShowroom();
@@ -187,6 +215,10 @@ TEST_F(GunShowcaseTest, AssemblyMountsEachPartOnItsKindAndPutsTheMuzzleAtTheBarr
   model->MountPart(GunPartKind::Laser, stock, m_Showcase->GetSpareParent());
   EXPECT_EQ(model->GetMountedPart(GunPartKind::GunStock), &stock);
   EXPECT_EQ(log.ErrorCount(), 0);
+  // A kind the gun takes but whose mount is missing from the asset is logged once per lookup.
+  std::erase_if(model->m_Mounts, [](const data::GunPartMount& m) { return m.GunPart == GunPartKind::Magazine; });
+  EXPECT_EQ(model->FindMount(GunPartKind::Magazine), nullptr);
+  EXPECT_EQ(log.ErrorCount(), 1);
 }
 
 TEST_F(GunShowcaseTest, BuildsOfOneGunShareItsInstanceAndSwapOnlyTheDifferingParts) {

@@ -193,6 +193,13 @@ TEST_F(ShowroomPiecesTest, CartridgesLoadOneAfterAnotherAndShellCasesReuseIdleCo
   Step(3);
   EXPECT_EQ(loaded, 1);
 
+  // A shot shows and plays the flash.
+  model->PlayShotEffects();
+  const engine::GameObject* flash = model->m_MuzzleFlash.Get();
+  ASSERT_NE(flash, nullptr);
+  EXPECT_TRUE(flash->IsActiveSelf());
+  EXPECT_EQ(flash->GetComponent<MuzzleFlashStandIn>()->plays, 1);
+
   model->EjectShellCase(1.0f);
   Step(18);
   model->EjectShellCase(-1.0f);
