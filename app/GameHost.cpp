@@ -217,6 +217,7 @@ GameHost::~GameHost() {
   level::ContinuePromptForm::SetServices(nullptr, nullptr);
   level::HapticsPlayer::SetMediumPlayer(nullptr);
   core::ScreenFormBase::SetVisibilityReporter(nullptr);
+  guns::DragRotateModel::SetInputAxes(nullptr);
   core::GameManagerRegistrar::Reset();
 }
 
