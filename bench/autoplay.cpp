@@ -63,4 +63,51 @@ void BM_AutoplayFirstLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_AutoplayFirstLevel)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
+constexpr int kLevelCount = 24;
+
+// Every level autoplayed headless one after another, each on a fresh data folder, boot and quit
+// included. "times_real_time" is the game's frames at 1/60 s over the wall time.
+void BM_AutoplayEveryLevel(benchmark::State& state) {
+  const std::filesystem::path dataDir =
+      std::filesystem::temp_directory_path() / ("sniper-bench-every-level-" + std::to_string(getpid()));
+  std::int64_t frames = 0;
+  int failed = 0;
+  for (auto _ : state) {
+    for (int level = 1; level <= kLevelCount; ++level) {
+      state.PauseTiming();
+      std::filesystem::remove_all(dataDir);
+      std::filesystem::create_directories(dataDir);
+      state.ResumeTiming();
+      app::GameHostConfig config;
+      config.assetsDir = std::filesystem::path(SNIPER_SOURCE_DIR) / "assets";
+      config.dataDir = dataDir;
+      config.startLevel = level;
+      config.wallClock = std::make_shared<engine::FixedWallClock>();
+      auto host = std::make_unique<app::GameHost>(config);
+      if (!host->Boot()) {
+        ++failed;
+        continue;
+      }
+      auto autoplay = std::make_unique<app::Autoplay>(*host);
+      for (std::int64_t i = 0; i < kMaxFrames && !autoplay->IsFinished() && host->FatalError().empty(); ++i) {
+        autoplay->BeforeFrame();
+        host->Step();
+      }
+      frames += host->FrameCount();
+      failed += autoplay->Succeeded() ? 0 : 1;
+      host->Quit();
+      autoplay.reset();
+      host.reset();
+    }
+  }
+  std::filesystem::remove_all(dataDir);
+  if (failed > 0) {
+    state.SkipWithError("a level did not end in Success");
+  }
+  state.counters["game_seconds"] = static_cast<double>(frames) / 60.0 / static_cast<double>(state.iterations());
+  state.counters["times_real_time"] =
+      benchmark::Counter(static_cast<double>(frames) / 60.0, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_AutoplayEveryLevel)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
 }  // namespace
