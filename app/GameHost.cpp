@@ -174,6 +174,8 @@ GameHost::Parts::Parts(const GameHostConfig& config)
       entityFiles(config.assetsDir),
       screens(widgets, config.assetsDir),
       webRequest(std::make_unique<framework::CurlWebRequestAgent>()) {
+  // Headless nothing reads what each camera would have drawn.
+  nullRenderer.SetCountVisibleRenderers(false);
   window = config.window;
   if (config.phone) {
     phone = std::make_unique<SimulatedPhone>(*config.phone);

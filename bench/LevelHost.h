@@ -59,18 +59,26 @@ inline bool HoldScopeOpen(app::GameHost& host, int width, int height) {
   if (!host.Boot()) {
     return false;
   }
+  const auto settle = [&host](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      host.Step();
+    }
+  };
   // The start camera's flight, then the press that opens the scope, then the zoom.
-  if (!host.RunUntil([] { return InLevelState(core::LevelState::WaitingOpenScope); }, 1200) ||
-      !host.RunUntil([] { return false; }, 300) || !InLevelState(core::LevelState::WaitingOpenScope)) {
+  if (!host.RunUntil([] { return InLevelState(core::LevelState::WaitingOpenScope); }, 1200)) {
     return false;
   }
+  settle(300);
   engine::input::PointerEvent press;
   press.frame = host.FrameCount();
   press.phase = engine::input::PointerPhase::Down;
   press.position = {static_cast<float>(width) / 2.0f, static_cast<float>(height) / 2.0f};
   host.Components().input.Feed(press);
-  return host.RunUntil([] { return InLevelState(core::LevelState::Normal); }, 600) && !host.RunUntil([] { return false; }, 60) &&
-         InLevelState(core::LevelState::Normal);
+  if (!host.RunUntil([] { return InLevelState(core::LevelState::Normal); }, 600)) {
+    return false;
+  }
+  settle(60);
+  return InLevelState(core::LevelState::Normal);
 }
 
 }  // namespace sniper::bench

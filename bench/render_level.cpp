@@ -40,6 +40,12 @@ void BM_RenderLevelOne(benchmark::State& state) {
   }
   app::GameHost::Parts& parts = host->Components();
   engine::gl::GlRenderer& renderer = *parts.glRenderer;
+  // The first frames compile the software GL's shader variants: not part of a frame's cost.
+  for (int i = 0; i < 10; ++i) {
+    renderer.Render(parts.world);
+    renderer.RenderWidgets(parts.widgets);
+    renderer.Finish();
+  }
   for (auto _ : state) {
     renderer.Render(parts.world);
     renderer.RenderWidgets(parts.widgets);

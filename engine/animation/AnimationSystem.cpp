@@ -6,12 +6,13 @@
 namespace sniper::engine {
 
 void AnimationSystem::Update(const FrameContext& frame) {
-  std::vector<ComponentHandle<Animator>> animators;
-  for (Animator* animator : m_Scene.FindComponents<Animator>()) {
-    animators.emplace_back(animator);
+  m_Scene.CollectComponents(m_Found);
+  m_Animators.clear();
+  for (Animator* animator : m_Found) {
+    m_Animators.emplace_back(animator);
   }
   // Handles: an animation event may destroy another animated object during the walk.
-  for (const ComponentHandle<Animator>& handle : animators) {
+  for (const ComponentHandle<Animator>& handle : m_Animators) {
     Animator* animator = handle.Get();
     if (animator == nullptr || !animator->IsActiveAndEnabled()) {
       continue;

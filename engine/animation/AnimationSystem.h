@@ -1,9 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/loop/FrameSystem.h"
+#include "engine/scene/Handle.h"
 
 namespace sniper::engine {
 
+class Animator;
 class Scene;
 
 // Drives the live animators of one scene in the Animation stage, after physics: each animator
@@ -17,6 +21,8 @@ class AnimationSystem final : public FrameSystem {
 
  private:
   Scene& m_Scene;
+  std::vector<Animator*> m_Found;
+  std::vector<ComponentHandle<Animator>> m_Animators;
 };
 
 }  // namespace sniper::engine

@@ -156,23 +156,39 @@ glm::mat4 Camera::GetWorldToCameraMatrix() const {
 }
 
 Camera* Camera::GetMain(const Scene& scene) {
-  for (Camera* camera : GetAllCameras(scene)) {
-    if (camera->GetGameObject().CompareTag(kMainCameraTag)) {
-      return camera;
+  // The first tagged one in GetAllCameras' order: the lowest depth, then the first in the tree.
+  Camera* main = nullptr;
+  scene.ForEachComponent<Camera>([&main](Camera& camera) {
+    if (camera.IsActiveAndEnabled() && camera.GetGameObject().CompareTag(kMainCameraTag) &&
+        (main == nullptr || camera.GetDepth() < main->GetDepth())) {
+      main = &camera;
     }
-  }
-  return nullptr;
+  });
+  return main;
 }
 
 std::vector<Camera*> Camera::GetAllCameras(const Scene& scene) {
   std::vector<Camera*> cameras;
-  for (Camera* camera : scene.FindComponents<Camera>(false)) {
-    if (camera->IsActiveAndEnabled()) {
-      cameras.push_back(camera);
-    }
-  }
-  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->GetDepth() < b->GetDepth(); });
+  GetAllCameras(scene, cameras);
   return cameras;
+}
+
+void Camera::GetAllCameras(const Scene& scene, std::vector<Camera*>& out) {
+  out.clear();
+  scene.ForEachComponent<Camera>([&out](Camera& camera) {
+    if (camera.IsActiveAndEnabled()) {
+      out.push_back(&camera);
+    }
+  });
+  // A stable insertion sort: a handful of cameras, and no buffer to allocate.
+  for (std::size_t i = 1; i < out.size(); ++i) {
+    Camera* camera = out[i];
+    std::size_t j = i;
+    for (; j > 0 && camera->GetDepth() < out[j - 1]->GetDepth(); --j) {
+      out[j] = out[j - 1];
+    }
+    out[j] = camera;
+  }
 }
 
 }  // namespace sniper::engine

@@ -89,6 +89,8 @@ class Camera : public Component {
   static Camera* GetMain(const Scene& scene);
   // Live cameras, lowest depth first (equal depths keep scene order).
   static std::vector<Camera*> GetAllCameras(const Scene& scene);
+  // The same into out (cleared first), without allocating once it has grown.
+  static void GetAllCameras(const Scene& scene, std::vector<Camera*>& out);
 
  private:
   float m_FieldOfView = 60.0f;

@@ -71,11 +71,12 @@ bool NavigationSystem::Build(const NavMeshGeometry& geometry, const NavMeshBuild
 }
 
 void NavigationSystem::Step(float deltaSeconds) {
-  std::vector<ComponentHandle<NavMeshAgent>> agents;
-  for (NavMeshAgent* agent : m_Scene.FindComponents<NavMeshAgent>()) {
-    agents.emplace_back(agent);
+  m_Scene.CollectComponents(m_Found);
+  m_Agents.clear();
+  for (NavMeshAgent* agent : m_Found) {
+    m_Agents.emplace_back(agent);
   }
-  for (const auto& handle : agents) {
+  for (const auto& handle : m_Agents) {
     NavMeshAgent* agent = handle.Get();
     if (agent != nullptr && agent->IsActiveAndEnabled()) {
       agent->Step(deltaSeconds, m_NavMesh);

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/loop/FrameScheduler.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/scene/Handle.h"
 
 namespace sniper::engine {
 
+class NavMeshAgent;
 class NavMeshGeometry;
 class Scene;
 
@@ -37,6 +40,8 @@ class NavigationSystem {
 
  private:
   Scene& m_Scene;
+  std::vector<NavMeshAgent*> m_Found;
+  std::vector<ComponentHandle<NavMeshAgent>> m_Agents;
   NavMesh m_NavMesh;
   FrameScheduler* m_Scheduler = nullptr;
   int m_Token = 0;

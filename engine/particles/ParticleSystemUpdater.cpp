@@ -6,7 +6,8 @@
 namespace sniper::engine {
 
 void ParticleSystemUpdater::Update(const FrameContext& frame) {
-  for (ParticleSystem* system : m_Scene.FindComponents<ParticleSystem>()) {
+  m_Scene.CollectComponents(m_Systems);
+  for (ParticleSystem* system : m_Systems) {
     if (system->IsActiveAndEnabled()) {
       system->Simulate(system->GetMain().useUnscaledTime ? frame.realDeltaSeconds : frame.gameDeltaSeconds);
     }

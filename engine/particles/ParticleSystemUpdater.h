@@ -1,9 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/loop/FrameSystem.h"
 
 namespace sniper::engine {
 
+class ParticleSystem;
 class Scene;
 
 // Steps the live particle systems of one scene in the LateUpdate stage (attach it after
@@ -17,6 +20,7 @@ class ParticleSystemUpdater final : public FrameSystem {
 
  private:
   Scene& m_Scene;
+  std::vector<ParticleSystem*> m_Systems;
 };
 
 }  // namespace sniper::engine

@@ -2,7 +2,6 @@
 
 // Private to engine/physics: the Bullet side of PhysicsWorld. Never include from a public header.
 
-#include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -32,6 +31,8 @@ struct PhysicsProxy {
   std::vector<std::vector<btVector3>> meshVertices;
   std::vector<std::vector<int>> meshIndices;
   std::uint64_t syncedStamp = 0;
+  // Increasing in the order proxies were added: syncs go in this order, as over `proxies`.
+  std::uint64_t sequence = 0;
   int layer = 0;
   glm::vec3 scale{1.0f};
   bool trigger = false;
@@ -66,6 +67,23 @@ struct PairState {
   glm::vec3 velocityB{0.0f};
 };
 
+// One contact pair of the last step, keyed by its colliders (lower address first).
+struct PairEntry {
+  const Collider* a = nullptr;
+  const Collider* b = nullptr;
+  std::uint32_t found = 0;  // place among the step's manifolds: the first of a key is kept
+  PairState state;
+};
+
+// One raw hit of a query before it is collapsed to one per collider.
+struct RawHit {
+  const btCollisionObject* object = nullptr;
+  int child = -1;
+  float fraction = 0.0f;
+  btVector3 point;
+  btVector3 normal;
+};
+
 struct PhysicsWorld::Impl {
   Impl();
   ~Impl();
@@ -79,8 +97,26 @@ struct PhysicsWorld::Impl {
   glm::vec3 gravity{0.0f, -9.81f, 0.0f};
   std::uint32_t layerMasks[32];
   std::unordered_map<GameObject*, ObjectEntry> objects;
-  std::vector<PhysicsProxy*> proxies;  // every proxy, for syncing
-  std::map<std::pair<const Collider*, const Collider*>, PairState> pairs;
+  std::vector<PhysicsProxy*> proxies;  // every proxy, in the order added
+  std::vector<PhysicsProxy*> dynamicBodies;  // the non-kinematic bodies, in the order added
+  // Every collision object that is not static, in Bullet's own array order (sorted before a step
+  // when objects came or went): the per-object work of a step walks this, not every collider.
+  std::vector<btCollisionObject*> awake;
+  bool awakeUnsorted = false;
+  std::uint64_t nextSequence = 1;
+  // Objects whose transform (or layer) changed since the last sync, each once.
+  std::vector<GameObject*> moved;
+  // Sorted by key; the step before's and the step's own, swapped each step.
+  std::vector<PairEntry> pairs;
+  std::vector<PairEntry> current;
+  // Reused by every step and query so that they allocate nothing once grown.
+  std::vector<PairState> enters;
+  std::vector<PairState> exits;
+  std::vector<PhysicsProxy*> syncing;
+  std::vector<GameObject*> rescaled;
+  std::vector<RawHit> rawHits;
+  std::vector<RaycastHit> queryHits;
+  bool destroying = false;
 
   PhysicsProxy* FindBodyProxy(const Rigidbody& body) const;
   void AddProxy(std::unique_ptr<PhysicsProxy> proxy, ObjectEntry& entry);

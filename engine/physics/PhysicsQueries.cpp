@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <unordered_map>
 
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -9,22 +8,16 @@ namespace sniper::engine {
 
 namespace {
 
-struct RawHit {
-  const btCollisionObject* object = nullptr;
-  int child = -1;
-  float fraction = 0.0f;
-  btVector3 point;
-  btVector3 normal;
-};
-
 Collider* ColliderOf(const RawHit& hit) {
   const auto* proxy = static_cast<const PhysicsProxy*>(hit.object->getUserPointer());
   return proxy != nullptr ? proxy->ColliderAt(hit.child) : nullptr;
 }
 
 struct RayCollector : btCollisionWorld::RayResultCallback {
-  RayCollector(const PhysicsWorld::Impl& impl, LayerMask mask, QueryTriggers triggers, bool all)
-      : m_Impl(impl), m_Mask(mask), m_Triggers(triggers), m_All(all) {}
+  RayCollector(const PhysicsWorld::Impl& impl, std::vector<RawHit>& out, LayerMask mask, QueryTriggers triggers, bool all)
+      : hits(out), m_Impl(impl), m_Mask(mask), m_Triggers(triggers), m_All(all) {
+    hits.clear();
+  }
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     return m_Impl.Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), m_Mask, m_Triggers);
@@ -46,7 +39,7 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     return result.m_hitFraction;
   }
 
-  std::vector<RawHit> hits;
+  std::vector<RawHit>& hits;
 
  private:
   const PhysicsWorld::Impl& m_Impl;
@@ -57,8 +50,10 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
 
 // Keeps every hit of the sweep: returning the closest fraction unchanged lets Bullet go on.
 struct SweepCollector : btCollisionWorld::ConvexResultCallback {
-  SweepCollector(const PhysicsWorld::Impl& impl, LayerMask mask, QueryTriggers triggers)
-      : m_Impl(impl), m_Mask(mask), m_Triggers(triggers) {}
+  SweepCollector(const PhysicsWorld::Impl& impl, std::vector<RawHit>& out, LayerMask mask, QueryTriggers triggers)
+      : hits(out), m_Impl(impl), m_Mask(mask), m_Triggers(triggers) {
+    hits.clear();
+  }
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     return m_Impl.Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), m_Mask, m_Triggers);
@@ -76,7 +71,7 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
     return m_closestHitFraction;
   }
 
-  std::vector<RawHit> hits;
+  std::vector<RawHit>& hits;
 
  private:
   const PhysicsWorld::Impl& m_Impl;
@@ -85,8 +80,11 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
 };
 
 struct OverlapCollector : btCollisionWorld::ContactResultCallback {
-  OverlapCollector(const PhysicsWorld::Impl& impl, const btCollisionObject* self, LayerMask mask, QueryTriggers triggers)
-      : m_Impl(impl), m_Self(self), m_Mask(mask), m_Triggers(triggers) {}
+  OverlapCollector(const PhysicsWorld::Impl& impl, std::vector<RawHit>& out, const btCollisionObject* self, LayerMask mask,
+                   QueryTriggers triggers)
+      : hits(out), m_Impl(impl), m_Self(self), m_Mask(mask), m_Triggers(triggers) {
+    hits.clear();
+  }
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -107,7 +105,7 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     return 0.0f;
   }
 
-  std::vector<RawHit> hits;
+  std::vector<RawHit>& hits;
 
  private:
   const PhysicsWorld::Impl& m_Impl;
@@ -116,11 +114,27 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
   QueryTriggers m_Triggers;
 };
 
-// One hit per collider (its nearest), nearest first, ties in the order found.
-std::vector<RaycastHit> Collapse(const std::vector<RawHit>& raw, float maxDistance, const btVector3& from,
-                                 const btVector3& to, bool pointFromFraction) {
-  std::vector<RaycastHit> hits;
-  std::unordered_map<const Collider*, std::size_t> index;
+// Nearest first, ties in the order they stand: an insertion sort, as the lists are short and a
+// stable sort would allocate its buffer.
+void SortByDistance(std::vector<RaycastHit>& hits, std::size_t from) {
+  for (std::size_t i = from + 1; i < hits.size(); ++i) {
+    if (!(hits[i].distance < hits[i - 1].distance)) {
+      continue;
+    }
+    RaycastHit hit = hits[i];
+    std::size_t j = i;
+    for (; j > from && hit.distance < hits[j - 1].distance; --j) {
+      hits[j] = hits[j - 1];
+    }
+    hits[j] = hit;
+  }
+}
+
+// Appends one hit per collider (its nearest) that is not among hits[0, from) already, nearest
+// first, ties in the order found.
+void CollapseInto(const std::vector<RawHit>& raw, float maxDistance, const btVector3& from, const btVector3& to,
+                  bool pointFromFraction, std::vector<RaycastHit>& hits) {
+  const std::size_t first = hits.size();
   for (const RawHit& h : raw) {
     Collider* collider = ColliderOf(h);
     if (collider == nullptr) {
@@ -132,27 +146,31 @@ std::vector<RaycastHit> Collapse(const std::vector<RawHit>& raw, float maxDistan
     hit.point = pointFromFraction ? ToGlm(from.lerp(to, h.fraction)) : ToGlm(h.point);
     const float normalLength = h.normal.length();
     hit.normal = normalLength > 0.0f ? ToGlm(h.normal / normalLength) : glm::vec3(0.0f);
-    auto it = index.find(collider);
-    if (it == index.end()) {
-      index.emplace(collider, hits.size());
+    const auto same = std::find_if(hits.begin(), hits.end(),
+                                   [collider](const RaycastHit& other) { return other.GetCollider() == collider; });
+    if (same == hits.end()) {
       hits.push_back(hit);
-    } else if (hit.distance < hits[it->second].distance) {
-      hits[it->second] = hit;
+    } else if (same - hits.begin() >= static_cast<std::ptrdiff_t>(first) && hit.distance < same->distance) {
+      *same = hit;
     }
   }
-  std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  SortByDistance(hits, first);
+}
+
+std::vector<RaycastHit> Collapse(const std::vector<RawHit>& raw, float maxDistance, const btVector3& from,
+                                 const btVector3& to, bool pointFromFraction) {
+  std::vector<RaycastHit> hits;
+  CollapseInto(raw, maxDistance, from, to, pointFromFraction, hits);
   return hits;
 }
 
-std::vector<RawHit> Overlaps(const PhysicsWorld::Impl& impl, const glm::vec3& centre, float radius, LayerMask mask,
-                             QueryTriggers triggers) {
+void Overlaps(PhysicsWorld::Impl& impl, const glm::vec3& centre, float radius, LayerMask mask, QueryTriggers triggers) {
   btSphereShape sphere(std::max(radius, 1e-4f));
   btCollisionObject probe;
   probe.setCollisionShape(&sphere);
   probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(centre)));
-  OverlapCollector collector(impl, &probe, mask, triggers);
+  OverlapCollector collector(impl, impl.rawHits, &probe, mask, triggers);
   impl.world->contactTest(&probe, collector);
-  return collector.hits;
 }
 
 }  // namespace
@@ -175,7 +193,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
   SyncTransforms();
   const btVector3 from = ToBt(ray.origin);
   const btVector3 to = ToBt(ray.origin + ray.direction * maxDistance);
-  RayCollector collector(*m_Impl, mask, triggers, true);
+  RayCollector collector(*m_Impl, m_Impl->rawHits, mask, triggers, true);
   m_Impl->world->rayTest(from, to, collector);
   return Collapse(collector.hits, maxDistance, from, to, true);
 }
@@ -187,45 +205,50 @@ bool PhysicsWorld::RaycastDown(const glm::vec3& origin, float maxDistance, Rayca
 
 std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Ray& ray, float radius, float maxDistance, LayerMask mask,
                                                     QueryTriggers triggers) {
+  std::vector<RaycastHit> hits;
+  SphereCastAll(ray, radius, maxDistance, hits, mask, triggers);
+  return hits;
+}
+
+void PhysicsWorld::SphereCastAll(const Ray& ray, float radius, float maxDistance, std::vector<RaycastHit>& hits,
+                                 LayerMask mask, QueryTriggers triggers) {
+  hits.clear();
   if (glm::length(ray.direction) < 1e-6f || !(radius > 0.0f)) {
-    return {};
+    return;
   }
   SyncTransforms();
-  std::vector<RaycastHit> result;
-  std::unordered_map<const Collider*, bool> inside;
-  for (const RawHit& raw : Overlaps(*m_Impl, ray.origin, radius, mask, triggers)) {
+  Impl& s = *m_Impl;
+  Overlaps(s, ray.origin, radius, mask, triggers);
+  for (const RawHit& raw : s.rawHits) {
     Collider* collider = ColliderOf(raw);
-    if (collider == nullptr || inside.count(collider) != 0) {
+    if (collider == nullptr || std::any_of(hits.begin(), hits.end(),
+                                           [collider](const RaycastHit& hit) { return hit.GetCollider() == collider; })) {
       continue;
     }
-    inside.emplace(collider, true);
     RaycastHit hit;
     hit.collider = ComponentHandle<Collider>(collider);
     hit.point = ray.origin;
     hit.normal = -ray.direction;
     hit.distance = 0.0f;
-    result.push_back(hit);
+    hits.push_back(hit);
   }
   if (maxDistance > 0.0f) {
     btSphereShape sphere(radius);
     const btTransform from(btQuaternion::getIdentity(), ToBt(ray.origin));
     const btTransform to(btQuaternion::getIdentity(), ToBt(ray.origin + ray.direction * maxDistance));
-    SweepCollector collector(*m_Impl, mask, triggers);
-    m_Impl->world->convexSweepTest(&sphere, from, to, collector, 0.0f);
-    for (const RaycastHit& hit : Collapse(collector.hits, maxDistance, from.getOrigin(), to.getOrigin(), false)) {
-      if (inside.count(hit.GetCollider()) == 0) {
-        result.push_back(hit);
-      }
-    }
+    SweepCollector collector(s, s.rawHits, mask, triggers);
+    s.world->convexSweepTest(&sphere, from, to, collector, 0.0f);
+    // Colliders already overlapped at the origin keep their hit there.
+    CollapseInto(collector.hits, maxDistance, from.getOrigin(), to.getOrigin(), false, hits);
   }
-  return result;
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& centre, float radius, LayerMask mask,
                                                    QueryTriggers triggers) {
   SyncTransforms();
   std::vector<Collider*> result;
-  for (const RawHit& raw : Overlaps(*m_Impl, centre, radius, mask, triggers)) {
+  Overlaps(*m_Impl, centre, radius, mask, triggers);
+  for (const RawHit& raw : m_Impl->rawHits) {
     Collider* collider = ColliderOf(raw);
     if (collider != nullptr && std::find(result.begin(), result.end(), collider) == result.end()) {
       result.push_back(collider);

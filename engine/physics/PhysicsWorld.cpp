@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
+
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 
 #include "engine/log/Log.h"
 #include "engine/physics/BulletWorld.h"
@@ -13,7 +14,11 @@ namespace sniper::engine {
 
 namespace {
 
-// Bullet only needs to look at pairs where something can move, and never inside one object.
+bool IsDynamic(const PhysicsProxy& proxy) { return proxy.kind == ProxyKind::Body && !proxy.body->IsKinematic(); }
+
+// Bullet only needs to look at pairs where something responds (a dynamic body) or a trigger is
+// involved, and never inside one object: kinematic and static colliders touching each other
+// would only cost narrow-phase work nobody listens to.
 struct LayerOverlapFilter : btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
     if ((a->m_collisionFilterGroup & b->m_collisionFilterMask) == 0 ||
@@ -28,11 +33,87 @@ struct LayerOverlapFilter : btOverlapFilterCallback {
     if (pa->kind == ProxyKind::Static && pb->kind == ProxyKind::Static) {
       return false;
     }
+    if (!IsDynamic(*pa) && !IsDynamic(*pb) && !pa->trigger && !pb->trigger) {
+      return false;
+    }
     return pa->owner != pb->owner;
   }
 };
 
 int GroupOf(int layer) { return static_cast<int>(LayerBit(layer)); }
+
+// Bullet's per-step island bookkeeping, over the objects that are not static only. Statics keep
+// what Bullet would write to them every step (no island, no companion): they are asleep, take no
+// part in islands and are never activated.
+class AwakeIslandManager final : public btSimulationIslandManager {
+ public:
+  explicit AwakeIslandManager(const std::vector<btCollisionObject*>& awake) : m_Awake(awake) {}
+
+  void updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) override {
+    int index = 0;
+    for (btCollisionObject* object : m_Awake) {
+      object->setIslandTag(object->isStaticOrKinematicObject() ? -1 : index++);
+      object->setCompanionId(-1);
+      object->setHitFraction(1.0f);
+    }
+    initUnionFind(index);
+    findUnions(dispatcher, world);
+  }
+
+  void storeIslandActivationState(btCollisionWorld* /*world*/) override {
+    int index = 0;
+    for (btCollisionObject* object : m_Awake) {
+      if (!object->isStaticOrKinematicObject()) {
+        object->setIslandTag(getUnionFind().find(index));
+        getUnionFind().getElement(index).m_sz = object->getWorldArrayIndex();
+        object->setCompanionId(-1);
+        ++index;
+      } else {
+        object->setIslandTag(-1);
+        object->setCompanionId(-2);
+      }
+    }
+  }
+
+ private:
+  const std::vector<btCollisionObject*>& m_Awake;
+};
+
+// The dynamics world with its whole-array walks narrowed to the objects that are not static.
+class AwakeDynamicsWorld final : public btDiscreteDynamicsWorld {
+ public:
+  AwakeDynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                     btCollisionConfiguration* configuration, const std::vector<btCollisionObject*>& awake)
+      : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), m_Awake(awake) {
+    m_islandManager->~btSimulationIslandManager();
+    btAlignedFree(m_islandManager);
+    m_islandManager = new (btAlignedAlloc(sizeof(AwakeIslandManager), 16)) AwakeIslandManager(awake);
+    m_ownsIslandManager = true;
+    setForceUpdateAllAabbs(false);
+  }
+
+  // Sleeping statics are skipped by Bullet's own walk; the order of the others is kept.
+  void updateAabbs() override {
+    for (btCollisionObject* object : m_Awake) {
+      if (object->isActive()) {
+        updateSingleAabb(object);
+      }
+    }
+  }
+
+  // Only rigid bodies that are not static can be kinematic (kinematic changes rebuild the body).
+  void saveKinematicState(btScalar timeStep) override {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+      btRigidBody* body = m_nonStaticRigidBodies[i];
+      if (body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject()) {
+        body->saveKinematicState(timeStep);
+      }
+    }
+  }
+
+ private:
+  const std::vector<btCollisionObject*>& m_Awake;
+};
 
 btTransform PoseOf(const glm::vec3& position, const glm::quat& rotation) {
   return btTransform(ToBt(glm::normalize(rotation)), ToBt(position));
@@ -114,14 +195,15 @@ btCollisionShape* MakeShape(const ColliderShape& desc, const glm::vec3& scale, b
 
 PhysicsWorld::Impl::Impl() {
   filter = std::make_unique<LayerOverlapFilter>();
-  world = std::make_unique<btDiscreteDynamicsWorld>(&dispatcher, &broadphase, &solver, &configuration);
+  world = std::make_unique<AwakeDynamicsWorld>(&dispatcher, &broadphase, &solver, &configuration, awake);
   world->getPairCache()->setOverlapFilterCallback(filter.get());
   world->setGravity(ToBt(gravity));
-  world->setForceUpdateAllAabbs(false);
   std::fill(std::begin(layerMasks), std::end(layerMasks), 0xFFFFFFFFu);
 }
 
 PhysicsWorld::Impl::~Impl() {
+  // The scene's objects may be gone already: leave their transforms alone.
+  destroying = true;
   while (!objects.empty()) {
     RemoveEntry(*objects.begin()->first);
   }
@@ -142,6 +224,7 @@ PhysicsProxy* PhysicsWorld::Impl::FindBodyProxy(const Rigidbody& body) const {
 
 void PhysicsWorld::Impl::AddProxy(std::unique_ptr<PhysicsProxy> proxy, ObjectEntry& entry) {
   PhysicsProxy& p = *proxy;
+  p.sequence = nextSequence++;
   p.object->setUserPointer(&p);
   const int group = GroupOf(p.layer);
   const int mask = static_cast<int>(layerMasks[p.layer]);
@@ -151,6 +234,17 @@ void PhysicsWorld::Impl::AddProxy(std::unique_ptr<PhysicsProxy> proxy, ObjectEnt
     world->addCollisionObject(p.object.get(), group, mask);
   }
   proxies.push_back(&p);
+  if (IsDynamic(p)) {
+    dynamicBodies.push_back(&p);
+  }
+  if (p.kind != ProxyKind::Static) {
+    awake.push_back(p.object.get());
+  } else {
+    // What each step would write to a static (see AwakeIslandManager).
+    p.object->setIslandTag(-1);
+    p.object->setCompanionId(-2);
+  }
+  awakeUnsorted = true;
   entry.proxies.push_back(std::move(proxy));
 }
 
@@ -158,6 +252,13 @@ void PhysicsWorld::Impl::RemoveEntry(GameObject& object) {
   auto it = objects.find(&object);
   if (it == objects.end()) {
     return;
+  }
+  if (!destroying) {
+    Transform& transform = object.GetTransform();
+    transform.SetPhysicsWatched(false);
+    if (std::erase(moved, &object) > 0) {
+      transform.ClearPhysicsReport();
+    }
   }
   for (auto& proxy : it->second.proxies) {
     if (btRigidBody* rb = proxy->RigidBody()) {
@@ -169,6 +270,10 @@ void PhysicsWorld::Impl::RemoveEntry(GameObject& object) {
       world->removeCollisionObject(proxy->object.get());
     }
     std::erase(proxies, proxy.get());
+    std::erase(dynamicBodies, proxy.get());
+    std::erase(awake, proxy->object.get());
+    // Bullet fills the gap with its last object: the array order changed.
+    awakeUnsorted = true;
   }
   objects.erase(it);
 }
@@ -219,6 +324,10 @@ void PhysicsWorld::Impl::Build(GameObject& object) {
     proxy->object->setCollisionFlags(flags);
     if (kind != ProxyKind::Static) {
       proxy->object->setActivationState(DISABLE_DEACTIVATION);
+    } else {
+      // Asleep, as Bullet keeps its own static bodies: bounds are refreshed only when one moves
+      // (SyncProxy), not every step; active bodies still collide with it.
+      proxy->object->setActivationState(ISLAND_SLEEPING);
     }
     SyncProxy(*proxy, true);
     AddProxy(std::move(proxy), entry);
@@ -287,6 +396,7 @@ void PhysicsWorld::Impl::Build(GameObject& object) {
   }
   if (!entry.proxies.empty()) {
     objects.emplace(&object, std::move(entry));
+    transform.SetPhysicsWatched(true);
   }
 }
 
@@ -332,10 +442,7 @@ bool PhysicsWorld::Impl::Accepts(const btCollisionObject* object, LayerMask mask
 }
 
 void PhysicsWorld::Impl::WriteBack() {
-  for (PhysicsProxy* proxy : proxies) {
-    if (proxy->kind != ProxyKind::Body || proxy->body->IsKinematic()) {
-      continue;
-    }
+  for (PhysicsProxy* proxy : dynamicBodies) {
     btRigidBody* rb = proxy->RigidBody();
     if (!rb->isActive()) {
       continue;
@@ -349,7 +456,8 @@ void PhysicsWorld::Impl::WriteBack() {
 
 namespace {
 
-void CallOnObject(GameObject& object, const std::function<void(Component&)>& call) {
+template <typename Call>
+void CallOnObject(GameObject& object, const Call& call) {
   const std::size_t count = object.GetComponentCount();
   for (std::size_t i = 0; i < count && i < object.GetComponentCount(); ++i) {
     Component& component = object.GetComponentAt(i);
@@ -395,8 +503,21 @@ glm::vec3 VelocityOf(const PhysicsProxy& proxy) {
 
 }  // namespace
 
+namespace {
+
+bool KeyLess(const PairEntry& x, const PairEntry& y) {
+  return std::pair(x.a, x.b) < std::pair(y.a, y.b);
+}
+
+const PairEntry* FindPair(const std::vector<PairEntry>& sorted, const PairEntry& key) {
+  const auto it = std::lower_bound(sorted.begin(), sorted.end(), key, KeyLess);
+  return it != sorted.end() && it->a == key.a && it->b == key.b ? &*it : nullptr;
+}
+
+}  // namespace
+
 void PhysicsWorld::Impl::UpdateContacts() {
-  std::map<std::pair<const Collider*, const Collider*>, PairState> current;
+  current.clear();
   const int manifolds = dispatcher.getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
@@ -429,27 +550,34 @@ void PhysicsWorld::Impl::UpdateContacts() {
     state.b = ComponentHandle<Collider>(cb);
     state.velocityA = va;
     state.velocityB = vb;
-    current.emplace(std::make_pair(ca, cb), state);
+    current.push_back(PairEntry{ca, cb, static_cast<std::uint32_t>(current.size()), state});
   }
-  std::vector<PairState> enters;
-  std::vector<PairState> exits;
-  for (const auto& [key, state] : current) {
-    auto it = pairs.find(key);
-    if (it == pairs.end() || !(it->second.a == state.a) || !(it->second.b == state.b)) {
-      enters.push_back(state);
+  // By key, the first found of each key kept (as a map's emplace would).
+  std::sort(current.begin(), current.end(), [](const PairEntry& x, const PairEntry& y) {
+    return KeyLess(x, y) || (!KeyLess(y, x) && x.found < y.found);
+  });
+  current.erase(std::unique(current.begin(), current.end(),
+                            [](const PairEntry& x, const PairEntry& y) { return x.a == y.a && x.b == y.b; }),
+                current.end());
+  enters.clear();
+  exits.clear();
+  for (const PairEntry& entry : current) {
+    const PairEntry* before = FindPair(pairs, entry);
+    if (before == nullptr || !(before->state.a == entry.state.a) || !(before->state.b == entry.state.b)) {
+      enters.push_back(entry.state);
     }
   }
-  for (const auto& [key, state] : pairs) {
-    if (current.count(key) != 0) {
+  for (const PairEntry& entry : pairs) {
+    if (FindPair(current, entry) != nullptr) {
       continue;
     }
-    const Collider* a = state.a.Get();
-    const Collider* b = state.b.Get();
+    const Collider* a = entry.state.a.Get();
+    const Collider* b = entry.state.b.Get();
     if (a != nullptr && b != nullptr && a->IsActiveAndEnabled() && b->IsActiveAndEnabled()) {
-      exits.push_back(state);
+      exits.push_back(entry.state);
     }
   }
-  pairs = std::move(current);
+  std::swap(pairs, current);
   for (const PairState& state : exits) {
     Dispatch(state, false);
   }
@@ -531,6 +659,13 @@ void PhysicsWorld::Step(float seconds) {
     return;
   }
   SyncTransforms();
+  Impl& s = *m_Impl;
+  if (s.awakeUnsorted) {
+    s.awakeUnsorted = false;
+    std::sort(s.awake.begin(), s.awake.end(), [](const btCollisionObject* a, const btCollisionObject* b) {
+      return a->getWorldArrayIndex() < b->getWorldArrayIndex();
+    });
+  }
   m_Impl->world->stepSimulation(seconds, 0, seconds);
   m_Impl->WriteBack();
   ++m_StepCount;
@@ -538,19 +673,45 @@ void PhysicsWorld::Step(float seconds) {
   m_Impl->UpdateContacts();
 }
 
+void PhysicsWorld::NoteMoved(GameObject& object) { m_Impl->moved.push_back(&object); }
+
 void PhysicsWorld::SyncTransforms() {
-  std::vector<GameObject*> rescaled;
-  for (PhysicsProxy* proxy : m_Impl->proxies) {
+  Impl& s = *m_Impl;
+  if (s.moved.empty()) {
+    return;
+  }
+  s.syncing.clear();
+  for (GameObject* object : s.moved) {
+    Transform& transform = object->GetTransform();
+    transform.ClearPhysicsReport();
+    // Read now, so the next change to it or a parent marks it (and reports it) again.
+    transform.GetLocalToWorldMatrix();
+    if (auto it = s.objects.find(object); it != s.objects.end()) {
+      for (const auto& proxy : it->second.proxies) {
+        s.syncing.push_back(proxy.get());
+      }
+    }
+  }
+  s.moved.clear();
+  std::sort(s.syncing.begin(), s.syncing.end(),
+            [](const PhysicsProxy* a, const PhysicsProxy* b) { return a->sequence < b->sequence; });
+  s.rescaled.clear();
+  for (PhysicsProxy* proxy : s.syncing) {
     if (!SameScale(proxy->owner->GetTransform().GetLossyScale(), proxy->scale)) {
-      rescaled.push_back(proxy->owner);
+      s.rescaled.push_back(proxy->owner);
       continue;
     }
-    m_Impl->SyncProxy(*proxy, false);
+    s.SyncProxy(*proxy, false);
   }
-  std::sort(rescaled.begin(), rescaled.end());
-  rescaled.erase(std::unique(rescaled.begin(), rescaled.end()), rescaled.end());
-  for (GameObject* object : rescaled) {
-    m_Impl->Build(*object);
+  if (s.rescaled.empty()) {
+    return;
+  }
+  std::sort(s.rescaled.begin(), s.rescaled.end());
+  s.rescaled.erase(std::unique(s.rescaled.begin(), s.rescaled.end()), s.rescaled.end());
+  // Build may report objects again; the list is taken as it stands.
+  const std::vector<GameObject*> rebuild = s.rescaled;
+  for (GameObject* object : rebuild) {
+    s.Build(*object);
   }
 }
 

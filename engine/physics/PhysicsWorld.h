@@ -25,15 +25,18 @@ class Rigidbody;
 // step of 0 no step is taken and nothing moves.
 //
 // Filtering: a collider's layer is its collision group bit; SetLayerCollision builds the masks.
-// Contacts are looked for only where at least one side is a rigid body (or a trigger on a rigid
-// body's object); two colliders of the same object never touch.
+// Contacts are looked for only where at least one side is a dynamic (not kinematic) rigid body,
+// or where a trigger meets a rigid body (or a trigger on a rigid body's object meets anything);
+// kinematic and static colliders touching each other raise no events. Two colliders of the same
+// object never touch. Static colliders sleep: their bounds follow only when they move.
 //
 // Events: after each step, a pair of colliders that starts touching gets one OnTriggerEnter
 // (when either is a trigger) or OnCollisionEnter on every live component of both objects, and
 // one Exit when it stops touching. A pair whose collider is disabled or destroyed is dropped
 // without an Exit; touching again after re-enabling is a new Enter.
 //
-// Queries see the Transforms as they are now (SyncTransforms runs first).
+// Queries see the Transforms as they are now (SyncTransforms runs first). Transforms report their
+// changes, so a sync costs what moved, not what exists.
 class PhysicsWorld {
  public:
   static constexpr int kMaxStepsPerFrame = 32;
@@ -73,12 +76,17 @@ class PhysicsWorld {
   // surface.
   std::vector<RaycastHit> SphereCastAll(const Ray& ray, float radius, float maxDistance, LayerMask mask = kAllLayers,
                                         QueryTriggers triggers = QueryTriggers::Collide);
+  // The same into hits (cleared first): no allocation once the buffers have grown.
+  void SphereCastAll(const Ray& ray, float radius, float maxDistance, std::vector<RaycastHit>& hits,
+                     LayerMask mask = kAllLayers, QueryTriggers triggers = QueryTriggers::Collide);
   // Colliders that overlap the sphere (touching surfaces count).
   std::vector<Collider*> OverlapSphere(const glm::vec3& centre, float radius, LayerMask mask = kAllLayers,
                                        QueryTriggers triggers = QueryTriggers::Collide);
 
   // Pushes moved Transforms (and changed layers and scales) into the world.
   void SyncTransforms();
+  // Called by a watched Transform (and its object's layer) when it changes: it is synced next.
+  void NoteMoved(GameObject& object);
   std::size_t GetColliderCount() const;
   std::size_t GetBodyCount() const;
 

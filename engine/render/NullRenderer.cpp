@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderWalk.h"
 #include "engine/scene/Scene.h"
 
 namespace sniper::engine {
@@ -13,48 +14,51 @@ namespace sniper::engine {
 namespace RenderWalk {
 
 void ForEachCamera(Scene& scene, const std::function<void(Camera&)>& draw) {
-  for (Camera* camera : Camera::GetAllCameras(scene)) {
-    const ComponentHandle<Camera> handle(camera);
-    GameObject& object = camera->GetGameObject();
-    for (std::size_t i = 0; i < object.GetComponentCount(); ++i) {
-      if (object.GetComponentAt(i).IsActiveAndEnabled()) {
-        object.GetComponentAt(i).OnCameraPreRender(*camera);
-      }
-    }
-    if (!handle.IsAlive() || !camera->IsActiveAndEnabled()) {
-      continue;
-    }
-    draw(*camera);
-    for (std::size_t i = 0; i < object.GetComponentCount(); ++i) {
-      if (handle.IsAlive() && object.GetComponentAt(i).IsActiveAndEnabled()) {
-        object.GetComponentAt(i).OnCameraPostRender(*camera);
-      }
-    }
-  }
+  std::vector<Camera*> cameras;
+  ForEachCamera(scene, cameras, draw);
 }
 
 std::vector<MeshRenderer*> CollectVisible(const Scene& scene, const Camera& camera) {
   std::vector<MeshRenderer*> visible;
-  for (MeshRenderer* renderer : scene.FindComponents<MeshRenderer>(false)) {
-    if (renderer->IsActiveAndEnabled() && renderer->GetMesh() != nullptr &&
-        (LayerBit(renderer->GetLayer()) & camera.GetCullingMask()) != 0) {
-      visible.push_back(renderer);
-    }
-  }
-  std::stable_sort(visible.begin(), visible.end(),
-                   [](MeshRenderer* a, MeshRenderer* b) { return a->GetSortingOrder() < b->GetSortingOrder(); });
+  CollectVisible(scene, camera, visible);
   return visible;
+}
+
+void CollectVisible(const Scene& scene, const Camera& camera, std::vector<MeshRenderer*>& out) {
+  out.clear();
+  const LayerMask mask = camera.GetCullingMask();
+  scene.ForEachComponent<MeshRenderer>([&](MeshRenderer& renderer) {
+    if (renderer.IsActiveAndEnabled() && renderer.GetMesh() != nullptr && (LayerBit(renderer.GetLayer()) & mask) != 0) {
+      out.push_back(&renderer);
+    }
+  });
+  const auto byOrder = [](const MeshRenderer* a, const MeshRenderer* b) { return a->GetSortingOrder() < b->GetSortingOrder(); };
+  // Most scenes use one sorting order; a stable sort would allocate its buffer for nothing.
+  if (!std::is_sorted(out.begin(), out.end(), byOrder)) {
+    std::stable_sort(out.begin(), out.end(), byOrder);
+  }
 }
 
 }  // namespace RenderWalk
 
 void NullRenderer::Render(Scene& scene) {
   ++m_Frames;
-  m_LastFrame.clear();
-  RenderWalk::ForEachCamera(scene, [&](Camera& camera) {
-    m_LastFrame.push_back(CameraDraw{camera.GetGameObject().GetName(), RenderWalk::CollectVisible(scene, camera).size(),
-                                     camera.GetTargetTexture() != nullptr});
+  // The records are overwritten in place, so their names keep their buffers from frame to frame.
+  std::size_t drawn = 0;
+  RenderWalk::ForEachCamera(scene, m_Cameras, [&](Camera& camera) {
+    if (drawn == m_LastFrame.size()) {
+      m_LastFrame.emplace_back();
+    }
+    CameraDraw& draw = m_LastFrame[drawn++];
+    draw.cameraObject = camera.GetGameObject().GetName();
+    draw.visibleRenderers = 0;
+    if (m_CountVisible) {
+      RenderWalk::CollectVisible(scene, camera, m_Visible);
+      draw.visibleRenderers = m_Visible.size();
+    }
+    draw.toTexture = camera.GetTargetTexture() != nullptr;
   });
+  m_LastFrame.resize(drawn);
 }
 
 std::shared_ptr<RenderTexture> NullRenderer::GetTemporary(const RenderTextureDesc& desc) {

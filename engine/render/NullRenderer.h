@@ -9,8 +9,12 @@
 
 namespace sniper::engine {
 
-// Draws nothing, but walks the scene like a real backend (cameras, hooks, visible renderers) and
-// records what it would have drawn, so headless runs and tests can look.
+class Camera;
+class MeshRenderer;
+
+// Draws nothing, but walks the cameras like a real backend (order and hooks, which the game's
+// screen effects rely on) and records which drew, so headless runs and tests can look. Counting
+// the renderers each camera would draw is a walk of every renderer: the headless game turns it off.
 class NullRenderer : public Renderer {
  public:
   struct CameraDraw {
@@ -31,6 +35,9 @@ class NullRenderer : public Renderer {
   void ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture) override;
   void Blit(const Texture* source, RenderTexture* destination, const Material* material, int pass) override;
 
+  // On by default; off, CameraDraw::visibleRenderers stays 0.
+  void SetCountVisibleRenderers(bool count) { m_CountVisible = count; }
+
   std::int64_t GetFrameCount() const { return m_Frames; }
   const std::vector<CameraDraw>& GetLastFrame() const { return m_LastFrame; }
   const std::vector<BlitRecord>& GetBlits() const { return m_Blits; }
@@ -38,6 +45,9 @@ class NullRenderer : public Renderer {
 
  private:
   std::int64_t m_Frames = 0;
+  bool m_CountVisible = true;
+  std::vector<Camera*> m_Cameras;
+  std::vector<MeshRenderer*> m_Visible;
   std::vector<CameraDraw> m_LastFrame;
   std::vector<BlitRecord> m_Blits;
   std::vector<std::shared_ptr<RenderTexture>> m_Temporaries;

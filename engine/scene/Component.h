@@ -90,6 +90,9 @@ class Component {
   GameObject* m_GameObject = nullptr;
   detail::SlotRef m_Slot;
   std::function<std::unique_ptr<Component>(const Component&)> m_Cloner;
+  // Whether its type overrides OnStart, OnFrameStep or OnLateFrameStep: only objects with such a
+  // component are walked by the scene's frame steps.
+  bool m_TakesFrameSteps = false;
   bool m_Enabled = true;
   bool m_Live = false;
   bool m_Started = false;

@@ -17,6 +17,16 @@ namespace sniper::engine {
 
 class Scene;
 
+namespace detail {
+// Whether T (or a base between it and Component) overrides one of the frame-step hooks.
+template <typename T>
+constexpr bool TakesFrameSteps() {
+  return !std::is_same_v<decltype(&T::OnStart), void (Component::*)()> ||
+         !std::is_same_v<decltype(&T::OnFrameStep), void (Component::*)(const FrameContext&)> ||
+         !std::is_same_v<decltype(&T::OnLateFrameStep), void (Component::*)(const FrameContext&)>;
+}
+}  // namespace detail
+
 // A scene object: a name, an active flag, a layer (0..31), a tag, a unique instance id, a
 // Transform (which holds the parent and the ordered children) and its components.
 // Objects are created and destroyed by their Scene; hold an ObjectHandle across frames.
@@ -101,6 +111,10 @@ class GameObject {
   bool m_ActiveSelf = true;
   bool m_ActiveInHierarchy = true;
   bool m_Destroyed = false;
+  // In the scene's list of objects its frame steps walk.
+  bool m_Stepped = false;
+  // Place in the scene's depth-first order, valid while the scene's order stamp says so.
+  mutable std::int64_t m_TreeIndex = 0;
   detail::SlotRef m_Slot;
   Transform m_Transform;
   std::vector<std::unique_ptr<Component>> m_Components;
@@ -117,6 +131,7 @@ T& GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
   SNIPER_ASSERT(!m_Destroyed, "AddComponent on a destroyed object");
   auto component = std::make_unique<T>(std::forward<Args>(args)...);
+  component->m_TakesFrameSteps = detail::TakesFrameSteps<T>();
   if constexpr (std::is_copy_constructible_v<T>) {
     component->m_Cloner = [](const Component& original) -> std::unique_ptr<Component> {
       return std::make_unique<T>(static_cast<const T&>(original));

@@ -83,7 +83,10 @@ void GameObject::SetLayer(int layer) {
     log::Error("GameObject::SetLayer: layer {} of '{}' is outside 0..31", layer, m_Name);
     return;
   }
-  m_Layer = layer;
+  if (m_Layer != layer) {
+    m_Layer = layer;
+    m_Transform.ReportToPhysics();
+  }
 }
 
 void GameObject::SetLayerRecursively(int layer) {
@@ -98,6 +101,10 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
   ref.m_GameObject = this;
   ref.m_Slot = detail::RegisterComponent(&ref);
   m_Components.push_back(std::move(component));
+  m_Scene->AddToLists(ref);
+  if (ref.m_TakesFrameSteps) {
+    m_Scene->AddToStepped(*this);
+  }
   if (m_Scene->m_DeferAwake > 0) {
     m_Scene->m_PendingAwake.emplace_back(&ref);
     return ref;
@@ -195,11 +202,17 @@ GameObject& Scene::Instantiate(const GameObject& original, Transform* parent) {
       }
       std::unique_ptr<Component> clone = component->m_Cloner(*component);
       clone->m_Cloner = component->m_Cloner;
+      clone->m_TakesFrameSteps = component->m_TakesFrameSteps;
       clone->m_GameObject = to;
       clone->m_Slot = detail::RegisterComponent(clone.get());
       map.AddComponent(component.get(), clone.get());
       added.push_back(clone.get());
+      Component& ref = *clone;
       to->m_Components.push_back(std::move(clone));
+      AddToLists(ref);
+      if (ref.m_TakesFrameSteps) {
+        AddToStepped(*to);
+      }
     }
   }
   for (Component* c : added) {
@@ -232,6 +245,8 @@ void Scene::DestroyRecursive(GameObject& object) {
   object.m_Destroyed = true;
   object.m_ActiveInHierarchy = false;
   detail::ReleaseObject(object.m_Slot);
+  m_ListsHoldDestroyed = true;
+  m_HasDestroyedObjects = true;
 }
 
 void Scene::Destroy(GameObject& object) {
@@ -258,9 +273,19 @@ void Scene::DestroyComponent(Component& component) {
   detail::ReleaseComponent(component.m_Slot);
   // The memory stays until CollectDestroyed: a frame step may still be walking this list.
   m_HasDestroyedComponents = true;
+  m_ListsHoldDestroyed = true;
 }
 
 void Scene::CollectDestroyed() {
+  if (m_ListsHoldDestroyed) {
+    m_ListsHoldDestroyed = false;
+    for (auto& list : m_TypeLists) {
+      std::erase_if(list->items, [](const TypedComponent& entry) { return entry.component->m_Destroyed; });
+    }
+    if (std::erase_if(m_SteppedObjects, [](const GameObject* object) { return object->m_Destroyed; }) > 0) {
+      ++m_SteppedVersion;
+    }
+  }
   if (m_HasDestroyedComponents) {
     m_HasDestroyedComponents = false;
     for (auto& object : m_Objects) {
@@ -269,6 +294,10 @@ void Scene::CollectDestroyed() {
       }
     }
   }
+  if (!m_HasDestroyedObjects) {
+    return;
+  }
+  m_HasDestroyedObjects = false;
   // Children of a destroyed object are destroyed too; their Transforms point at each other only.
   std::vector<std::unique_ptr<GameObject>> dead;
   for (auto& object : m_Objects) {
@@ -367,16 +396,42 @@ std::vector<GameObject*> Scene::FindAllWithTag(std::string_view tag) const {
   return result;
 }
 
-void Scene::FrameStep(const FrameContext& frame) {
-  const std::size_t count = m_Objects.size();
-  for (std::size_t i = 0; i < count && i < m_Objects.size(); ++i) {
-    GameObject* object = m_Objects[i].get();
-    if (!object->IsActiveInHierarchy()) {
-      continue;
+// Walks the objects that have a component taking frame steps, in creation order, as a walk of
+// every object would: objects made during the walk wait for the next frame, and an older object
+// that gains such a component during the walk is still reached if the walk has not passed it.
+template <typename Visit>
+void Scene::WalkSteppedObjects(const Visit& visit) {
+  const std::int32_t lastAtStart = s_NextInstanceId - 1;
+  std::int32_t passed = 0;
+  std::size_t next = 0;
+  std::uint64_t version = m_SteppedVersion;
+  while (true) {
+    if (version != m_SteppedVersion) {
+      version = m_SteppedVersion;
+      next = static_cast<std::size_t>(
+          std::upper_bound(m_SteppedObjects.begin(), m_SteppedObjects.end(), passed,
+                           [](std::int32_t id, const GameObject* object) { return id < object->m_InstanceId; }) -
+          m_SteppedObjects.begin());
     }
-    const std::size_t components = object->m_Components.size();
-    for (std::size_t c = 0; c < components && c < object->m_Components.size(); ++c) {
-      Component* component = object->m_Components[c].get();
+    if (next >= m_SteppedObjects.size()) {
+      return;
+    }
+    GameObject* object = m_SteppedObjects[next++];
+    if (object->m_InstanceId > lastAtStart) {
+      return;
+    }
+    passed = object->m_InstanceId;
+    if (object->IsActiveInHierarchy()) {
+      visit(*object);
+    }
+  }
+}
+
+void Scene::FrameStep(const FrameContext& frame) {
+  WalkSteppedObjects([&frame](GameObject& object) {
+    const std::size_t components = object.m_Components.size();
+    for (std::size_t c = 0; c < components && c < object.m_Components.size(); ++c) {
+      Component* component = object.m_Components[c].get();
       if (!component->IsActiveAndEnabled()) {
         continue;
       }
@@ -389,25 +444,110 @@ void Scene::FrameStep(const FrameContext& frame) {
       }
       component->OnFrameStep(frame);
     }
-  }
+  });
 }
 
 void Scene::LateFrameStep(const FrameContext& frame) {
-  const std::size_t count = m_Objects.size();
-  for (std::size_t i = 0; i < count && i < m_Objects.size(); ++i) {
-    GameObject* object = m_Objects[i].get();
-    if (!object->IsActiveInHierarchy()) {
-      continue;
-    }
-    const std::size_t components = object->m_Components.size();
-    for (std::size_t c = 0; c < components && c < object->m_Components.size(); ++c) {
-      Component* component = object->m_Components[c].get();
+  WalkSteppedObjects([&frame](GameObject& object) {
+    const std::size_t components = object.m_Components.size();
+    for (std::size_t c = 0; c < components && c < object.m_Components.size(); ++c) {
+      Component* component = object.m_Components[c].get();
       if (component->IsActiveAndEnabled() && component->m_Started) {
         component->OnLateFrameStep(frame);
       }
     }
-  }
+  });
   CollectDestroyed();
+}
+
+void Scene::AddToStepped(GameObject& object) {
+  if (object.m_Stepped) {
+    return;
+  }
+  object.m_Stepped = true;
+  const auto at = std::upper_bound(m_SteppedObjects.begin(), m_SteppedObjects.end(), object.m_InstanceId,
+                                   [](std::int32_t id, const GameObject* other) { return id < other->m_InstanceId; });
+  m_SteppedObjects.insert(at, &object);
+  ++m_SteppedVersion;
+}
+
+void Scene::NoteAttached(GameObject& object, bool asLastLeaf) {
+  // A new last leaf keeps every other object's place: it just takes the next index.
+  if (asLastLeaf && m_TreeIndexStamp == m_OrderStamp) {
+    object.m_TreeIndex = m_NextTreeIndex++;
+    return;
+  }
+  ++m_OrderStamp;
+}
+
+void Scene::RefreshTreeIndex() const {
+  if (m_TreeIndexStamp == m_OrderStamp) {
+    return;
+  }
+  std::int64_t index = 0;
+  std::vector<Transform*>& stack = m_TreeWalkStack;
+  stack.clear();
+  for (std::size_t i = m_Roots.size(); i > 0; --i) {
+    stack.push_back(m_Roots[i - 1]);
+  }
+  while (!stack.empty()) {
+    Transform* transform = stack.back();
+    stack.pop_back();
+    transform->GetGameObject().m_TreeIndex = index++;
+    for (std::size_t i = transform->GetChildCount(); i > 0; --i) {
+      stack.push_back(&transform->GetChild(i - 1));
+    }
+  }
+  m_NextTreeIndex = index;
+  m_TreeIndexStamp = m_OrderStamp;
+}
+
+void Scene::AddToLists(Component& component) {
+  for (auto& list : m_TypeLists) {
+    void* typed = list->cast(component);
+    if (typed == nullptr) {
+      continue;
+    }
+    const GameObject& object = *component.m_GameObject;
+    if (list->sortedAt == m_OrderStamp && !list->items.empty() &&
+        list->items.back().component->m_GameObject->m_TreeIndex > object.m_TreeIndex) {
+      list->sortedAt = 0;
+    }
+    list->items.push_back(TypedComponent{&component, typed});
+  }
+}
+
+const std::vector<Scene::TypedComponent>& Scene::ListOf(const void* key, CastFn cast) const {
+  for (auto& list : m_TypeLists) {
+    if (list->key != key) {
+      continue;
+    }
+    if (list->sortedAt != m_OrderStamp) {
+      RefreshTreeIndex();
+      std::stable_sort(list->items.begin(), list->items.end(), [](const TypedComponent& a, const TypedComponent& b) {
+        return a.component->m_GameObject->m_TreeIndex < b.component->m_GameObject->m_TreeIndex;
+      });
+      list->sortedAt = m_OrderStamp;
+    }
+    return list->items;
+  }
+  auto list = std::make_unique<TypeList>();
+  list->key = key;
+  list->cast = cast;
+  RefreshTreeIndex();
+  ForEachObject([&](GameObject& object) {
+    for (const auto& component : object.m_Components) {
+      if (component->m_Destroyed) {
+        continue;
+      }
+      if (void* typed = cast(*component)) {
+        list->items.push_back(TypedComponent{component.get(), typed});
+      }
+    }
+  });
+  list->sortedAt = m_OrderStamp;
+  m_TypeLists.push_back(std::move(list));
+  return m_TypeLists.back()->items;
 }
 
 void Scene::Attach(FrameScheduler& scheduler) {

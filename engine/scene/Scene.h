@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,8 +53,18 @@ class Scene {
   void ForEachObject(const std::function<void(GameObject&)>& visit, bool includeInactive = true) const;
   std::size_t GetObjectCount() const;
 
+  // Every component of type T (or derived from it), in depth-first tree order (roots first,
+  // children in order), on objects active in the hierarchy unless includeInactive. The scene
+  // keeps a list per type asked for, up to date as components come and go: a lookup is a read.
   template <typename T>
   std::vector<T*> FindComponents(bool includeInactive = false) const;
+  // The same into out (cleared first), which keeps its capacity: no allocation once grown.
+  template <typename T>
+  void CollectComponents(std::vector<T*>& out, bool includeInactive = false) const;
+  // Calls visit(T&) on each of them, reading the list in place: for lookups that add and destroy
+  // no components (one added during the walk is visited too).
+  template <typename T, typename Visit>
+  void ForEachComponent(const Visit& visit, bool includeInactive = false) const;
 
   PhysicsWorld& GetPhysics() { return *m_Physics; }
   RenderSettings& GetRenderSettings() { return m_RenderSettings; }
@@ -76,6 +87,35 @@ class Scene {
  private:
   friend class Transform;
   friend class GameObject;
+  struct TypedComponent {
+    Component* component = nullptr;
+    void* typed = nullptr;  // the component as the list's type
+  };
+  using CastFn = void* (*)(Component&);
+  struct TypeList {
+    const void* key = nullptr;
+    CastFn cast = nullptr;
+    std::vector<TypedComponent> items;
+    // The order stamp the items were last in tree order at; anything else means sort first.
+    std::uint64_t sortedAt = 0;
+  };
+  template <typename T>
+  static const void* TypeKey() {
+    static const char key = 0;
+    return &key;
+  }
+  template <typename T>
+  static void* CastTo(Component& component) {
+    return dynamic_cast<T*>(&component);
+  }
+  const std::vector<TypedComponent>& ListOf(const void* key, CastFn cast) const;
+  void AddToLists(Component& component);
+  void AddToStepped(GameObject& object);
+  void RefreshTreeIndex() const;
+  // From Transform: an object was attached somewhere in the tree.
+  void NoteAttached(GameObject& object, bool asLastLeaf);
+  template <typename Visit>
+  void WalkSteppedObjects(const Visit& visit);
   void DestroyRecursive(GameObject& object);
   void ForEachInTree(Transform& root, const std::function<void(GameObject&)>& visit, bool includeInactive) const;
   GameObject& CloneTree(const GameObject& original, Transform* parent, std::vector<std::pair<const GameObject*, GameObject*>>& pairs);
@@ -86,21 +126,48 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> m_Objects;
   std::vector<Transform*> m_Roots;
   bool m_HasDestroyedComponents = false;
+  bool m_HasDestroyedObjects = false;
   int m_DeferAwake = 0;
   std::vector<ComponentHandle<Component>> m_PendingAwake;
   std::vector<int> m_SchedulerTokens;
+  mutable std::vector<std::unique_ptr<TypeList>> m_TypeLists;
+  // Bumped whenever the tree's depth-first order changes (removals keep it).
+  std::uint64_t m_OrderStamp = 1;
+  mutable std::uint64_t m_TreeIndexStamp = 0;
+  mutable std::int64_t m_NextTreeIndex = 0;
+  mutable std::vector<Transform*> m_TreeWalkStack;
+  bool m_ListsHoldDestroyed = false;
+  // Objects with a component that takes frame steps, by instance id (creation order).
+  std::vector<GameObject*> m_SteppedObjects;
+  std::uint64_t m_SteppedVersion = 0;
 };
+
+template <typename T>
+void Scene::CollectComponents(std::vector<T*>& out, bool includeInactive) const {
+  out.clear();
+  for (const TypedComponent& entry : ListOf(TypeKey<T>(), &CastTo<T>)) {
+    const Component& component = *entry.component;
+    if (!component.IsDestroyed() && (includeInactive || component.GetGameObject().IsActiveInHierarchy())) {
+      out.push_back(static_cast<T*>(entry.typed));
+    }
+  }
+}
+
+template <typename T, typename Visit>
+void Scene::ForEachComponent(const Visit& visit, bool includeInactive) const {
+  const std::vector<TypedComponent>& items = ListOf(TypeKey<T>(), &CastTo<T>);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const TypedComponent entry = items[i];
+    if (!entry.component->IsDestroyed() && (includeInactive || entry.component->GetGameObject().IsActiveInHierarchy())) {
+      visit(*static_cast<T*>(entry.typed));
+    }
+  }
+}
 
 template <typename T>
 std::vector<T*> Scene::FindComponents(bool includeInactive) const {
   std::vector<T*> result;
-  ForEachObject(
-      [&](GameObject& object) {
-        for (T* c : object.GetComponents<T>()) {
-          result.push_back(c);
-        }
-      },
-      includeInactive);
+  CollectComponents(result, includeInactive);
   return result;
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/math/MathUtil.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -19,9 +20,17 @@ std::uint64_t s_NextStamp = 1;
 float SafeDivide(float a, float b) { return std::abs(b) < 1e-12f ? a : a / b; }
 }  // namespace
 
+void Transform::ReportToPhysics() {
+  if (m_PhysicsWatched && !m_PhysicsReported) {
+    m_PhysicsReported = true;
+    m_GameObject->GetScene().GetPhysics().NoteMoved(*m_GameObject);
+  }
+}
+
 void Transform::MarkDirty() {
   m_Dirty = true;
   m_ChangeStamp = ++s_NextStamp;
+  ReportToPhysics();
   for (Transform* child : m_Children) {
     if (!child->m_Dirty) {
       child->MarkDirty();
@@ -193,8 +202,10 @@ void Transform::DetachFromParent() {
 void Transform::AttachTo(Transform* parent, std::size_t index) {
   std::vector<Transform*>& siblings = parent != nullptr ? parent->m_Children : m_GameObject->m_Scene->m_Roots;
   index = std::min(index, siblings.size());
+  const bool lastLeaf = parent == nullptr && index == siblings.size() && m_Children.empty();
   siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), this);
   m_Parent = parent;
+  m_GameObject->m_Scene->NoteAttached(*m_GameObject, lastLeaf);
 }
 
 void Transform::SetParent(Transform* parent, bool keepWorldPose) {

@@ -83,14 +83,23 @@ class Transform {
   // A direct child by name, or a path of names separated by '/'; null when none.
   Transform* Find(std::string_view path) const;
 
-  // Bumped whenever this transform or a parent changes (the physics world polls it).
+  // Bumped whenever this transform or a parent changes.
   std::uint64_t GetChangeStamp() const { return m_ChangeStamp; }
+
+  // For the physics world: a watched transform reports a change of itself, a parent or its
+  // object's layer once (PhysicsWorld::NoteMoved) until the world has synced it, so the world
+  // looks at what moved instead of at every collider.
+  void SetPhysicsWatched(bool watched) { m_PhysicsWatched = watched; }
+  bool IsPhysicsWatched() const { return m_PhysicsWatched; }
+  // The world has taken the report: the next change reports again.
+  void ClearPhysicsReport() { m_PhysicsReported = false; }
 
  private:
   friend class GameObject;
   friend class Scene;
   explicit Transform(GameObject& owner) : m_GameObject(&owner) {}
   void MarkDirty();
+  void ReportToPhysics();
   void UpdateWorld() const;
   void DetachFromParent();
   void AttachTo(Transform* parent, std::size_t index);
@@ -105,6 +114,8 @@ class Transform {
   mutable glm::quat m_WorldRotation{1.0f, 0.0f, 0.0f, 0.0f};
   mutable glm::vec3 m_WorldPosition{0.0f};
   mutable bool m_Dirty = true;
+  bool m_PhysicsWatched = false;
+  bool m_PhysicsReported = false;
   std::uint64_t m_ChangeStamp = 1;
 };
 

@@ -8,11 +8,12 @@
 namespace sniper::engine {
 
 void CameraBrainSystem::Update(const FrameContext& frame) {
-  std::vector<ComponentHandle<CameraBrain>> brains;
-  for (CameraBrain* brain : m_Scene.FindComponents<CameraBrain>()) {
-    brains.emplace_back(brain);
+  m_Scene.CollectComponents(m_Found);
+  m_Brains.clear();
+  for (CameraBrain* brain : m_Found) {
+    m_Brains.emplace_back(brain);
   }
-  for (const auto& handle : brains) {
+  for (const auto& handle : m_Brains) {
     CameraBrain* brain = handle.Get();
     if (brain != nullptr && brain->IsActiveAndEnabled()) {
       brain->ManualUpdate(brain->GetIgnoreTimeScale() ? frame.realDeltaSeconds : frame.gameDeltaSeconds);

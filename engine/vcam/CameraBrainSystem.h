@@ -1,9 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/loop/FrameSystem.h"
+#include "engine/scene/Handle.h"
 
 namespace sniper::engine {
 
+class CameraBrain;
 class Scene;
 
 // Updates the live camera brains of one scene in the LateUpdate stage: attach it after
@@ -17,6 +21,8 @@ class CameraBrainSystem final : public FrameSystem {
 
  private:
   Scene& m_Scene;
+  std::vector<CameraBrain*> m_Found;
+  std::vector<ComponentHandle<CameraBrain>> m_Brains;
 };
 
 }  // namespace sniper::engine

@@ -779,8 +779,10 @@ void SniperCameraController::CastAim() {
     return;
   }
   const engine::Ray ray = scope->ScreenPointToRay(player->AimScreenPoint);
-  std::vector<engine::RaycastHit> hits = GetScene().GetPhysics().SphereCastAll(
-      ray, m_AimRadius, kAimCastDistance, AimMask(), engine::QueryTriggers::Collide);
+  // Into buffers kept from frame to frame: the cast runs every aiming frame.
+  std::vector<engine::RaycastHit>& hits = m_AimHitBuffer;
+  GetScene().GetPhysics().SphereCastAll(ray, m_AimRadius, kAimCastDistance, hits, AimMask(),
+                                        engine::QueryTriggers::Collide);
   m_AimRay = ray;
   if (hits.empty()) {
     player->AimPoint = ray.origin + ray.direction * kMissAimDistance;
@@ -791,7 +793,8 @@ void SniperCameraController::CastAim() {
   }
   // Stable insertion sort by the distance from the camera to each hit point.
   const glm::vec3 eye = scope->GetTransform().GetPosition();
-  std::vector<float> distances(hits.size());
+  std::vector<float>& distances = m_AimDistances;
+  distances.resize(hits.size());
   for (std::size_t i = 0; i < hits.size(); ++i) {
     distances[i] = glm::distance(eye, hits[i].point);
   }
@@ -803,7 +806,7 @@ void SniperCameraController::CastAim() {
   }
   m_FirstAimHit = hits.front();
   player->AimPoint = hits.front().point;
-  player->AimHits = std::move(hits);
+  player->AimHits.swap(hits);
   HighlightHits(player->AimHits);
 }
 

@@ -264,6 +264,8 @@ class SniperCameraController final : public engine::Component {
 
   engine::RaycastHit m_FirstAimHit;
   engine::Ray m_AimRay;
+  std::vector<engine::RaycastHit> m_AimHitBuffer;
+  std::vector<float> m_AimDistances;
   framework::EventBus* m_SubscribedBus = nullptr;
   mutable bool m_ReportedNoAxes = false;
   mutable std::optional<engine::LayerMask> m_AimMask;

@@ -10,6 +10,7 @@
 #include "engine/log/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderWalk.h"
 #include "engine/render/gl/GlEffectShaders.h"
 #include "engine/render/gl/GlRendererImpl.h"
 #include "engine/render/gl/GlShaderSources.h"
@@ -44,13 +45,7 @@ bool BoxOutside(const std::array<glm::vec4, 6>& planes, const Bounds& box) {
   return false;
 }
 
-struct DrawItem {
-  MeshRenderer* renderer = nullptr;
-  const GlMesh* mesh = nullptr;
-  std::size_t subMesh = 0;
-  const Material* material = nullptr;
-  float distance = 0.0f;
-};
+using DrawItem = GlDrawItem;
 
 bool IsUnlit(const Material& material) { return material.GetShaderName().find("Unlit") != std::string::npos; }
 
@@ -177,7 +172,7 @@ void GlRenderer::Render(Scene& scene) {
   }
 
   const RenderSettings& settings = scene.GetRenderSettings();
-  RenderWalk::ForEachCamera(scene, [&](Camera& camera) {
+  RenderWalk::ForEachCamera(scene, s.cameras, [&](Camera& camera) {
     ++s.stats.cameras;
     GLuint framebuffer = s.screenTarget;
     int width = s.screenWidth;
@@ -224,10 +219,14 @@ void GlRenderer::Render(Scene& scene) {
     const glm::vec3 eye = camera.GetTransform().GetPosition();
     const glm::vec3 forward = camera.GetTransform().Forward();
 
-    std::vector<DrawItem> opaque;
-    std::vector<DrawItem> transparent;
-    std::vector<GlOutlinePass::Item> outlined;
-    for (MeshRenderer* renderer : RenderWalk::CollectVisible(scene, camera)) {
+    std::vector<DrawItem>& opaque = s.opaque;
+    std::vector<DrawItem>& transparent = s.transparent;
+    std::vector<GlOutlinePass::Item>& outlined = s.outlined;
+    opaque.clear();
+    transparent.clear();
+    outlined.clear();
+    RenderWalk::CollectVisible(scene, camera, s.visible);
+    for (MeshRenderer* renderer : s.visible) {
       const Bounds bounds = renderer->GetWorldBounds();
       if (BoxOutside(planes, bounds)) {
         continue;
@@ -251,15 +250,23 @@ void GlRenderer::Render(Scene& scene) {
         if (GlOutlinePass::IsOutlineShader(*material)) {
           continue;
         }
-        DrawItem item{renderer, mesh, i, material, distance};
-        (material->GetRenderQueue() >= kTransparentQueue ? transparent : opaque).push_back(item);
+        std::vector<DrawItem>& list = material->GetRenderQueue() >= kTransparentQueue ? transparent : opaque;
+        list.push_back(DrawItem{renderer, mesh, i, material, distance, static_cast<std::uint32_t>(list.size())});
       }
     }
-    std::stable_sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) {
+    // Ties keep the walk's order, as a stable sort would, without the buffer one allocates.
+    std::sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) {
       if (a.renderer->GetSortingOrder() != b.renderer->GetSortingOrder()) {
         return a.renderer->GetSortingOrder() < b.renderer->GetSortingOrder();
       }
-      return a.distance > b.distance;
+      if (a.distance != b.distance) {
+        return a.distance > b.distance;
+      }
+      return a.order < b.order;
+    });
+    // Opaque ones near to far: the depth test then rejects hidden pixels before they are shaded.
+    std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+      return a.distance != b.distance ? a.distance < b.distance : a.order < b.order;
     });
 
     GlProgram& program = *s.meshProgram;
@@ -314,22 +321,22 @@ void GlRenderer::Render(Scene& scene) {
     // Particles: camera-facing quads, far ones first.
     const glm::vec3 right = camera.GetTransform().Right();
     const glm::vec3 up = camera.GetTransform().Up();
-    struct Sprite {
-      const Particle* particle;
-      float depth;
-    };
-    std::vector<Sprite> sprites;
-    for (ParticleSystem* system : scene.FindComponents<ParticleSystem>(false)) {
+    using Sprite = GlSprite;
+    std::vector<Sprite>& sprites = s.sprites;
+    sprites.clear();
+    scene.CollectComponents(s.particleSystems);
+    for (ParticleSystem* system : s.particleSystems) {
       if (!system->IsActiveAndEnabled() ||
           (LayerBit(system->GetGameObject().GetLayer()) & camera.GetCullingMask()) == 0) {
         continue;
       }
       for (const Particle& p : system->Particles()) {
-        sprites.push_back(Sprite{&p, glm::dot(p.position - eye, forward)});
+        sprites.push_back(Sprite{&p, glm::dot(p.position - eye, forward), static_cast<std::uint32_t>(sprites.size())});
       }
     }
     if (!sprites.empty()) {
-      std::stable_sort(sprites.begin(), sprites.end(), [](const Sprite& a, const Sprite& b) { return a.depth > b.depth; });
+      std::sort(sprites.begin(), sprites.end(),
+                [](const Sprite& a, const Sprite& b) { return a.depth != b.depth ? a.depth > b.depth : a.order < b.order; });
       std::vector<float>& v = s.scratch;
       v.clear();
       static constexpr std::array<glm::vec2, 6> kCorners = {glm::vec2(-1, -1), glm::vec2(-1, 1), glm::vec2(1, 1),

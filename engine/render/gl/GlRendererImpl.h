@@ -18,6 +18,13 @@
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/gl/GlTextureCache.h"
 
+namespace sniper::engine {
+class Camera;
+class MeshRenderer;
+class ParticleSystem;
+struct Particle;
+}  // namespace sniper::engine
+
 namespace sniper::engine::ui {
 class Widget;
 class Graphic;
@@ -34,6 +41,23 @@ struct GlDynamicBuffer {
   void Create(const std::vector<int>& sizes);
   void Upload(const std::vector<float>& data);
   void Destroy();
+};
+
+// One sub-mesh of a renderer to draw, with its distance along the camera's view.
+struct GlDrawItem {
+  MeshRenderer* renderer = nullptr;
+  const GlMesh* mesh = nullptr;
+  std::size_t subMesh = 0;
+  const Material* material = nullptr;
+  float distance = 0.0f;
+  // Place in the walk, to break ties as a stable sort would.
+  std::uint32_t order = 0;
+};
+
+struct GlSprite {
+  const Particle* particle = nullptr;
+  float depth = 0.0f;
+  std::uint32_t order = 0;
 };
 
 struct GlRenderer::Impl {
@@ -67,6 +91,14 @@ struct GlRenderer::Impl {
   Material defaultMaterial{"Standard", "default"};
   std::map<std::string, std::unique_ptr<GlGlyphAtlas>, std::less<>> fonts;
   std::vector<float> scratch;
+  // Per-frame lists, kept so that a frame allocates nothing once they have grown.
+  std::vector<Camera*> cameras;
+  std::vector<MeshRenderer*> visible;
+  std::vector<GlDrawItem> opaque;
+  std::vector<GlDrawItem> transparent;
+  std::vector<GlOutlinePass::Item> outlined;
+  std::vector<ParticleSystem*> particleSystems;
+  std::vector<GlSprite> sprites;
 
   GlFrameStats stats;
   GlFrameStats lastStats;
