@@ -84,11 +84,20 @@ struct RawHit {
   btVector3 normal;
 };
 
+// Bullet's default pools hold 4096 contacts and algorithms each, filled in when a world is made:
+// a level's few hundred fit in far less, and more grow from the heap as Bullet does anyway.
+inline btDefaultCollisionConstructionInfo LevelSizedPools() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 512;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+  return info;
+}
+
 struct PhysicsWorld::Impl {
   Impl();
   ~Impl();
 
-  btDefaultCollisionConfiguration configuration;
+  btDefaultCollisionConfiguration configuration{LevelSizedPools()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

@@ -8,6 +8,7 @@
 
 namespace sniper::engine::ui {
 
+class Graphic;
 class Widget;
 class WidgetTree;
 
@@ -39,6 +40,9 @@ class Component {
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void OnApplicationFocus(bool focused) { (void)focused; }
+
+  // This component as a Graphic, or null: raycasts ask every component, a cast each would cost.
+  virtual Graphic* AsGraphic() { return nullptr; }
 
  protected:
   Component() = default;

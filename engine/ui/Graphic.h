@@ -20,6 +20,7 @@ class Graphic : public Component {
 
   glm::vec4 GetColor() const { return m_Color; }
   void SetColor(glm::vec4 color) { m_Color = color; SetVerticesDirty(); }
+  Graphic* AsGraphic() override { return this; }
   bool GetRaycastTarget() const { return m_RaycastTarget; }
   void SetRaycastTarget(bool on) { m_RaycastTarget = on; }
 

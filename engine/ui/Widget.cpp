@@ -56,6 +56,7 @@ void Widget::SetActive(bool active) {
   }
   const bool before = IsActiveInHierarchy();
   m_ActiveSelf = active;
+  ++m_Tree->m_ActivationStamp;
   const bool after = IsActiveInHierarchy();
   if (before != after) {
     NotifyActivation(after);
@@ -128,6 +129,7 @@ void Widget::DetachFromParent() {
   auto& siblings = m_Parent != nullptr ? m_Parent->m_Children : m_Tree->m_Roots;
   std::erase(siblings, this);
   m_Parent = nullptr;
+  ++m_Tree->m_ActivationStamp;
 }
 
 void Widget::SetParent(Widget* parent, bool worldPositionStays) {
@@ -199,6 +201,7 @@ void Widget::Attach(std::unique_ptr<Component> component) {
   component->m_Widget = this;
   Component* raw = component.get();
   m_Components.push_back(std::move(component));
+  m_Lookups.clear();
   if (raw->m_Enabled && IsActiveInHierarchy()) {
     raw->OnEnable();
   }
@@ -215,6 +218,7 @@ void Widget::RemoveComponent(Component& component) {
     component.OnDisable();
   }
   component.m_Removed = true;
+  m_Lookups.clear();
   m_Tree->m_RemovedComponents.push_back(std::move(*it));
   m_Components.erase(it);
 }
@@ -274,10 +278,15 @@ void Widget::VisitSubtree(bool includeInactive, const std::function<void(const W
   if (!includeInactive && !IsActiveInHierarchy()) {
     return;
   }
+  VisitFrom(includeInactive, visit);
+}
+
+// Below an active widget a child is active in the hierarchy when it is active itself: no walk up.
+void Widget::VisitFrom(bool includeInactive, const std::function<void(const Widget&)>& visit) const {
   visit(*this);
   for (const Widget* child : m_Children) {
-    if (includeInactive || child->m_ActiveSelf) {
-      child->VisitSubtree(includeInactive, visit);
+    if (includeInactive || (child->m_ActiveSelf && !child->m_Destroyed)) {
+      child->VisitFrom(includeInactive, visit);
     }
   }
 }

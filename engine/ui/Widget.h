@@ -71,16 +71,27 @@ class Widget {
     Attach(std::move(component));
     return ref;
   }
+  // Remembered per type until the components change: layout and drawing ask the same widgets
+  // for the same types many times a frame.
   template <typename T>
   T* GetComponent() const {
+    const void* key = TypeKey<T>();
+    for (const CachedLookup& cached : m_Lookups) {
+      if (cached.key == key) {
+        return static_cast<T*>(cached.found);
+      }
+    }
+    T* found = nullptr;
     for (const auto& c : m_Components) {
       if (!c->m_Removed) {
         if (auto* typed = dynamic_cast<T*>(c.get())) {
-          return typed;
+          found = typed;
+          break;
         }
       }
     }
-    return nullptr;
+    m_Lookups.push_back(CachedLookup{key, found});
+    return found;
   }
   template <typename T>
   std::vector<T*> GetComponents() const {
@@ -148,7 +159,18 @@ class Widget {
   void Attach(std::unique_ptr<Component> component);
   void NotifyActivation(bool becameActive);
   void DetachFromParent();
+  void VisitFrom(bool includeInactive, const std::function<void(const Widget&)>& visit) const;
   void StepRoutines(const FrameContext& frame, std::int64_t tick);
+
+  template <typename T>
+  static const void* TypeKey() {
+    static const char key = 0;
+    return &key;
+  }
+  struct CachedLookup {
+    const void* key = nullptr;
+    void* found = nullptr;  // as the type asked for
+  };
 
   struct Routine {
     int id = 0;
@@ -166,6 +188,7 @@ class Widget {
   Widget* m_Parent = nullptr;
   std::vector<Widget*> m_Children;
   std::vector<std::unique_ptr<Component>> m_Components;
+  mutable std::vector<CachedLookup> m_Lookups;
   std::vector<Routine> m_Routines;
 };
 

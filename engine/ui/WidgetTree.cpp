@@ -90,6 +90,7 @@ void WidgetTree::CloneInto(const Widget& source, Widget& copy, HandleMap& map) {
     clone->m_Widget = &copy;
     clone->m_Removed = false;
     copy.m_Components.push_back(std::move(clone));
+    copy.m_Lookups.clear();
   }
   for (const Widget* child : source.m_Children) {
     Widget& childCopy = CreateWidget(child->Name(), &copy);
@@ -121,6 +122,7 @@ void WidgetTree::MarkDestroyed(Widget& widget) {
   }
   widget.StopAllRoutines();
   widget.m_Destroyed = true;
+  ++m_ActivationStamp;
   Slot& slot = m_Slots[widget.m_Handle.index];
   ++slot.generation;
   if (slot.generation == 0) {
@@ -171,31 +173,44 @@ void WidgetTree::BeginFrame(const FrameContext& frame) {
 }
 
 void WidgetTree::Update() {
-  std::vector<WidgetHandle> order;
-  order.reserve(static_cast<size_t>(m_LiveCount));
-  const auto roots = m_Roots;
-  for (Widget* root : roots) {
-    root->VisitSubtree(false, [&order](const Widget& w) { order.push_back(w.Handle()); });
+  // Kept buffers: the walk runs every frame (a local set should an update run an update).
+  std::vector<WidgetHandle> nestedOrder;
+  std::vector<Component*> nestedComponents;
+  std::vector<WidgetHandle>& order = m_Updating ? nestedOrder : m_UpdateOrder;
+  std::vector<Component*>& components = m_Updating ? nestedComponents : m_UpdateComponents;
+  const bool outer = !m_Updating;
+  m_Updating = true;
+  order.clear();
+  for (std::size_t r = 0; r < m_Roots.size(); ++r) {
+    m_Roots[r]->VisitSubtree(false, [&order](const Widget& w) { order.push_back(w.Handle()); });
   }
+  // Every widget walked was active then; until something is switched off, moved or destroyed
+  // (the stamp) that still holds, and the walks up the tree to check it can be skipped.
+  const std::uint64_t stamp = m_ActivationStamp;
   for (const WidgetHandle handle : order) {
     Widget* w = Get(handle);
-    if (w == nullptr || !w->IsActiveInHierarchy()) {
+    if (w == nullptr || (m_ActivationStamp != stamp && !w->IsActiveInHierarchy())) {
       continue;
     }
-    std::vector<Component*> components;
+    components.clear();
     for (auto& c : w->m_Components) {
       components.push_back(c.get());
     }
     for (Component* c : components) {
-      if (c->IsActiveAndEnabled()) {
+      const bool live = m_ActivationStamp == stamp ? c->m_Enabled && !c->m_Removed : c->IsActiveAndEnabled();
+      if (live) {
         c->OnUpdate(m_Frame);
       }
     }
   }
   for (const WidgetHandle handle : order) {
-    if (Widget* w = Get(handle); w != nullptr && w->IsActiveInHierarchy()) {
+    Widget* w = Get(handle);
+    if (w != nullptr && (m_ActivationStamp == stamp || w->IsActiveInHierarchy())) {
       w->StepRoutines(m_Frame, m_Tick);
     }
+  }
+  if (outer) {
+    m_Updating = false;
   }
   FreeDestroyed();
 }
@@ -257,12 +272,16 @@ std::vector<RaycastHit> WidgetTree::RaycastAll(glm::vec2 screenPoint) const {
     root->VisitSubtree(false, [&](const Widget& w) {
       const int index = drawIndex++;
       for (const auto& c : w.AllComponents()) {
-        auto* graphic = dynamic_cast<Graphic*>(c.get());
+        Graphic* graphic = c->AsGraphic();
         if (graphic == nullptr || !graphic->IsEnabled() || !graphic->GetRaycastTarget()) {
           continue;
         }
+        // The point test first: it turns most graphics away before the walks up the tree.
+        if (!w.Rect().ContainsScreenPoint(screenPoint)) {
+          continue;
+        }
         const Canvas* canvas = graphic->GetCanvas();
-        if (canvas == nullptr || !w.Rect().ContainsScreenPoint(screenPoint) || !UnderRaycaster(w) ||
+        if (canvas == nullptr || !UnderRaycaster(w) ||
             !CanvasGroup::AllowsRaycasts(w) || !InsideMasks(w, screenPoint) ||
             !graphic->IsRaycastLocationValid(screenPoint)) {
           continue;

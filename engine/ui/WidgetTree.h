@@ -101,6 +101,11 @@ class WidgetTree {
   int m_ScreenWidth = 1920;
   int m_ScreenHeight = 1080;
   int m_LiveCount = 0;
+  std::vector<WidgetHandle> m_UpdateOrder;
+  std::vector<Component*> m_UpdateComponents;
+  bool m_Updating = false;
+  // Bumped when a widget is switched off or on, moved or destroyed.
+  std::uint64_t m_ActivationStamp = 0;
   int m_NextRoutineId = 1;
 };
 

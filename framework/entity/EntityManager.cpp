@@ -121,25 +121,30 @@ void EntityManager::Update(float elapseSeconds, float realElapseSeconds) {
     Complete(request);
   }
 
-  const std::vector<int> ids = [this] {
-    std::vector<std::pair<std::uint64_t, int>> ordered;
-    ordered.reserve(m_Entities.size());
-    for (const auto& [id, record] : m_Entities) {
-      ordered.emplace_back(record->showOrder, id);
-    }
-    std::sort(ordered.begin(), ordered.end());
-    std::vector<int> result;
-    result.reserve(ordered.size());
-    for (const auto& entry : ordered) {
-      result.push_back(entry.second);
-    }
-    return result;
-  }();
+  // By show order; the buffers are reused unless an entity's update runs an update itself.
+  std::vector<std::pair<std::uint64_t, int>> nestedOrder;
+  std::vector<int> nestedIds;
+  std::vector<std::pair<std::uint64_t, int>>& ordered = m_Updating ? nestedOrder : m_UpdateOrder;
+  std::vector<int>& ids = m_Updating ? nestedIds : m_UpdateIds;
+  ordered.clear();
+  for (const auto& [id, record] : m_Entities) {
+    ordered.emplace_back(record->showOrder, id);
+  }
+  std::sort(ordered.begin(), ordered.end());
+  ids.clear();
+  for (const auto& entry : ordered) {
+    ids.push_back(entry.second);
+  }
+  const bool outer = !m_Updating;
+  m_Updating = true;
   for (int id : ids) {
     Record* record = FindRecord(id);
     if (record != nullptr && record->status == Status::Shown) {
       record->entity->GetLogic().OnUpdate(elapseSeconds, realElapseSeconds);
     }
+  }
+  if (outer) {
+    m_Updating = false;
   }
 }
 

@@ -148,6 +148,10 @@ class EntityManager {
   std::map<std::string, std::unique_ptr<EntityGroup>, std::less<>> m_Groups;
   std::unordered_map<int, std::unique_ptr<Record>> m_Entities;
   std::vector<Request> m_Loading;
+  // The update's order of entities, kept from frame to frame.
+  std::vector<std::pair<std::uint64_t, int>> m_UpdateOrder;
+  std::vector<int> m_UpdateIds;
+  bool m_Updating = false;
   std::uint64_t m_NextOrder = 1;
   bool m_IsShutdown = false;
   ShowSuccessCallback m_OnShowSuccess;

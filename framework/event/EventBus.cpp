@@ -74,14 +74,31 @@ int EventBus::QueuedCount() const {
 }
 
 void EventBus::Update() {
-  std::deque<Queued> batch;
+  if (m_Delivering) {
+    // An update from inside a delivery: a batch of its own.
+    std::deque<Queued> batch;
+    {
+      std::lock_guard lock(m_QueueMutex);
+      batch.swap(m_Queue);
+    }
+    for (const Queued& q : batch) {
+      Deliver(q.sender, q.event);
+    }
+    return;
+  }
   {
     std::lock_guard lock(m_QueueMutex);
-    batch.swap(m_Queue);
+    if (m_Queue.empty()) {
+      return;
+    }
+    m_Batch.swap(m_Queue);
   }
-  for (const Queued& q : batch) {
+  m_Delivering = true;
+  for (const Queued& q : m_Batch) {
     Deliver(q.sender, q.event);
   }
+  m_Batch.clear();
+  m_Delivering = false;
 }
 
 void EventBus::Shutdown() {

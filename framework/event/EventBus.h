@@ -69,6 +69,9 @@ class EventBus {
   std::unordered_map<int, std::vector<Subscription>> m_Handlers;
   mutable std::mutex m_QueueMutex;
   std::deque<Queued> m_Queue;
+  // The batch being delivered, kept so that a frame without events allocates nothing.
+  std::deque<Queued> m_Batch;
+  bool m_Delivering = false;
   std::uint64_t m_NextSerial = 1;
   int m_DispatchDepth = 0;
   bool m_NeedsCompaction = false;

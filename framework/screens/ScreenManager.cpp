@@ -311,14 +311,28 @@ void ScreenManager::Update(float elapsedSeconds, float realElapsedSeconds) {
     m_Loading.erase(it);
     CompleteLoad(std::move(request));
   }
-  std::vector<int> open;
-  for (UIForm* form : GetAllLoadedUIForms()) {
+  // Kept buffers (a local pair should an update run an update itself).
+  std::vector<UIForm*> nestedForms;
+  std::vector<int> nestedOpen;
+  std::vector<UIForm*>& forms = m_Updating ? nestedForms : m_UpdateForms;
+  std::vector<int>& open = m_Updating ? nestedOpen : m_UpdateOpen;
+  forms.clear();
+  for (const auto& g : m_Groups) {
+    g->AppendUIForms(forms);
+  }
+  open.clear();
+  for (UIForm* form : forms) {
     open.push_back(form->SerialId());
   }
+  const bool outer = !m_Updating;
+  m_Updating = true;
   for (int serialId : open) {
     if (UIForm* form = GetUIForm(serialId)) {
       form->Logic().OnUpdate(elapsedSeconds, realElapsedSeconds);
     }
+  }
+  if (outer) {
+    m_Updating = false;
   }
 }
 

@@ -131,6 +131,9 @@ class ScreenManager {
   GroupHelperFactory m_HelperFactory;
   std::vector<std::unique_ptr<UIGroup>> m_Groups;
   std::vector<LoadRequest> m_Loading;
+  std::vector<UIForm*> m_UpdateForms;
+  std::vector<int> m_UpdateOpen;
+  bool m_Updating = false;
   std::vector<std::unique_ptr<UIForm>> m_Instances;
   std::vector<UIForm*> m_RecycleQueue;
   std::deque<UIForm*> m_Pool;  // closed and recycled, oldest first

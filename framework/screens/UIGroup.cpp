@@ -58,10 +58,14 @@ std::vector<UIForm*> UIGroup::GetUIForms(std::string_view assetPath) const {
 
 std::vector<UIForm*> UIGroup::GetAllUIForms() const {
   std::vector<UIForm*> out;
+  AppendUIForms(out);
+  return out;
+}
+
+void UIGroup::AppendUIForms(std::vector<UIForm*>& out) const {
   for (const auto& e : m_Forms) {
     out.push_back(e.form);
   }
-  return out;
 }
 
 UIGroup::Entry* UIGroup::Find(const UIForm& form) {

@@ -36,6 +36,8 @@ class UIGroup {
   std::vector<UIForm*> GetUIForms(std::string_view assetPath) const;
   // Top first.
   std::vector<UIForm*> GetAllUIForms() const;
+  // Appends them, top first, to out.
+  void AppendUIForms(std::vector<UIForm*>& out) const;
   bool IsPaused(const UIForm& form) const;
   bool IsCovered(const UIForm& form) const;
 

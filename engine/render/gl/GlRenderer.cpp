@@ -93,6 +93,7 @@ GlRenderer::Impl::Impl(GlRendererConfig c) : config(std::move(c)), textures(conf
   meshProgram = GlProgram::Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment);
   particleProgram = GlProgram::Build("particles", shaders::kParticleVertex, shaders::kParticleFragment);
   uiProgram = GlProgram::Build("ui", shaders::kUiVertex, shaders::kUiFragment);
+  uiFlatProgram = GlProgram::Build("ui flat", shaders::kUiVertex, shaders::kUiFlatFragment);
   copyProgram = GlProgram::Build("copy", shaders::kBlitVertex, std::string(shaders::kBlitPrelude) + shaders::kCopyFragment);
   particleBuffer.Create({3, 4, 2});
   uiBuffer.Create({2, 4, 2});

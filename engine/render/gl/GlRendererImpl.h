@@ -17,6 +17,7 @@
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/gl/GlTextureCache.h"
+#include "engine/ui/UiMesh.h"
 
 namespace sniper::engine {
 class Camera;
@@ -28,7 +29,6 @@ struct Particle;
 namespace sniper::engine::ui {
 class Widget;
 class Graphic;
-struct UiMaterial;
 }  // namespace sniper::engine::ui
 
 namespace sniper::engine::gl {
@@ -78,6 +78,8 @@ struct GlRenderer::Impl {
   GlOutlinePass outlines;
   std::unique_ptr<GlProgram> particleProgram;
   std::unique_ptr<GlProgram> uiProgram;
+  // Graphics on the plain white texture: the same colour without the texture fetch.
+  std::unique_ptr<GlProgram> uiFlatProgram;
   std::unique_ptr<GlProgram> copyProgram;
   std::map<std::string, std::vector<std::unique_ptr<GlProgram>>, std::less<>> blitShaders;
   std::set<std::string, std::less<>> warnedBlitShaders;
@@ -100,6 +102,17 @@ struct GlRenderer::Impl {
   std::vector<ParticleSystem*> particleSystems;
   std::vector<GlSprite> sprites;
 
+  // Consecutive graphics that draw with the same state go out as one draw, in order.
+  struct UiBatch {
+    GLuint texture = 0;
+    bool alphaOnly = false;
+    bool flat = false;
+    ui::UiMaterial stencil;
+    bool forceNoColor = false;
+  };
+  UiBatch uiBatch;
+  std::vector<float> uiVertices;
+
   GlFrameStats stats;
   GlFrameStats lastStats;
 
@@ -110,6 +123,7 @@ struct GlRenderer::Impl {
   void DrawSubtree(ui::Widget& widget, const ui::Widget& batchRoot, bool isBatchRoot);
   void DrawGraphic(ui::Graphic& graphic, const ui::UiMaterial& stencil, bool forceNoColor);
   void ApplyUiMaterial(const ui::UiMaterial& material, bool forceNoColor);
+  void FlushUi();
 };
 
 }  // namespace sniper::engine::gl

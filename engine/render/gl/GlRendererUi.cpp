@@ -41,6 +41,15 @@ int MaskDepth(const ui::Widget& widget, const ui::Widget& batchRoot) {
   return depth;
 }
 
+// What ApplyUiMaterial sets from a material (the name plays no part).
+bool SameStencilState(const ui::UiMaterial& a, const ui::UiMaterial& b) {
+  if (a.stencil != b.stencil || a.colorWrite != b.colorWrite) {
+    return false;
+  }
+  return !a.stencil || (a.stencilRef == b.stencilRef && a.stencilOp == b.stencilOp && a.stencilCompare == b.stencilCompare &&
+                        a.readMask == b.readMask && a.writeMask == b.writeMask);
+}
+
 GLenum ToGl(ui::StencilCompare compare) {
   switch (compare) {
     case ui::StencilCompare::Always: return GL_ALWAYS;
@@ -109,10 +118,14 @@ void GlRenderer::RenderWidgets(ui::WidgetTree& tree) {
   glStencilMask(0xFF);
   glClearStencil(0);
   glClear(GL_STENCIL_BUFFER_BIT);
+  const glm::vec2 screen(std::max(tree.ScreenWidth(), 1), std::max(tree.ScreenHeight(), 1));
+  s.uiFlatProgram->Use();
+  s.uiFlatProgram->Set("u_ScreenSize", screen);
   s.uiProgram->Use();
-  s.uiProgram->Set("u_ScreenSize", glm::vec2(std::max(tree.ScreenWidth(), 1), std::max(tree.ScreenHeight(), 1)));
+  s.uiProgram->Set("u_ScreenSize", screen);
   s.uiProgram->Set("u_Texture", 0);
   glActiveTexture(GL_TEXTURE0);
+  s.uiVertices.clear();
 
   struct Batch {
     int order = 0;
@@ -137,6 +150,7 @@ void GlRenderer::RenderWidgets(ui::WidgetTree& tree) {
   for (const Batch& batch : batches) {
     s.DrawSubtree(*batch.root, *batch.root, true);
   }
+  s.FlushUi();
 
   glDisable(GL_STENCIL_TEST);
   glDisable(GL_BLEND);
@@ -329,13 +343,49 @@ void GlRenderer::Impl::DrawGraphic(ui::Graphic& graphic, const ui::UiMaterial& s
   if (v.empty()) {
     return;
   }
-  ApplyUiMaterial(stencil, forceNoColor);
-  uiProgram->Set("u_AlphaOnly", alphaOnly ? 1 : 0);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  uiBuffer.Upload(v);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(v.size() / 8));
-  ++stats.drawCalls;
+  // Fully transparent and writing no stencil (an invisible touch area, say): blending it would
+  // leave every pixel as it is, at the cost of covering them all.
+  if (!writesStencil) {
+    bool visible = false;
+    for (std::size_t a = 5; a < v.size(); a += 8) {
+      if (v[a] != 0.0f) {
+        visible = true;
+        break;
+      }
+    }
+    if (!visible) {
+      return;
+    }
+  }
+  const bool flat = !alphaOnly && texture == textures.White();
+  const UiBatch state{texture, alphaOnly, flat, stencil, forceNoColor};
+  const bool same = !uiVertices.empty() && uiBatch.texture == state.texture && uiBatch.alphaOnly == state.alphaOnly &&
+                    uiBatch.flat == state.flat && uiBatch.forceNoColor == state.forceNoColor &&
+                    SameStencilState(uiBatch.stencil, state.stencil);
+  if (!same) {
+    FlushUi();
+    uiBatch = state;
+  }
+  uiVertices.insert(uiVertices.end(), v.begin(), v.end());
   ++stats.uiGraphics;
+}
+
+void GlRenderer::Impl::FlushUi() {
+  if (uiVertices.empty()) {
+    return;
+  }
+  ApplyUiMaterial(uiBatch.stencil, uiBatch.forceNoColor);
+  if (uiBatch.flat) {
+    uiFlatProgram->Use();
+  } else {
+    uiProgram->Use();
+    uiProgram->Set("u_AlphaOnly", uiBatch.alphaOnly ? 1 : 0);
+    glBindTexture(GL_TEXTURE_2D, uiBatch.texture);
+  }
+  uiBuffer.Upload(uiVertices);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(uiVertices.size() / 8));
+  ++stats.drawCalls;
+  uiVertices.clear();
 }
 
 }  // namespace sniper::engine::gl

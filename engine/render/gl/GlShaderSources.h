@@ -117,6 +117,15 @@ void main() {
 }
 )";
 
+inline constexpr const char* kUiFlatFragment = R"(#version 330 core
+in vec4 v_Color;
+in vec2 v_Uv;
+out vec4 o_Color;
+void main() {
+  o_Color = v_Color;
+}
+)";
+
 // A triangle over the whole target, uv 0..1.
 inline constexpr const char* kBlitVertex = R"(#version 330 core
 out vec2 v_Uv;
