@@ -187,7 +187,15 @@ GameObject& Scene::CloneTree(const GameObject& original, Transform* parent,
 
 GameObject& Scene::Instantiate(const GameObject& original, Transform* parent) {
   std::vector<std::pair<const GameObject*, GameObject*>> pairs;
-  GameObject& root = CloneTree(original, parent, pairs);
+  // A copy made straight under the original's own subtree would be copied into itself without
+  // end: it is built at the root and moved under the parent once whole.
+  const bool insideOriginal = parent != nullptr && (parent == &original.m_Transform || parent->IsChildOf(original.m_Transform));
+  GameObject& root = CloneTree(original, insideOriginal ? nullptr : parent, pairs);
+  if (insideOriginal) {
+    root.m_Transform.DetachFromParent();
+    root.m_Transform.AttachTo(parent, static_cast<std::size_t>(-1));
+    root.m_Transform.MarkDirty();
+  }
   root.m_Name += "(Clone)";
   PairCloneMap map(pairs);
   std::vector<Component*> added;

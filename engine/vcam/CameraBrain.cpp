@@ -35,19 +35,20 @@ void CameraBrain::OnEnable() {
 
 VirtualCamera* CameraBrain::ChooseCamera() const {
   VirtualCamera* best = nullptr;
-  for (VirtualCamera* camera : GetScene().FindComponents<VirtualCamera>()) {
+  GetScene().ForEachComponent<VirtualCamera>([&](VirtualCamera& each) {
+    VirtualCamera* camera = &each;
     if (!camera->IsActiveAndEnabled()) {
-      continue;
+      return;
     }
     const int layer = camera->GetGameObject().GetLayer();
     if (layer < 0 || layer >= 32 || (m_ChannelMask & (1u << layer)) == 0u) {
-      continue;
+      return;
     }
     if (best == nullptr || camera->GetPriority() > best->GetPriority() ||
         (camera->GetPriority() == best->GetPriority() && camera->GetActivationStamp() > best->GetActivationStamp())) {
       best = camera;
     }
-  }
+  });
   return best;
 }
 

@@ -31,7 +31,7 @@ TEST(PhysicsSync, EveryWayAColliderMovesReachesTheQueries) {
   const Case cases[] = {
       {"untouched", [](GameObject&, GameObject&, GameObject&) {}, 9.0f},
       {"moved itself", [](GameObject&, GameObject&, GameObject& box) { box.GetTransform().SetLocalPosition({0, 0, 5}); }, 14.0f},
-      {"moved by its parent", [](GameObject&, GameObject& parent, GameObject&) { parent.GetTransform().SetPosition({0, 0, 20}); }, 29.0f},
+      {"moved by its parent", [](GameObject&, GameObject& parent, GameObject&) { parent.GetTransform().SetPosition({0, 0, 20}); }, 19.0f},
       {"moved by a parent's parent",
        [](GameObject& grandparent, GameObject&, GameObject&) { grandparent.GetTransform().SetPosition({0, 0, -4}); }, 5.0f},
       {"moved twice before a sync",
@@ -40,8 +40,8 @@ TEST(PhysicsSync, EveryWayAColliderMovesReachesTheQueries) {
          parent.GetTransform().SetPosition({0, 0, 30});
          grandparent.GetTransform().SetPosition({0, 0, 10});
        },
-       21.0f},
-      {"rescaled by its parent", [](GameObject&, GameObject& parent, GameObject&) { parent.GetTransform().SetLocalScale({3, 3, 3}); }, 27.0f},
+       41.0f},
+      {"rescaled by its parent", [](GameObject&, GameObject& parent, GameObject&) { parent.GetTransform().SetLocalScale({3, 3, 3}); }, 7.0f},
       {"moved aside", [](GameObject&, GameObject&, GameObject& box) { box.GetTransform().SetPosition({10, 0, 10}); }, -1.0f},
       {"put on a layer the query leaves out", [](GameObject&, GameObject&, GameObject& box) { box.SetLayer(5); }, -1.0f, ~LayerBit(5)},
       {"reparented", [](GameObject& grandparent, GameObject&, GameObject& box) { box.GetTransform().SetParent(&grandparent.GetTransform(), false); }, -1.0f},

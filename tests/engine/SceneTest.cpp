@@ -218,6 +218,24 @@ TEST(Scene, InstantiateCopiesTheSubtreeAndRemapsInnerReferences) {
   EXPECT_NE(copy.GetInstanceId(), prefab.GetInstanceId());
 }
 
+TEST(Scene, InstantiateUnderItsOwnSubtreeCopiesItOnce) {
+  for (bool underItself : {true, false}) {
+    Scene scene;
+    GameObject& prefab = scene.CreateObject("Prefab");
+    GameObject& head = scene.CreateObject("Head", &prefab.GetTransform());
+    const Probe& original = head.AddComponent<Probe>();
+    Transform& parent = underItself ? prefab.GetTransform() : head.GetTransform();
+    GameObject& copy = scene.Instantiate(prefab, &parent);
+    EXPECT_EQ(copy.GetParent(), &parent.GetGameObject());
+    ASSERT_EQ(copy.GetTransform().GetChildCount(), 1u) << "only the original's own child is copied";
+    EXPECT_EQ(copy.GetTransform().GetChild(0).GetGameObject().GetName(), "Head");
+    EXPECT_TRUE(copy.IsActiveInHierarchy());
+    // Woken once, from the original's values.
+    EXPECT_EQ(copy.GetTransform().GetChild(0).GetGameObject().GetComponent<Probe>()->enables, original.enables + 1);
+    EXPECT_EQ(scene.GetObjectCount(), 4u);
+  }
+}
+
 TEST(Scene, LayersOutsideTheRangeAreRefused) {
   test::LogCapture capture;
   Scene scene;
