@@ -73,7 +73,8 @@ class GameObject {
   template <typename T, typename... Args>
   T& AddComponent(Args&&... args);
 
-  // The first component of type T (or derived from it), live or not; null when none.
+  // The first component of type T (or derived from it), live or not; null when none. The answer
+  // is remembered per type until a component is added or destroyed here.
   template <typename T>
   T* GetComponent() const;
   template <typename T>
@@ -102,6 +103,17 @@ class GameObject {
   // Re-derives active-in-hierarchy for this subtree and updates the components' live state.
   void RefreshActiveInHierarchy();
 
+  template <typename T>
+  static const void* TypeKey() {
+    static const char key = 0;
+    return &key;
+  }
+  struct CachedLookup {
+    const void* key = nullptr;
+    void* found = nullptr;  // as the type asked for
+  };
+  void ForgetLookups() const { m_Lookups.clear(); }
+
   Scene* m_Scene;
   std::string m_Name;
   std::string m_Tag = "Untagged";
@@ -118,6 +130,7 @@ class GameObject {
   detail::SlotRef m_Slot;
   Transform m_Transform;
   std::vector<std::unique_ptr<Component>> m_Components;
+  mutable std::vector<CachedLookup> m_Lookups;
 };
 
 inline ObjectHandle::ObjectHandle(const GameObject* object) {
@@ -142,15 +155,24 @@ T& GameObject::AddComponent(Args&&... args) {
 
 template <typename T>
 T* GameObject::GetComponent() const {
+  const void* key = TypeKey<T>();
+  for (const CachedLookup& cached : m_Lookups) {
+    if (cached.key == key) {
+      return static_cast<T*>(cached.found);
+    }
+  }
+  T* found = nullptr;
   for (const auto& c : m_Components) {
     if (c->IsDestroyed()) {
       continue;
     }
     if (auto* typed = dynamic_cast<T*>(c.get())) {
-      return typed;
+      found = typed;
+      break;
     }
   }
-  return nullptr;
+  m_Lookups.push_back(CachedLookup{key, found});
+  return found;
 }
 
 template <typename T>

@@ -101,6 +101,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
   ref.m_GameObject = this;
   ref.m_Slot = detail::RegisterComponent(&ref);
   m_Components.push_back(std::move(component));
+  ForgetLookups();
   m_Scene->AddToLists(ref);
   if (ref.m_TakesFrameSteps) {
     m_Scene->AddToStepped(*this);
@@ -217,6 +218,7 @@ GameObject& Scene::Instantiate(const GameObject& original, Transform* parent) {
       added.push_back(clone.get());
       Component& ref = *clone;
       to->m_Components.push_back(std::move(clone));
+      to->ForgetLookups();
       AddToLists(ref);
       if (ref.m_TakesFrameSteps) {
         AddToStepped(*to);
@@ -241,6 +243,8 @@ void Scene::DestroyRecursive(GameObject& object) {
   for (auto& component : object.m_Components) {
     if (!component->m_Destroyed) {
       component->m_Destroyed = true;
+      // Lookups made by the hooks below must no longer find it.
+      object.ForgetLookups();
       component->RefreshLive();
     }
   }
@@ -252,6 +256,7 @@ void Scene::DestroyRecursive(GameObject& object) {
   }
   object.m_Destroyed = true;
   object.m_ActiveInHierarchy = false;
+  object.ForgetLookups();
   detail::ReleaseObject(object.m_Slot);
   m_ListsHoldDestroyed = true;
   m_HasDestroyedObjects = true;
@@ -274,6 +279,7 @@ void Scene::DestroyComponent(Component& component) {
     return;
   }
   component.m_Destroyed = true;
+  component.m_GameObject->ForgetLookups();
   component.RefreshLive();
   if (component.m_Awake) {
     component.OnDestroy();

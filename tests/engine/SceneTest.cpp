@@ -236,6 +236,38 @@ TEST(Scene, InstantiateUnderItsOwnSubtreeCopiesItOnce) {
   }
 }
 
+// GetComponent remembers its answers: they must follow every addition and destruction, also
+// while the hooks of a destruction run.
+TEST(Scene, GetComponentFollowsAdditionsAndDestructions) {
+  struct Watcher : Component {
+    std::vector<bool> sawProbe;
+    void OnDisable() override { sawProbe.push_back(GetComponent<Probe>() != nullptr); }
+  };
+  Scene scene;
+  GameObject& object = scene.CreateObject("Object");
+  EXPECT_EQ(object.GetComponent<Probe>(), nullptr);
+  Probe& first = object.AddComponent<Probe>();
+  EXPECT_EQ(object.GetComponent<Probe>(), &first);
+  EXPECT_EQ(object.GetComponent<Component>(), &first);
+  Probe& second = object.AddComponent<Probe>();
+  scene.DestroyComponent(first);
+  EXPECT_EQ(object.GetComponent<Probe>(), &second);
+  scene.DestroyComponent(second);
+  EXPECT_EQ(object.GetComponent<Probe>(), nullptr);
+  scene.CollectDestroyed();
+  EXPECT_EQ(object.GetComponent<Probe>(), nullptr);
+
+  // Destroyed whole: the watcher goes after the probe, so it no longer sees it.
+  object.AddComponent<Probe>();
+  Watcher& watcher = object.AddComponent<Watcher>();
+  EXPECT_NE(object.GetComponent<Probe>(), nullptr);
+  GameObject& copy = scene.Instantiate(object);
+  scene.Destroy(object);
+  EXPECT_EQ(watcher.sawProbe, std::vector<bool>{false});
+  EXPECT_NE(copy.GetComponent<Probe>(), nullptr);
+  EXPECT_NE(copy.GetComponent<Watcher>(), nullptr);
+}
+
 TEST(Scene, LayersOutsideTheRangeAreRefused) {
   test::LogCapture capture;
   Scene scene;
