@@ -241,11 +241,6 @@ void AdServices::WirePreload(procedures::PreloadPhase& preload) {
 }
 
 void AdServices::InitAnalytics() {
-  if (m_Modules != nullptr) {
-    if (auto* prefs = m_Modules->TryGetData<data::GamePrefsDataModule>(); prefs != nullptr && prefs->Store()) {
-      m_Stats.Load(*prefs->Store());
-    }
-  }
   if (m_Links.phone != nullptr && !m_Sink.HasBridge()) {
     m_Sink.SetBridge(std::make_unique<ads::PhoneAnalyticsBridge>(*m_Links.phone));
   }
@@ -262,15 +257,6 @@ void AdServices::InitAnalytics() {
 void AdServices::UpdateTimers() {
   if (m_PacingTimers != nullptr) {
     m_PacingTimers->UpdateTimers();
-  }
-}
-
-void AdServices::SaveStats() {
-  if (m_Modules == nullptr) {
-    return;
-  }
-  if (auto* prefs = m_Modules->TryGetData<data::GamePrefsDataModule>(); prefs != nullptr && prefs->Store()) {
-    m_Stats.Save(*prefs->Store());
   }
 }
 

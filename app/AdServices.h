@@ -10,6 +10,7 @@
 #include "ads/NativeAdsService.h"
 #include "ads/NativeAppServices.h"
 #include "ads/PhoneVibrator.h"
+#include "app/AnalyticsPorts.h"
 #include "data/progress/DailyStatsRecorder.h"
 #include "engine/native/INativeRuntime.h"
 
@@ -65,8 +66,6 @@ class AdServices {
   // The player's state for the reports and the pacing, read on every use.
   void SetDataModules(data::DataComponent* modules) { m_Modules = modules; }
   void WirePreload(procedures::PreloadPhase& preload);
-  // Moves the advertisement counts into the progress store (it saves them with the rest).
-  void SaveStats();
   // The frame's timers stage: the pacing's own timers.
   void UpdateTimers();
 
@@ -75,7 +74,10 @@ class AdServices {
   ads::InterstitialScheduler& Interstitials() { return *m_Interstitials; }
   ads::HapticsGate& Haptics() { return *m_Haptics; }
   ads::NativeAppServices& AppServices() { return *m_AppServices; }
+  // The preferences module loads these with the progress and saves them with it.
   data::DailyStatsRecorder& Stats() { return m_Stats; }
+  KillStatsRecorder& KillStats() { return m_KillStats; }
+  LevelAnalytics& LevelReports() { return m_LevelAnalytics; }
   ads::AnalyticsSink& Sink() { return m_Sink; }
   bool HasPhone() const { return m_Links.phone != nullptr; }
 
@@ -92,6 +94,8 @@ class AdServices {
   data::DailyStatsRecorder m_Stats;
   ads::AnalyticsSink m_Sink;
   ads::AnalyticsEventReporter m_Reporter;
+  KillStatsRecorder m_KillStats{m_Reporter, m_Stats};
+  LevelAnalytics m_LevelAnalytics{m_Reporter, m_Sink};
   std::unique_ptr<ads::NativeAdsService> m_Ads;
   // The interstitial's short wait before it is shown runs here rather than on the game's timers,
   // which every change of phase cancels: a level's exit asks for the interstitial just before the

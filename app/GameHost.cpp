@@ -9,16 +9,19 @@
 #include "core/screens/CoreComponentTypes.h"
 #include "core/screens/FormGroupHelper.h"
 #include "core/screens/ScreenFormBase.h"
+#include "core/utility/GameUtility.h"
 #include "core/sound/SoundHelper.h"
 #include "data/daily/ClockUpdateTaskDataModule.h"
 #include "data/modules/GunDataModule.h"
 #include "data/daily/DailyModules.h"
+#include "data/daily/GmDataModule.h"
 #include "data/daily/NoticeDataModule.h"
 #include "data/daily/OnlineBoxDataModule.h"
 #include "data/daily/SignInDataModule.h"
 #include "data/daily/TaskDataModule.h"
 #include "data/layout/LayoutComponents.h"
 #include "data/level/LevelDataModule.h"
+#include "data/level/TargetDataModule.h"
 #include "data/scene/SceneDataModule.h"
 #include "data/server/ServerDataModule.h"
 #include "data/server/ServerSettings.h"
@@ -28,6 +31,7 @@
 #include "guns/DragRotateModel.h"
 #include "guns/GunComponents.h"
 #include "level/LevelEntities.h"
+#include "level/battle/BattleHudForm.h"
 #include "level/battle/BattleScreens.h"
 #include "level/battle/ContinuePromptForm.h"
 #include "level/bullets/BulletEntities.h"
@@ -35,6 +39,7 @@
 #include "level/camera/CameraComponents.h"
 #include "level/camera/OutlineComponents.h"
 #include "level/lighting/LevelLightingProfile.h"
+#include "level/ports/LevelPorts.h"
 #include "level/props/ScenePropComponents.h"
 #include "level/camera/ITargetLookup.h"
 #include "level/camera/SniperCameraController.h"
@@ -70,7 +75,8 @@ static_assert(level::ContinuePromptForm::kRewardedPlacementNode ==
               "the continue prompt reads the placement where the preload phase writes it");
 
 // The daily features the preload and menu phases start, now that their modules exist.
-void WireDailyPhaseServices(framework::ProcedureManager& procedures, data::DataComponent& modules) {
+void WireDailyPhaseServices(framework::ProcedureManager& procedures, data::DataComponent& modules,
+                            ads::AnalyticsEventReporter& analytics) {
   if (auto* preload = procedures.GetProcedure<procedures::PreloadPhase>()) {
     procedures::PreloadPhase::Services services = preload->GetServices();
     services.checkDailyReset = [&modules] {
@@ -81,6 +87,11 @@ void WireDailyPhaseServices(framework::ProcedureManager& procedures, data::DataC
     services.checkSignedToday = [&modules] {
       if (auto* signIn = modules.TryGetData<data::SignInDataModule>()) {
         signIn->IsSignedToday();
+      }
+    };
+    services.setStartupProgress = [](float progress, float durationSeconds) {
+      if (core::StartupScreenComponent* startup = core::GameManager::StartupScreen()) {
+        startup->SetProgress(progress, durationSeconds);
       }
     };
     preload->SetServices(std::move(services));
@@ -102,6 +113,8 @@ void WireDailyPhaseServices(framework::ProcedureManager& procedures, data::DataC
         boxes->PauseBoxCountdowns();
       }
     };
+    services.reportCoinShortage = [&analytics](std::string_view source) { analytics.ReportCoinShortage(source); };
+    services.reportPlayPressed = [&analytics](std::string_view source) { analytics.ReportPlayPressed(source); };
     menu->SetServices(std::move(services));
   }
 }
@@ -205,20 +218,28 @@ GameHost::~GameHost() {
   }
   if (m_Parts->dataModules) {
     if (m_Parts->adServices) {
-      m_Parts->adServices->SaveStats();
       m_Parts->adServices->SetDataModules(nullptr);
+    }
+    if (auto* prefs = m_Parts->dataModules->TryGetData<data::GamePrefsDataModule>()) {
+      prefs->AttachDailyStats(nullptr);
     }
     m_Parts->dataModules->Shutdown();
   }
   m_Parts->catalogs.Uninstall();
   m_Parts->event.Shutdown();
   level::SniperCameraController::ResetServices();
-  targets::ports::TargetPorts::SetIndicator(nullptr);
+  targets::ports::TargetPorts::Reset();
   targets::ports::HumanTargetPorts::SetKillTasks(nullptr);
+  level::ports::LevelPorts::Reset();
+  level::BattleHudForm::SetServices(nullptr);
+  core::ScreenFormBase::SetVisibilityReporter(nullptr);
+  core::GameUtility::SetWallClock(nullptr);
   screens::RewardScreenServices::Reset();
   level::ContinuePromptForm::SetServices(nullptr, nullptr);
+  if (!m_Config.remoteConfigUrl.empty()) {
+    data::ServerDataModule::SetAddressOverride({});
+  }
   level::HapticsPlayer::SetMediumPlayer(nullptr);
-  core::ScreenFormBase::SetVisibilityReporter(nullptr);
   guns::DragRotateModel::SetInputAxes(nullptr);
   core::GameManagerRegistrar::Reset();
 }
@@ -229,6 +250,8 @@ bool GameHost::Boot() {
     engine::log::Error("GameHost: the settings could not be loaded; the game goes on with defaults");
   }
   p.base.Start();
+  // Every time stamp of the game (battle length, aim spans, kill camera, daily counts).
+  core::GameUtility::SetWallClock(p.wallClock.get());
   p.sound.AddDefaultGroups();
   p.sound.SetEntityAliveCheck([&p](int entityId) { return p.entity.HasEntity(entityId); });
   p.event.SetNameResolver(&core::GameEventName);
@@ -252,6 +275,7 @@ bool GameHost::Boot() {
   framework.config = &p.config;
   framework.dataNode = &p.dataNode;
   framework.dataTable = &p.dataTable;
+  framework.download = &p.download;
   framework.entity = &p.entity;
   framework.event = &p.event;
   framework.fsm = &p.fsm;
@@ -292,6 +316,7 @@ bool GameHost::Boot() {
     return false;
   }
   WireDataModules();
+  WireAnalytics();
 
   {
     guns::GunShowcaseComponent::Links links;
@@ -314,6 +339,8 @@ bool GameHost::Boot() {
   game.timer = &p.timer;
   game.startupData = &p.startupData;
   game.targetIndicator = &p.targetIndicator;
+  game.rewardFly = &p.rewardFly;
+  game.toastTip = &p.toastTip;
   game.progressSaver = p.dataModules->TryGetData<data::GamePrefsDataModule>();
   game.resumeAdService = &p.adServices->Ads();
   if (!core::GameManagerRegistrar::RegisterGameComponents(game)) {
@@ -323,7 +350,7 @@ bool GameHost::Boot() {
   StartTargetMarkers();
   LayOutFrame();
   procedures::AddAllPhases(p.procedure);
-  WireDailyPhaseServices(p.procedure, *p.dataModules);
+  WireDailyPhaseServices(p.procedure, *p.dataModules, p.adServices->Analytics());
   p.adServices->SetDataModules(p.dataModules.get());
   if (auto* preload = p.procedure.GetProcedure<procedures::PreloadPhase>()) {
     p.adServices->WirePreload(*preload);
@@ -418,6 +445,7 @@ void GameHost::ConfigureFramework() {
     auto updater = std::make_unique<framework::ResourceUpdater>(dataDir / "resources",
                                                                 std::make_unique<framework::CurlWebRequestAgent>());
     updater->SetEventBus(&p.event);
+    updater->SetDownloadManager(&p.download);
     p.resource.SetUpdater(std::move(updater));
   }
   p.scene.SetAssetRoot(m_Config.assetsDir);
@@ -442,6 +470,10 @@ void GameHost::ConfigureFramework() {
   if (!p.startupScreen.Load(m_Config.assetsDir / core::StartupScreenComponent::kScreenAsset)) {
     engine::log::Error("GameHost: the start-up screen did not load; the game goes on without it");
   }
+  // Each logs its own error; the game goes on with the toast in its group and coins landing at once.
+  p.toastTip.Load(m_Config.assetsDir / core::ToastTipComponent::kLayerAsset);
+  p.rewardFly.Load(m_Config.assetsDir / screens::RewardFlyComponent::kLayerAsset, p.widgets);
+  level::BattleHudForm::SetServices(&p.battleHud);
   p.updateView = std::make_unique<core::AssetUpdateView>(p.widgets);
   if (p.updateView->Load(m_Config.assetsDir / core::AssetUpdateView::kScreenAsset)) {
     p.startupData.SetUpdateDialogTemplate(p.updateView.get());
@@ -460,12 +492,31 @@ void GameHost::WireDataModules() {
     levels->SetOutside(&p.levelOutside);
   }
   data::SetDailyOutside(*p.dataModules, &p.dailyOutside);
+  if (auto* targetData = p.dataModules->TryGetData<data::TargetDataModule>()) {
+    targetData->SetRandom(&p.random);
+  }
   targets::ports::HumanTargetPorts::SetKillTasks(&p.killTasks);
   level::CameraRigServices camera;
   camera.inputAxes = &p.axes;
   p.targetLookup = std::make_unique<TargetLookup>();
   camera.targetLookup = p.targetLookup.get();
+  camera.turnSmoothing = [modules = p.dataModules.get()] {
+    const auto* gm = modules->TryGetData<data::GmDataModule>();
+    return gm != nullptr && gm->CameraSmoothingOverride > 0.0f ? gm->CameraSmoothingOverride
+                                                               : level::SniperCameraController::kDefaultTurnSmoothing;
+  };
   level::SniperCameraController::SetServices(camera);
+}
+
+void GameHost::WireAnalytics() {
+  Parts& p = *m_Parts;
+  AdServices& ads = *p.adServices;
+  // Loaded with the progress and saved with it, and cleared by the 05:00 reset.
+  if (auto* prefs = p.dataModules->TryGetData<data::GamePrefsDataModule>()) {
+    prefs->AttachDailyStats(&ads.Stats());
+  }
+  targets::ports::TargetPorts::SetKillStats(&ads.KillStats());
+  level::ports::LevelPorts::SetAnalytics(&ads.LevelReports());
 }
 
 std::string GameHost::FatalError() const {

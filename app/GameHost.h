@@ -85,6 +85,9 @@ class GameHost {
  private:
   void ConfigureFramework();
   void WireDataModules();
+  // The analytics receivers: the stats recorder's saving and daily reset, the targets' kill
+  // statistics and the level runtime's reports.
+  void WireAnalytics();
   void LayOutFrame();
   // The target markers' canvas, template and links (before the frame is laid out).
   void StartTargetMarkers();

@@ -2,8 +2,10 @@
 
 #include "app/GameHost.h"
 #include "app/AdServices.h"
+#include "app/BattleHudServices.h"
 #include "core/GameManager.h"
 #include "core/indicator/TargetIndicatorComponent.h"
+#include "core/screens/ToastTipComponent.h"
 #include "core/procedures/TargetMarkerLinks.h"
 #include "core/ports/IInterstitialScheduler.h"
 #include "core/ports/IResultGunDisplay.h"
@@ -45,6 +47,7 @@
 #include "framework/datanode/DataNodeManager.h"
 #include "framework/datatable/DataTableManager.h"
 #include "framework/dispatcher/MainThreadDispatcher.h"
+#include "framework/download/DownloadManager.h"
 #include "framework/entity/EntityManager.h"
 #include "framework/entity/SceneFileEntityAssetLoader.h"
 #include "framework/event/EventBus.h"
@@ -61,6 +64,7 @@
 #include "framework/webrequest/WebRequestManager.h"
 #include "guns/GunShowcaseComponent.h"
 #include "guns/ShowroomResultDisplay.h"
+#include "screens/RewardFlyComponent.h"
 #include "level/camera/ITargetLookup.h"
 #include "targets/TargetEntityAssetLoader.h"
 
@@ -91,6 +95,7 @@ struct GameHost::Parts {
   framework::ConfigManager config;
   framework::DataNodeManager dataNode;
   framework::DataTableManager dataTable;
+  framework::DownloadManager download;
   framework::EventBus event;
   framework::SceneFileEntityAssetLoader entityFiles;  // below the assets folder
   // Targets' bodies are built in code; every other entity asset is a scene file.
@@ -116,28 +121,26 @@ struct GameHost::Parts {
   std::unique_ptr<GameAppShell> appShell;
   std::unique_ptr<core::AssetUpdateView> updateView;
   core::StartupScreenComponent startupScreen{widgets, tween};
+  // The top-most tip layer and the reward fly icons, each an authored layer of its own.
+  core::ToastTipComponent toastTip{widgets};
+  screens::RewardFlyComponent rewardFly;
   data::GameCatalogs catalogs{dataTable};
   data::GameLocalizationHelper localizationHelper{dataTable};
   data::LevelSessionFactory levelRuns;
   LevelOutside levelOutside;
   DailyOutside dailyOutside;
   KillTaskRecorder killTasks;
-  // Rewarded videos and their analytics: stand-ins until the advertisement service exists (no
-  // video is ever ready).
-  core::ports::NoRewardedVideoStandIn rewardedVideos;
-  core::ports::DebugLogAnalytics rewardAnalytics;
-  // The reward screens' other services, stand-ins until they exist: no interstitial is due, no
+  // The reward screens' services that are not built yet (see the wiring test's waiting list): no
   // unlock box screen opens. The result screen's showroom view is the showroom's.
-  core::ports::NoInterstitialStandIn interstitials;
   std::unique_ptr<guns::ShowroomResultDisplay> resultGunDisplay;
   core::ports::NoUnlockBoxStandIn unlockBoxes;
-  // The advertisement, analytics and haptics services; the reward screens and the level's end use
-  // these in place of the video, analytics and interstitial stand-ins above.
+  // The advertisement, analytics and haptics services.
   std::unique_ptr<AdServices> adServices;
   // The simulated phone side and its cards over the game; none without a phone. After the services
   // that it reports to, so it is gone (its report thread stopped) before them.
   std::unique_ptr<SimulatedPhone> phone;
   std::unique_ptr<SimulatedPhoneOverlay> phoneOverlay;
+  BattleHudServices battleHud;
   // The markers over the targets in the scope view; the level phase is their view, and the targets
   // reach them through the relay.
   core::TargetIndicatorComponent targetIndicator{objectPool, widgets};

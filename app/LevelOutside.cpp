@@ -8,6 +8,7 @@
 #include "data/daily/TaskDataModule.h"
 #include "data/modules/DataComponent.h"
 #include "data/modules/PlayerDataModule.h"
+#include "data/progress/DailyStatsRecorder.h"
 #include "data/server/ServerSettings.h"
 #include "targets/effects/AutoHideParticleEntity.h"
 
@@ -40,10 +41,10 @@ void LevelOutside::AddTaskProgress(std::string_view taskName, int steps) {
   }
 }
 
-void LevelOutside::RecordLevelTime(int levelId, double spanSeconds, double battleSeconds) {
+void LevelOutside::RecordLevelTime(int levelId, const std::vector<double>& aimSpans, double battleSeconds) {
   const data::DataComponent* modules = core::GameManager::DataModules();
   if (auto* gm = modules != nullptr ? modules->TryGetData<data::GmDataModule>() : nullptr) {
-    gm->AddLevelTimeRecord(levelId, {spanSeconds}, battleSeconds);
+    gm->AddLevelTimeRecord(levelId, aimSpans, battleSeconds);
   }
 }
 
@@ -59,5 +60,17 @@ int LevelOutside::GetInterstitialMode() const { return data::ServerSettings::Get
 float LevelOutside::GetLevelGateValue() const { return data::ServerSettings::GetInstance().GetLevelGateValue(); }
 
 const std::type_info* LevelOutside::GetHitEffectLogicType() const { return &typeid(targets::AutoHideParticleEntity); }
+
+void LevelOutside::ClearSecondTargetQueue() {
+  if (m_Ads != nullptr) {
+    m_Ads->Stats().ClearSecondTargetQueue();
+  }
+}
+
+void LevelOutside::ClearTargetQueues() {
+  if (m_Ads != nullptr) {
+    m_Ads->Stats().ClearTargetQueues();
+  }
+}
 
 }  // namespace sniper::app

@@ -35,14 +35,11 @@ bool GameManagerRegistrar::RegisterFrameworkComponents(const FrameworkComponents
   GameManager::s_Config = c.config;
   GameManager::s_DataNode = c.dataNode;
   GameManager::s_DataTable = c.dataTable;
-  GameManager::s_Debugger = c.debugger;
   GameManager::s_Download = c.download;
   GameManager::s_Entity = c.entity;
   GameManager::s_Event = c.event;
-  GameManager::s_FileSystem = c.fileSystem;
   GameManager::s_Fsm = c.fsm;
   GameManager::s_Localization = c.localization;
-  GameManager::s_Network = c.network;
   GameManager::s_ObjectPool = c.objectPool;
   GameManager::s_Procedure = c.procedure;
   GameManager::s_Resource = c.resource;

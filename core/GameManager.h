@@ -3,21 +3,18 @@
 #include "core/ports/IProgressSaver.h"
 #include "core/ports/IResumeAdService.h"
 
-// Components the registry holds. Those not built yet are only named here; the issues that build
-// them define these classes.
+// Components the registry holds. The framework's debugger, file-system and network components
+// have no slot: no game code reads them.
 namespace sniper::framework {
 class BaseComponent;
 class ConfigManager;
 class DataNodeManager;
 class DataTableManager;
-class DebuggerComponent;
 class DownloadManager;
 class EntityManager;
 class EventBus;
-class FileSystemManager;
 class FsmManager;
 class LocalizationManager;
-class NetworkManager;
 class ObjectPoolManager;
 class ProcedureManager;
 class ResourceManager;
@@ -50,11 +47,13 @@ class DataComponent;
 namespace sniper::guns {
 class GunShowcaseComponent;
 }
+namespace sniper::screens {
+class RewardFlyComponent;
+}
 
 namespace sniper::core {
 
 class GameTimerComponent;
-class RewardFlyComponent;
 class StartupDataComponent;
 class StartupScreenComponent;
 class TargetIndicatorComponent;
@@ -74,14 +73,11 @@ class GameManager {
   static framework::ConfigManager* Config() { return s_Config; }
   static framework::DataNodeManager* DataNode() { return s_DataNode; }
   static framework::DataTableManager* DataTable() { return s_DataTable; }
-  static framework::DebuggerComponent* Debugger() { return s_Debugger; }
   static framework::DownloadManager* Download() { return s_Download; }
   static framework::EntityManager* Entity() { return s_Entity; }
   static framework::EventBus* Event() { return s_Event; }
-  static framework::FileSystemManager* FileSystem() { return s_FileSystem; }
   static framework::FsmManager* Fsm() { return s_Fsm; }
   static framework::LocalizationManager* Localization() { return s_Localization; }
-  static framework::NetworkManager* Network() { return s_Network; }
   static framework::ObjectPoolManager* ObjectPool() { return s_ObjectPool; }
   static framework::ProcedureManager* Procedure() { return s_Procedure; }
   static framework::ResourceManager* Resource() { return s_Resource; }
@@ -94,7 +90,7 @@ class GameManager {
   static StartupScreenComponent* StartupScreen() { return s_StartupScreen; }
   static GameTimerComponent* Timer() { return s_Timer; }
   static data::DataComponent* DataModules() { return s_DataModules; }
-  static RewardFlyComponent* RewardFly() { return s_RewardFly; }
+  static screens::RewardFlyComponent* RewardFly() { return s_RewardFly; }
   static guns::GunShowcaseComponent* GunShowcase() { return s_GunShowcase; }
   static ToastTipComponent* ToastTip() { return s_ToastTip; }
   static TargetIndicatorComponent* TargetIndicator() { return s_TargetIndicator; }
@@ -119,6 +115,10 @@ class GameManager {
   static engine::input::EventSystem* Input() { return s_Input; }
   static engine::Renderer* Renderer() { return s_Renderer; }
 
+  // The services behind the app notifications; null: nothing is saved or shown.
+  static ports::IProgressSaver* ProgressSaver() { return s_ProgressSaver; }
+  static ports::IResumeAdService* ResumeAdService() { return s_ResumeAdService; }
+
   static bool IsFrameworkRegistered() { return s_FrameworkRegistered; }
   static bool IsGameRegistered() { return s_GameRegistered; }
 
@@ -129,14 +129,11 @@ class GameManager {
   static inline framework::ConfigManager* s_Config = nullptr;
   static inline framework::DataNodeManager* s_DataNode = nullptr;
   static inline framework::DataTableManager* s_DataTable = nullptr;
-  static inline framework::DebuggerComponent* s_Debugger = nullptr;
   static inline framework::DownloadManager* s_Download = nullptr;
   static inline framework::EntityManager* s_Entity = nullptr;
   static inline framework::EventBus* s_Event = nullptr;
-  static inline framework::FileSystemManager* s_FileSystem = nullptr;
   static inline framework::FsmManager* s_Fsm = nullptr;
   static inline framework::LocalizationManager* s_Localization = nullptr;
-  static inline framework::NetworkManager* s_Network = nullptr;
   static inline framework::ObjectPoolManager* s_ObjectPool = nullptr;
   static inline framework::ProcedureManager* s_Procedure = nullptr;
   static inline framework::ResourceManager* s_Resource = nullptr;
@@ -149,7 +146,7 @@ class GameManager {
   static inline StartupScreenComponent* s_StartupScreen = nullptr;
   static inline GameTimerComponent* s_Timer = nullptr;
   static inline data::DataComponent* s_DataModules = nullptr;
-  static inline RewardFlyComponent* s_RewardFly = nullptr;
+  static inline screens::RewardFlyComponent* s_RewardFly = nullptr;
   static inline guns::GunShowcaseComponent* s_GunShowcase = nullptr;
   static inline ToastTipComponent* s_ToastTip = nullptr;
   static inline TargetIndicatorComponent* s_TargetIndicator = nullptr;
@@ -177,14 +174,11 @@ struct FrameworkComponents {
   framework::ConfigManager* config = nullptr;
   framework::DataNodeManager* dataNode = nullptr;
   framework::DataTableManager* dataTable = nullptr;
-  framework::DebuggerComponent* debugger = nullptr;
   framework::DownloadManager* download = nullptr;
   framework::EntityManager* entity = nullptr;
   framework::EventBus* event = nullptr;
-  framework::FileSystemManager* fileSystem = nullptr;
   framework::FsmManager* fsm = nullptr;
   framework::LocalizationManager* localization = nullptr;
-  framework::NetworkManager* network = nullptr;
   framework::ObjectPoolManager* objectPool = nullptr;
   framework::ProcedureManager* procedure = nullptr;
   framework::ResourceManager* resource = nullptr;
@@ -213,7 +207,7 @@ struct GameComponents {
   data::DataComponent* dataModules = nullptr;
   StartupScreenComponent* startupScreen = nullptr;
   GameTimerComponent* timer = nullptr;
-  RewardFlyComponent* rewardFly = nullptr;
+  screens::RewardFlyComponent* rewardFly = nullptr;
   guns::GunShowcaseComponent* gunShowcase = nullptr;
   ToastTipComponent* toastTip = nullptr;
   TargetIndicatorComponent* targetIndicator = nullptr;

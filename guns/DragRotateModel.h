@@ -40,6 +40,7 @@ class DragRotateModel : public engine::Component {
 
   // The raw axes the drag reads (the composition root's); none: a drag turns nothing.
   static void SetInputAxes(const engine::input::InputAxes* axes) { s_Axes = axes; }
+  static const engine::input::InputAxes* GetInputAxes() { return s_Axes; }
 
  protected:
   const engine::FrameContext* CurrentFrame() const { return m_Frame; }

@@ -38,6 +38,8 @@
 #include "level/camera/KillCamSequence.h"
 #include "level/player/PlayerEntity.h"
 #include "level/path/SplinePathExtensions.h"
+#include "level/ports/ILevelAnalytics.h"
+#include "level/ports/LevelPorts.h"
 #include "targets/TargetableEntity.h"
 
 namespace sniper::level {
@@ -127,6 +129,10 @@ void LevelController::BeginLevel() {
     m_PropRegistry->PrepareAll();
   }
   StartAmbience();
+  ports::ILevelAnalytics* analytics = ports::LevelPorts::Analytics();
+  if (analytics != nullptr && m_LevelModule != nullptr) {
+    analytics->ReportLevelEntry(m_LevelModule->GetCurrentLevelId());
+  }
   if (m_Session != nullptr) {
     m_Session->CollectTowers();
   }
@@ -277,6 +283,11 @@ void LevelController::Update(float elapsedSeconds, float realElapsedSeconds) {
     return;
   }
   core::LevelState state = m_LevelModule->GetCurrentState();
+  // The level's time limit runs over the whole battle, the scope's waits between shots included.
+  if (state != core::LevelState::Normal && m_LevelModule->HasTimeLimit() && m_LevelModule->IsLevelClockRunning()) {
+    m_LevelModule->TickLevelTimer(elapsedSeconds);
+    return;
+  }
   if (state != core::LevelState::Normal && state != core::LevelState::ProcessingArea) {
     return;
   }
@@ -285,7 +296,7 @@ void LevelController::Update(float elapsedSeconds, float realElapsedSeconds) {
   }
   state = m_LevelModule->GetCurrentState();
   if (state != core::LevelState::ProcessingArea) {
-    if (m_LevelModule->HasTimeLimit() && m_LevelModule->IsShooting()) {
+    if (m_LevelModule->HasTimeLimit() && m_LevelModule->IsLevelClockRunning()) {
       m_LevelModule->TickLevelTimer(elapsedSeconds);
     }
     if (m_PropRegistry != nullptr) {

@@ -233,7 +233,7 @@ class LevelController final : public framework::IReference {
   void TagKillKinds(ShotRecord& shot);
   void TagMultiKill(ShotRecord& shot);
   void DamageVictims(ShotRecord& shot);
-  void FailCheckAfterShot();
+  void FailCheckAfterShot(const ShotRecord& shot);
   float CurrentAttack() const;
 
   // The blob shadow that follows the first target (its asset comes later).

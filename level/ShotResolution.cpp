@@ -525,7 +525,7 @@ void LevelController::ApplyShot(ShotRecord& shot) {
   shot.applied = true;
   TagKillKinds(shot);
   DamageVictims(shot);
-  FailCheckAfterShot();
+  FailCheckAfterShot(shot);
 }
 
 void LevelController::TagKillKinds(ShotRecord& shot) {
@@ -556,12 +556,22 @@ void LevelController::DamageVictims(ShotRecord& shot) {
   }
 }
 
-void LevelController::FailCheckAfterShot() {
-  // After every shot, whatever it hit: a last bullet that only wounds ends the level too. A kill
-  // that finishes the last area has set the final-shot flag, which the check honours.
-  if (m_LevelModule != nullptr && m_LevelModule->GetCurrentState() == core::LevelState::Normal) {
-    m_LevelModule->CheckOutOfBulletsFail();
+void LevelController::FailCheckAfterShot(const ShotRecord& shot) {
+  if (m_LevelModule == nullptr || !m_LevelModule->IsInPlay()) {
+    return;
   }
+  // A human the shot killed leaves play through its target-gone event, whose handler counts the
+  // kill and only then runs the check, so a last bullet's kill still counts toward the continue
+  // offer. Any other first victim, or humans only wounded by a last bullet, are checked here.
+  if (!shot.victims.empty() && shot.victims.front().isHuman) {
+    const bool killed = std::any_of(shot.victims.begin(), shot.victims.end(), [](const ShotVictim& victim) {
+      return victim.alive && victim.alive() && victim.target->IsDead();
+    });
+    if (killed) {
+      return;
+    }
+  }
+  m_LevelModule->CheckOutOfBulletsFail();
 }
 
 void LevelController::StartSlowMotion() {

@@ -22,9 +22,9 @@
 namespace sniper::screens {
 namespace {
 
-constexpr std::array<std::string_view, 11> kFieldNames = {
-    "m_CoinBarItem", "m_FlyTargetAnchor", "m_AmountText", "m_CoinIcon",     "m_AddButton",        "m_TextBackground",
-    "m_ExtraWidth",  "m_FitWidth",        "m_IconTemplate", "m_IconParent", "m_IconPoolCapacity",
+constexpr std::array<std::string_view, 8> kFieldNames = {
+    "m_CoinBarItem", "m_FlyTargetAnchor", "m_AmountText", "m_CoinIcon",
+    "m_AddButton",   "m_TextBackground",  "m_ExtraWidth", "m_FitWidth",
 };
 
 enum Slot : std::intptr_t { kFlagSlot = 1, kRefreshSlot = 2, kAddedSlot = 3, kFlySlot = 4 };
@@ -51,9 +51,6 @@ void CoinBarForm::OnInit(const framework::UserData& userData) {
   engine::ui::Widget* root = GetRoot();
   if (const FormFields* fields = FormFields::Of(root, kTypeName)) {
     m_CoinBarItem.Bind(*root, *fields);
-    m_RewardFly.Bind(fields->Resolve(*root, "m_IconTemplate"), fields->Resolve(*root, "m_IconParent"),
-                     static_cast<int>(fields->Number("m_IconPoolCapacity",
-                                                     static_cast<float>(RewardFlyComponent::kDefaultPoolCapacity))));
   }
   m_CoinBarItem.BindAddButton();
 }

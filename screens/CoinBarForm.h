@@ -6,7 +6,6 @@
 #include "framework/base/AliveCheck.h"
 #include "screens/CoinFlyDispatcher.h"
 #include "screens/CurrencyBarItem.h"
-#include "screens/RewardFlyComponent.h"
 
 namespace sniper::framework {
 class EventBus;
@@ -25,8 +24,8 @@ namespace sniper::screens {
 // menu phase, or none (opened by a level).
 //
 // Screen file fields ("CoinBarForm" on the root): m_CoinBarItem, m_FlyTargetAnchor, m_AmountText,
-// m_CoinIcon, m_AddButton, m_TextBackground (paths), m_ExtraWidth (number), m_FitWidth (flag),
-// m_IconTemplate and m_IconParent (the fly icons), m_IconPoolCapacity (number).
+// m_CoinIcon, m_AddButton, m_TextBackground (paths), m_ExtraWidth (number), m_FitWidth (flag).
+// The icons that fly here are the game's reward fly component's (GameManager::RewardFly).
 class CoinBarForm : public core::ScreenFormBase {
  public:
   static constexpr const char* kTypeName = "CoinBarForm";
@@ -38,7 +37,6 @@ class CoinBarForm : public core::ScreenFormBase {
   void OnClose(bool isShutdown, const framework::UserData& userData) override;
 
   CurrencyBarItem& GetCoinBarItem() { return m_CoinBarItem; }
-  RewardFlyComponent& GetRewardFly() { return m_RewardFly; }
   core::ports::IMenuPhase* GetOwnerPhase() const { return m_OwnerPhase; }
   framework::AliveCheck Alive() const { return m_Life.Watch(); }
   // What the counter shows.
@@ -52,7 +50,6 @@ class CoinBarForm : public core::ScreenFormBase {
   void RefreshAmount();
 
   CurrencyBarItem m_CoinBarItem;
-  RewardFlyComponent m_RewardFly;
   std::unique_ptr<CoinFlyDispatcher> m_Dispatcher;
   core::ports::IMenuPhase* m_OwnerPhase = nullptr;
   framework::EventBus* m_SubscribedBus = nullptr;

@@ -19,6 +19,7 @@
 #include "framework/reference/ReferencePool.h"
 #include "screens/CoinBarForm.h"
 #include "screens/CurrencyFlyAnimator.h"
+#include "screens/RewardFlyComponent.h"
 
 namespace sniper::screens {
 namespace {
@@ -93,20 +94,28 @@ void CoinFlyDispatcher::FlyAndCredit(double amount, glm::vec3 startPoint, const 
     return;
   }
 
+  RewardFlyComponent* fly = core::GameManager::RewardFly();
+  if (fly == nullptr) {
+    core::GameLog::Error("CoinFlyDispatcher: no reward fly component; {} coins under {} land at once", amount, key);
+    flight->IconCount = 1;
+    flight->Consume(amount);
+    OnIconArrived(flight, key, followUp);
+    return;
+  }
   const double share = amount / flight->IconCount;
   auto params = std::make_shared<CoinFlyParams>();
   params->BurstRadius = kBurstRadius;
   params->FlySpeed = kFlySpeed;
   params->From = startPoint;
   engine::ui::Widget* anchor = bar->GetCoinBarItem().FlyTargetAnchor();
-  params->To = bar->GetRewardFly().WorldToScreen(anchor != nullptr ? anchor->Rect().GetWorldPosition() : startPoint);
+  params->To = fly->WorldToScreen(anchor != nullptr ? anchor->Rect().GetWorldPosition() : startPoint);
   // The follow-up is fired (and owned by the bus) once, at the landing that ends the flight.
   auto pendingFollowUp = std::make_shared<framework::GameEventArgs*>(followUp);
   params->OnArrive = [flight, key, share, pendingFollowUp] {
     flight->Consume(share);
     OnIconArrived(flight, key, *pendingFollowUp);
   };
-  std::vector<CurrencyFlyAnimator*> icons = bar->GetRewardFly().SpawnBurst(flight->IconCount, params);
+  std::vector<CurrencyFlyAnimator*> icons = fly->SpawnBurst(flight->IconCount, params);
   for (CurrencyFlyAnimator* icon : icons) {
     flight->Icons.push_back(icon->GetWidget().Handle());
   }
@@ -165,10 +174,52 @@ void CoinFlyDispatcher::RemoveFlight(const std::string& key, const FlightPtr& fl
   } else {
     list.erase(found);
   }
-  if (CoinBarForm* bar = FindCoinBar()) {
+  if (RewardFlyComponent* fly = core::GameManager::RewardFly()) {
     for (const engine::ui::WidgetHandle icon : flight->Icons) {
-      bar->GetRewardFly().Recycle(icon);
+      fly->Recycle(icon);
     }
+  }
+}
+
+void CoinFlyDispatcher::FlyFromWorld(double, int iconCount, glm::vec3 screenPoint, float speedFactor) {
+  CoinBarForm* bar = FindCoinBar();
+  RewardFlyComponent* fly = core::GameManager::RewardFly();
+  if (bar == nullptr || fly == nullptr || iconCount <= 0) {
+    return;
+  }
+  // The burst's own state: its icons, its landings and whether its sound played.
+  struct Burst {
+    std::vector<engine::ui::WidgetHandle> icons;
+    int expected = 0;
+    int landed = 0;
+    bool soundPlayed = false;
+  };
+  auto burst = std::make_shared<Burst>();
+  burst->expected = iconCount;
+  auto params = std::make_shared<CoinFlyParams>();
+  params->BurstRadius = kCoinBoxBurstRadius;
+  params->FlySpeed = speedFactor * kCoinBoxSpeedUnit;
+  params->From = screenPoint + glm::vec3(0.0f, kCoinBoxRise, 0.0f);
+  const engine::ui::Widget* item = bar->GetCoinBarItem().Object();
+  params->To = fly->WorldToScreen(item != nullptr ? item->Rect().GetWorldPosition() : params->From);
+  params->OnArrive = [burst] {
+    Fire(core::CoinsAddedEventArgs::Create(1));
+    if (!burst->soundPlayed) {
+      burst->soundPlayed = true;
+      core::SoundHelper::PlayUiSound(core::GameManager::Sound(), core::UISoundId::ui_getcoins);
+    }
+    if (++burst->landed < burst->expected) {
+      return;
+    }
+    // As a credited flight does: every icon goes back at the last landing.
+    if (RewardFlyComponent* pool = core::GameManager::RewardFly()) {
+      for (const engine::ui::WidgetHandle icon : burst->icons) {
+        pool->Recycle(icon);
+      }
+    }
+  };
+  for (CurrencyFlyAnimator* icon : fly->SpawnIcons(iconCount, params)) {
+    burst->icons.push_back(icon->GetWidget().Handle());
   }
 }
 

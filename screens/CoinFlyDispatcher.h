@@ -50,10 +50,18 @@ class CoinFlyDispatcher {
   static constexpr int kMaxIcons = 30;
   static constexpr float kBurstRadius = 450.0f;
   static constexpr float kFlySpeed = 1500.0f;
+  static constexpr float kCoinBoxBurstRadius = 300.0f;
+  static constexpr float kCoinBoxSpeedUnit = 150.0f;
+  static constexpr float kCoinBoxRise = 350.0f;
 
   // Needs the coin bar open: without it one error line, nothing flies or is credited, and the
   // follow-up event goes back to the pool unfired. The follow-up is owned from here on.
   void FlyAndCredit(double amount, glm::vec3 startPoint, const std::string& key, framework::GameEventArgs* followUp);
+  // The decorative burst of a shot coin box: iconCount coin icons burst from 350 units above the
+  // screen point and fly to the coin bar's item at speedFactor x 150 units a second; each landing
+  // fires CoinsAddedEventArgs(1), the first plays "ui_getcoins", and the last returns every icon
+  // to the pool. Nothing is credited (the coin box adds its coins itself). Needs the coin bar.
+  void FlyFromWorld(double amount, int iconCount, glm::vec3 screenPoint, float speedFactor);
 
   static int PendingFlightCount(std::string_view key);
 

@@ -2,14 +2,56 @@
 
 #include <algorithm>
 
+#include <array>
+#include <string_view>
+
 #include "core/GameManager.h"
+#include "core/screens/CanvasMatch.h"
 #include "core/utility/GameLog.h"
 #include "engine/random/Random.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ScreenLoader.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetTree.h"
 #include "screens/CurrencyFlyAnimator.h"
+#include "screens/FormFields.h"
 
 namespace sniper::screens {
+namespace {
+
+constexpr std::array<std::string_view, 3> kFieldNames = {"m_IconTemplate", "m_IconParent", "m_IconPoolCapacity"};
+
+}  // namespace
+
+void RewardFlyComponent::RegisterTypes() {
+  FormFields::RegisterType(kTypeName, kFieldNames);
+  CurrencyFlyAnimator::RegisterComponentTypes();
+}
+
+bool RewardFlyComponent::Load(const std::filesystem::path& file, engine::ui::WidgetTree& tree) {
+  RegisterTypes();
+  const engine::ui::ScreenLoadResult loaded = engine::ui::ScreenLoader().LoadFile(file, tree, nullptr);
+  if (!loaded.ok) {
+    // The loader has logged the file and the reason; coins then land at once.
+    return false;
+  }
+  if (auto* scaler = loaded.root->GetComponent<engine::ui::CanvasScaler>()) {
+    core::MatchScalerToScreen(*scaler, tree.ScreenWidth(), tree.ScreenHeight());
+  }
+  const FormFields* fields = FormFields::Of(loaded.root, kTypeName);
+  if (fields == nullptr) {
+    return false;
+  }
+  engine::ui::Widget* iconTemplate = fields->Resolve(*loaded.root, "m_IconTemplate");
+  engine::ui::Widget* iconParent = fields->Resolve(*loaded.root, "m_IconParent");
+  if (iconTemplate == nullptr || iconParent == nullptr) {
+    core::GameLog::Error("RewardFlyComponent: the fly layer '{}' names no icon template or parent", file.string());
+    return false;
+  }
+  Bind(iconTemplate, iconParent,
+       static_cast<int>(fields->Number("m_IconPoolCapacity", static_cast<float>(kDefaultPoolCapacity))));
+  return IsBound();
+}
 
 void RewardFlyComponent::Bind(engine::ui::Widget* iconTemplate, engine::ui::Widget* iconParent, int poolCapacity) {
   m_Tree = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -16,19 +17,27 @@ namespace sniper::screens {
 
 class CurrencyFlyAnimator;
 
-// The pool of fly icons of the coin bar: copies of one icon template under one container. A burst
-// takes free icons (or makes new ones), spreads their start angles round a circle from a random
-// whole degree (step 360 / count, whole degrees) and starts them. Free icons beyond the capacity
-// are destroyed when recycled. The screen is the UI camera's picture, so world and screen points
-// are the same pixels.
+// The game's pool of reward fly icons (GameManager::RewardFly): copies of one icon template under
+// one container, authored in a layer of its own above the popups (kLayerAsset, whose root carries
+// the "RewardFlyComponent" fields m_IconTemplate, m_IconParent and m_IconPoolCapacity, and may
+// carry the root canvas scaler). A burst takes free icons (or makes new ones), spreads their start
+// angles round a circle from a random whole degree (step 360 / count, whole degrees) and starts
+// them. Free icons beyond the capacity are destroyed when recycled. The screen is the UI camera's
+// picture, so world and screen points are the same pixels.
 class RewardFlyComponent {
  public:
   static constexpr int kDefaultPoolCapacity = 16;
+  static constexpr const char* kLayerAsset = "screens/RewardFlyLayer.json";
+  static constexpr const char* kTypeName = "RewardFlyComponent";
 
   RewardFlyComponent() = default;
+  // Loads the layer into the tree, matches its canvas scaler to the screen and binds its fields.
+  // False, with one error, when it does not load or names no template or parent.
+  bool Load(const std::filesystem::path& file, engine::ui::WidgetTree& tree);
   // The template's widget carries a CurrencyFlyAnimator; it stays hidden.
   void Bind(engine::ui::Widget* iconTemplate, engine::ui::Widget* iconParent, int poolCapacity = kDefaultPoolCapacity);
   bool IsBound() const;
+  static void RegisterTypes();
 
   // Each icon is started with its haptic burst (credited flights).
   std::vector<CurrencyFlyAnimator*> SpawnBurst(int count, const CoinFlyParamsPtr& params);

@@ -47,6 +47,7 @@ void ToastTipForm::OnInit(const framework::UserData& userData) {
 
 void ToastTipForm::OnOpen(const framework::UserData& userData) {
   core::ScreenFormBase::OnOpen(userData);
+  MoveToTipLayer();
   SubscribeEvents();
 }
 

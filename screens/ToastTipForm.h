@@ -21,8 +21,9 @@ namespace sniper::screens {
 // at a time (fade in over d/4, hold d/2, fade out over d/4, unscaled time) and drops them all on
 // ClearToastsEventArgs. A toast that arrives while one shows starts a second cycle on the same
 // box at once; every cycle removes one entry as it ends, so the list always drains, and a queued
-// toast runs with the duration and position of the cycle before it. It lives in the "Tip" screen
-// group, above the other screens. Opened by the home menu and kept open.
+// toast runs with the duration and position of the cycle before it. Opened in the "Tip" screen
+// group, it moves under the top-most tip layer at once, above every screen group. Opened by the
+// home menu and kept open.
 //
 // Screen file fields ("ToastTipForm" on the root): m_ToastBox, m_ToastGroup (a widget with a
 // CanvasGroup), m_ToastText.

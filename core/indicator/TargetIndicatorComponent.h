@@ -45,6 +45,7 @@ class TargetIndicatorComponent {
   void SetMarkerPoolCapacity(int capacity) { m_MarkerPoolCapacity = capacity; }
   // Null: no level runs, the markers stay where they are.
   void SetView(const ports::ITargetMarkerView* view) { m_View = view; }
+  const ports::ITargetMarkerView* GetView() const { return m_View; }
 
   // The marker root and the screen canvas (the screen manager's), then the pool. Once; later calls
   // change nothing.

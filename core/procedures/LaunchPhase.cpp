@@ -14,6 +14,7 @@
 #include "framework/base/BaseComponent.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/procedure/ProcedureManager.h"
+#include "framework/resource/ResourceManager.h"
 
 namespace sniper::procedures {
 namespace {
@@ -27,6 +28,20 @@ framework::Language ParseEditorLanguage(const std::string& text) {
     }
   }
   return framework::LanguageFromLocale(text);
+}
+
+framework::ResourceMode FrameworkModeOf(core::ResourceMode mode) {
+  switch (mode) {
+    case core::ResourceMode::Editor:
+      return framework::ResourceMode::EditorResource;
+    case core::ResourceMode::Package:
+      return framework::ResourceMode::Package;
+    case core::ResourceMode::Updatable:
+      return framework::ResourceMode::Updatable;
+    case core::ResourceMode::Unspecified:
+      break;
+  }
+  return framework::ResourceMode::Unspecified;
 }
 
 }  // namespace
@@ -53,8 +68,15 @@ void LaunchPhase::Setup() {
   ApplyLanguage();
   std::locale::global(std::locale::classic());
   m_AppliedVariant.clear();
+  framework::ResourceManager* resource = core::GameManager::Resource();
+  if (resource != nullptr) {
+    resource->SetResourceMode(FrameworkModeOf(CurrentResourceMode()));
+  }
   if (!IsEditorResourceMode()) {
     m_AppliedVariant = std::string(kResourceVariant);
+    if (resource != nullptr) {
+      resource->SetCurrentVariant(m_AppliedVariant);
+    }
   }
   ApplySoundMutes();
   m_Ready = true;

@@ -30,7 +30,7 @@ class LaunchPhase final : public framework::ProcedureBase {
   void ChangeToNextPhase(framework::ProcedureManager& owner);
 
   bool IsReady() const { return m_Ready; }
-  // The variant set for the resources ("" in editor mode), until the resource component keeps it.
+  // The variant set on the resource component ("" in editor mode, where none is set).
   const std::string& GetAppliedResourceVariant() const { return m_AppliedVariant; }
 
   static std::string MutedSettingKey(std::string_view group);

@@ -8,10 +8,9 @@
 #include "core/GameManager.h"
 #include "core/startup/StartupDataComponent.h"
 #include "engine/log/Log.h"
+#include "framework/download/DownloadManager.h"
 #include "framework/event/EventBus.h"
-#include "framework/resource/ResourceManager.h"
 #include "framework/resource/ResourceUpdateEvents.h"
-#include "framework/resource/ResourceUpdater.h"
 
 namespace sniper::procedures {
 namespace {
@@ -113,12 +112,8 @@ void ResourceProgressTracker::RefreshView() const {
   if (view == nullptr) {
     return;
   }
-  std::int64_t speed = 0;
-  if (framework::ResourceManager* resource = core::GameManager::Resource()) {
-    if (const framework::ResourceUpdater* updater = resource->GetUpdater()) {
-      speed = updater->GetCurrentSpeedBytesPerSecond();
-    }
-  }
+  const framework::DownloadManager* downloads = core::GameManager::Download();
+  const std::int64_t speed = downloads != nullptr ? downloads->GetCurrentSpeed() : 0;
   view->SetProgress(Fraction(), ProgressText(speed));
 }
 

@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include "core/GameManager.h"
 #include "core/screens/ScreenFormSettings.h"
+#include "core/screens/ToastTipComponent.h"
 #include "core/screens/UIHelper.h"
+#include "core/utility/GameLog.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Widget.h"
@@ -86,6 +89,8 @@ void ScreenFormBase::OnClose(bool isShutdown, const framework::UserData& userDat
   // The name first: the base hook hides the root, which keeps its name.
   const std::string name = Name();
   UIFormLogic::OnClose(isShutdown, userData);
+  // Opened again, the screen starts in its group (the screen manager moves it back there).
+  m_OnTipLayer = false;
   if (!isShutdown && s_Reporter != nullptr) {
     s_Reporter->ReportFormVisibility(name, false);
   }
@@ -99,8 +104,31 @@ void ScreenFormBase::OnDepthChanged(int groupDepth, int depthInGroup) {
   if (root == nullptr || canvas == nullptr) {
     return;
   }
-  const int shift = framework::CanvasSortingOrder(groupDepth, depthInGroup, m_BaseSortingOrder) - old;
-  framework::ShiftCanvasSortingOrders(*root, shift);
+  m_DepthInGroup = depthInGroup;
+  framework::ShiftCanvasSortingOrders(*root, TargetSortingOrder(groupDepth) - old);
+}
+
+int ScreenFormBase::TargetSortingOrder(int groupDepth) const {
+  // On the tip layer the layer's order takes the group's place.
+  const int base = m_OnTipLayer ? ToastTipComponent::kSortingOrder : groupDepth * framework::kGroupDepthFactor;
+  return base + m_DepthInGroup * framework::kFormDepthFactor + m_BaseSortingOrder;
+}
+
+bool ScreenFormBase::MoveToTipLayer() {
+  const ToastTipComponent* tips = GameManager::ToastTip();
+  Widget* root = GetRoot();
+  if (tips == nullptr || root == nullptr) {
+    return false;
+  }
+  if (!tips->Adopt(*root)) {
+    GameLog::Error("{}: the tip layer is not loaded; the screen stays in its group", Name());
+    return false;
+  }
+  m_OnTipLayer = true;
+  if (const engine::ui::Canvas* canvas = GetCanvas()) {
+    framework::ShiftCanvasSortingOrders(*root, TargetSortingOrder(0) - canvas->GetSortingOrder());
+  }
+  return true;
 }
 
 void ScreenFormBase::RunOpenFade() {

@@ -23,6 +23,7 @@ class ScreenFormBase : public framework::UIFormLogic {
 
   // The analytics reporter for every screen (not owned); null: nothing is reported.
   static void SetVisibilityReporter(ports::IFormVisibilityReporter* reporter) { s_Reporter = reporter; }
+  static ports::IFormVisibilityReporter* GetVisibilityReporter() { return s_Reporter; }
 
   void OnInit(const framework::UserData& userData) override;
   void OnOpen(const framework::UserData& userData) override;
@@ -37,6 +38,12 @@ class ScreenFormBase : public framework::UIFormLogic {
   void FadeOutAndClose(float seconds);
   // The current sorting order of the screen's canvas (0 before init).
   int GetSortingOrder() const;
+  // Moves the screen's root under the top-most tip layer (GameManager::ToastTip), local pose
+  // reset; until it closes its canvases draw above every screen group, in the layer's order.
+  // False, the screen staying in its group, without a tip layer (one error when the registry has
+  // one that did not load).
+  bool MoveToTipLayer();
+  bool IsOnTipLayer() const { return m_OnTipLayer; }
 
   bool GetUseFadeIn() const { return m_UseFadeIn; }
   // Screens without a ScreenForm component in their file may set it from code before opening.
@@ -49,6 +56,8 @@ class ScreenFormBase : public framework::UIFormLogic {
 
  private:
   void RunOpenFade();
+  // The order the screen's canvas takes in its group (or on the tip layer).
+  int TargetSortingOrder(int groupDepth) const;
   void StopRoutines();
   void FitSafeArea();
 
@@ -56,6 +65,8 @@ class ScreenFormBase : public framework::UIFormLogic {
   // Resolved at init from the ScreenForm component's paths; a path that names nothing is null.
   std::vector<engine::ui::WidgetHandle> m_SafeAreaAnchors;
   int m_BaseSortingOrder = 0;
+  bool m_OnTipLayer = false;
+  int m_DepthInGroup = 0;
 
   static inline ports::IFormVisibilityReporter* s_Reporter = nullptr;
 };

@@ -131,6 +131,7 @@ std::string GameUtility::FormatMinutesSeconds(int seconds) {
 }
 
 void GameUtility::SetWallClock(const engine::WallClock* clock) { g_WallClock = clock; }
+const engine::WallClock* GameUtility::GetWallClockSource() { return g_WallClock; }
 
 const engine::WallClock& GameUtility::WallClock() {
   static const engine::FixedWallClock kFallback;

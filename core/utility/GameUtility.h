@@ -46,6 +46,8 @@ struct GameUtility {
   static std::string FormatMinutesSeconds(int seconds);
 
   static void SetWallClock(const engine::WallClock* clock);
+  // The clock set, or null while the fixed fallback stands in.
+  static const engine::WallClock* GetWallClockSource();
   static const engine::WallClock& WallClock();
   // Local wall-clock seconds since 1970 (runs ahead of Unix time by the local offset).
   static double GetEpochSecondsLocalNow();

@@ -32,6 +32,8 @@ class DailyDataModule : public GameDataModule {
 
   // Null restores the default outside (screens only).
   void SetOutside(IDailyOutside* outside) { m_Outside = outside != nullptr ? outside : &s_DefaultOutside; }
+  // Null while the default outside stands in.
+  const IDailyOutside* GetOutside() const { return m_Outside != &s_DefaultOutside ? m_Outside : nullptr; }
   // Tests: scripted draws; empty restores the game's random generator.
   void SetRandomSource(RandomRange source) { m_Random = std::move(source); }
   // Tests: a timer component other than the game manager's.

@@ -132,6 +132,7 @@ void LevelDataModule::StartLevel(const LevelInfo& info) {
   m_BulletCount = info.GetDefaultBulletCount() + (m_ExtraBullets ? info.GetReliveBulletCount() : 0);
   m_TimeLimit = info.GetLevelTime();
   m_ElapsedTime = 0.0f;
+  m_AreaBattleStarted = false;
   SetLevelState(LevelState::Loading);
   FireEvent(core::StartLevelRequestEventArgs::Create(&info));
 }
@@ -156,6 +157,7 @@ bool LevelDataModule::StartAreaProcessing() {
   m_IsObjectHitShot = false;
   m_IsShooting = false;
   m_IsOpeningScope = false;
+  m_AreaBattleStarted = false;
   SetLevelState(LevelState::ProcessingArea);
   return true;
 }
@@ -214,6 +216,7 @@ bool LevelDataModule::EnterShooting() {
   SetLevelState(LevelState::Normal);
   m_IsShooting = true;
   m_IsOpeningScope = false;
+  m_AreaBattleStarted = true;
   return true;
 }
 
@@ -281,7 +284,10 @@ bool LevelDataModule::CheckOutOfBulletsFail() {
       (m_IsObjectHitShot || m_CurrentRun->GetFinishingShot())) {
     return false;
   }
-  return RequestFail();
+  // The bullets are gone: the shot ends the level's play even when the fail is refused (the kill
+  // camera holds the level paused), so the caller completes no area on it.
+  RequestFail();
+  return true;
 }
 
 bool LevelDataModule::FailLevelNoContinue() {
@@ -325,13 +331,29 @@ void LevelDataModule::OfferContinueOrFail() {
   FireFinished(LevelResult::Fail);
 }
 
+bool LevelDataModule::IsLevelClockRunning() const {
+  // The clock runs over the area's whole battle: from the scope's first opening in the area, with
+  // the scope up and in the waits while it is closed and reopened (after a kill camera the battle
+  // screen closes it and waits for the next press).
+  switch (m_CurrentState) {
+    case LevelState::Normal:
+      return true;
+    case LevelState::WaitingOpenScope:
+    case LevelState::OpenShootCam:
+      return m_AreaBattleStarted;
+    default:
+      return false;
+  }
+}
+
 void LevelDataModule::TickLevelTimer(float seconds) {
   // A level without a limit has no clock to run out, whatever the caller does.
-  if (m_CurrentState != LevelState::Normal || !HasTimeLimit()) {
+  if (!IsLevelClockRunning() || !HasTimeLimit()) {
     return;
   }
   m_ElapsedTime += seconds;
-  if (m_ElapsedTime >= m_TimeLimit) {
+  // While the scope reopens the time-out waits for "Normal", a moment later.
+  if (m_ElapsedTime >= m_TimeLimit && IsInPlay()) {
     RequestTimeOut();
   }
 }
@@ -340,7 +362,7 @@ bool LevelDataModule::RequestTimeOut() {
   if (m_CurrentState == LevelState::Gameover) {
     return false;
   }
-  if (!IsLevelRunning() || m_CurrentState != LevelState::Normal) {
+  if (!IsLevelRunning() || !IsInPlay()) {
     return Refuse("RequestTimeOut");
   }
   SetLevelState(LevelState::Gameover);
@@ -378,7 +400,7 @@ void LevelDataModule::RestartLevel() {
   if (!IsLevelRunning()) {
     return;
   }
-  LoadLevel(m_RunningLevelId, "RestartLevel");
+  LoadLevel(GetCurrentLevelId(), "RestartLevel");
   if (m_CurrentRun != nullptr) {
     m_CurrentRun->ResetProgress();
   }
@@ -425,13 +447,8 @@ void LevelDataModule::FinishLevel(bool success) {
   }
   m_BattleDuration = core::GameUtility::GetTimestampSeconds() - m_LevelStartTime;
   m_Outside->ReportEndBattle(success);
-  double spanSeconds = 0.0;
-  if (m_CurrentRun != nullptr) {
-    for (double span : m_CurrentRun->GetSpanSeconds()) {
-      spanSeconds += span;
-    }
-  }
-  m_Outside->RecordLevelTime(savedLevel, spanSeconds, m_BattleDuration);
+  const std::vector<double> aimSpans = m_CurrentRun != nullptr ? m_CurrentRun->GetSpanSeconds() : std::vector<double>{};
+  m_Outside->RecordLevelTime(savedLevel, aimSpans, m_BattleDuration);
   m_Outside->ClearTargetQueues();
 }
 

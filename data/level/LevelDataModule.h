@@ -49,6 +49,10 @@ class LevelDataModule final : public GameDataModule {
   void SetSceneCatalog(const ILevelSceneCatalog* scenes) { m_Scenes = scenes; }
   void SetRunFactory(ILevelRunFactory* factory) { m_RunFactory = factory; }
   void SetOutside(ILevelOutside* outside) { m_Outside = outside != nullptr ? outside : &m_NoOutside; }
+  // Null while nothing is set (for the outside: while the do-nothing one stands in).
+  const ILevelOutside* GetOutside() const { return m_Outside != &m_NoOutside ? m_Outside : nullptr; }
+  const ILevelRunFactory* GetRunFactory() const { return m_RunFactory; }
+  const ILevelSceneCatalog* GetSceneCatalog() const { return m_Scenes; }
 
   // Requests.
   bool LoadCurrentLevel();
@@ -66,16 +70,18 @@ class LevelDataModule final : public GameDataModule {
   // From "Normal" back to "WaitingOpenScope" once the scope has closed after a shot, so the next
   // press opens the scope again instead of firing blind.
   bool ReturnToWaitingOpenScope();
-  // True only when the level really failed now; false when the fail request was refused, so the
-  // caller may check again later.
+  // True when the bullets are used up and no running blast may still end the level: the fail is
+  // requested then, and the answer is true also when that request is refused.
   bool CheckOutOfBulletsFail();
   bool FailLevelNoContinue();
   bool RequestFail();
+  // Counts while the level clock runs (IsLevelClockRunning); reaching the limit in play times out.
   void TickLevelTimer(float seconds);
   bool RequestTimeOut();
   bool Revive();
   bool ContinueAfterRevive();
-  // Replays the level being played (not the saved current level, which a win has moved on).
+  // Loads the saved current level again (after a win that is the next one), resets the run's
+  // progress and the clock, and enters "ReStart".
   void RestartLevel();
   void ExitLevel();
   void FinishLevel(bool success);
@@ -89,6 +95,8 @@ class LevelDataModule final : public GameDataModule {
   void SetLevelState(core::LevelState newState);
   // "Normal", or back to waiting for the scope after a shot: where a kill may still end the area.
   bool IsInPlay() const;
+  // "Normal", and the scope's waits between the shots of an area once it has opened in it.
+  bool IsLevelClockRunning() const;
 
   // Queries.
   core::LevelState GetCurrentState() const { return m_CurrentState; }
@@ -188,6 +196,9 @@ class LevelDataModule final : public GameDataModule {
   std::optional<int> m_ReviveSoundId;
   bool m_IsShooting = false;
   bool m_IsOpeningScope = false;
+  // The scope has opened in the current area (unlike the shoot-camera flag, a return to the
+  // overview leaves it set).
+  bool m_AreaBattleStarted = false;
   bool m_NoContinue = false;
   double m_LevelStartTime = 0.0;
   double m_BattleDuration = 0.0;

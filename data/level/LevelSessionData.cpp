@@ -8,6 +8,7 @@
 #include "core/events/LevelFlowEvents.h"
 #include "core/events/ShootingEvents.h"
 #include "core/utility/GameLog.h"
+#include "core/utility/GameUtility.h"
 #include "data/level/LevelDataModule.h"
 #include "data/level/LevelInfo.h"
 #include "data/level/TargetDataModule.h"
@@ -15,7 +16,6 @@
 #include "data/modules/DataComponent.h"
 #include "engine/base/Assert.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Time.h"
 #include "framework/event/EventBus.h"
 
 namespace sniper::data {
@@ -213,10 +213,7 @@ float LevelSessionData::GetProgressRatio() const {
   return static_cast<float>(KilledTotal) / static_cast<float>(LevelPassTargetTotal);
 }
 
-double LevelSessionData::NowMilliseconds() {
-  const engine::Time* time = core::GameManager::FrameTime();
-  return time != nullptr ? time->RealTimeSinceStartup() * 1000.0 : 0.0;
-}
+double LevelSessionData::NowMilliseconds() { return core::GameUtility::GetTimestampMilliseconds(); }
 
 void LevelSessionData::StartSpan() {
   if (m_AimSpans.empty()) {

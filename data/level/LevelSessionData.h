@@ -75,7 +75,7 @@ class LevelSessionData final : public framework::IReference, public ILevelRun {
   // Kills over the level's total as a float division (infinite or NaN with a total of 0).
   float GetProgressRatio() const override;
 
-  // Aim-to-shot spans on the frame clock.
+  // Aim-to-shot spans, stamped in Unix milliseconds of the wall clock.
   void StartSpan();
   void EndSpan();
   std::vector<double> GetSpanSeconds() const override;

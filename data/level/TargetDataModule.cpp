@@ -112,17 +112,25 @@ std::vector<int> TargetDataModule::CollectInRange(const IRegisteredTarget& sourc
   return hits;
 }
 
+void TargetDataModule::MarkEveryTargetBombed() {
+  for (const Registered& entry : m_Registered) {
+    if (entry.IsAlive()) {
+      entry.target->AddKillKind(core::KillKind::Bomb);
+    }
+  }
+}
+
 void TargetDataModule::ApplyBlastDamage(const IRegisteredTarget& source, float radius, float damage) {
   if (m_Registered.empty()) {
     return;
   }
   const glm::vec3 origin = source.GetPosition();
-  for (int id : CollectInRange(source, radius)) {
+  const std::vector<int> inRange = CollectInRange(source, radius);
+  MarkEveryTargetBombed();
+  for (int id : inRange) {
     // A hit may take other targets out of play (or out of the registry): look each one up afresh.
     if (const Registered* entry = FindLive(id)) {
-      IRegisteredTarget* target = entry->target;
-      target->AddKillKind(core::KillKind::Bomb);
-      target->OnExplosionHit(damage, origin);
+      entry->target->OnExplosionHit(damage, origin);
     }
   }
 }
@@ -132,6 +140,7 @@ void TargetDataModule::ApplyChainedBlastDamage(const IRegisteredTarget& source, 
     return;
   }
   auto queue = std::make_shared<std::vector<int>>(CollectInRange(source, radius));
+  MarkEveryTargetBombed();
   if (queue->empty()) {
     return;
   }
@@ -156,9 +165,7 @@ void TargetDataModule::ChainStep(const std::shared_ptr<std::vector<int>>& queue,
     const int id = queue->front();
     queue->erase(queue->begin());
     if (const Registered* entry = FindLive(id)) {
-      IRegisteredTarget* target = entry->target;
-      target->AddKillKind(core::KillKind::Bomb);
-      target->OnExplosionHit(damage, origin);
+      entry->target->OnExplosionHit(damage, origin);
       return;
     }
   }

@@ -39,6 +39,8 @@ class TargetDataModule final : public GameDataModule {
   // Default: the game manager's timers and a generator seeded with 1.
   void SetTimers(core::GameTimerComponent* timers) { m_Timers = timers; }
   void SetRandom(engine::Random* random) { m_Random = random != nullptr ? random : &m_OwnRandom; }
+  // Null while the module's own generator stands in.
+  const engine::Random* GetRandom() const { return m_Random != &m_OwnRandom ? m_Random : nullptr; }
 
   const TargetInfo* GetTargetInfo(std::int32_t targetId) const;
   int GetTargetInfoCount() const { return static_cast<int>(m_TargetInfos.size()); }
@@ -97,6 +99,8 @@ class TargetDataModule final : public GameDataModule {
 
   const Registered* FindLive(int serialId) const;
   std::vector<int> CollectInRange(const IRegisteredTarget& source, float radius) const;
+  // Every live registered target, the blast's source and those out of its reach included.
+  void MarkEveryTargetBombed();
   void ChainStep(const std::shared_ptr<std::vector<int>>& queue, float damage, glm::vec3 origin);
   void ShowNextHelpIcon();
   void CancelHelpTimer();

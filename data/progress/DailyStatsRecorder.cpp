@@ -72,6 +72,16 @@ void DailyStatsRecorder::Save(PlayerDataCenter& store) const {
   store.SetDayCountsB(FormatDayCounts(InterstitialDays));
 }
 
+void DailyStatsRecorder::RecordTarget(core::TargetKind kind) {
+  TargetQueue.push_back(kind);
+  SecondTargetQueue.push_back(kind);
+}
+
+void DailyStatsRecorder::ClearTargetQueues() {
+  TargetQueue.clear();
+  SecondTargetQueue.clear();
+}
+
 const engine::WallClock& DailyStatsRecorder::Clock() const {
   return m_Clock != nullptr ? *m_Clock : core::GameUtility::WallClock();
 }

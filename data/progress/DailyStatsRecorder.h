@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "core/events/types/TargetKind.h"
 
 namespace sniper::engine {
 class WallClock;
@@ -41,6 +44,12 @@ class DailyStatsRecorder {
   void MarkAdTime();
   // Today's counts only; the totals stay.
   void ResetDailyCounts();
+  // A target was killed (or taken as a victim of a shot): its kind joins both target queues of
+  // today's statistics. The level empties the second queue at the end of each shot sequence
+  // and both when it ends. The queues are not stored.
+  void RecordTarget(core::TargetKind kind);
+  void ClearSecondTargetQueue() { SecondTargetQueue.clear(); }
+  void ClearTargetQueues();
   // Whole calendar days from the local date of a to that of b (negative when b is earlier); both
   // are local wall-clock seconds.
   static int DaysBetween(double localSecondsA, double localSecondsB);
@@ -55,6 +64,8 @@ class DailyStatsRecorder {
   DayCounts VideoDays{};
   double InterstitialStamp = 0.0;
   DayCounts InterstitialDays{};
+  std::vector<core::TargetKind> TargetQueue;
+  std::vector<core::TargetKind> SecondTargetQueue;
 
  private:
   const engine::WallClock& Clock() const;

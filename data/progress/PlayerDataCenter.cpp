@@ -7,6 +7,7 @@
 #include "core/events/EconomyEvents.h"
 #include "core/utility/GameUtility.h"
 #include "data/progress/ProgressText.h"
+#include "data/server/ServerSettings.h"
 #include "engine/log/Log.h"
 #include "engine/time/WallClock.h"
 #include "framework/datanode/DataNodeManager.h"
@@ -204,7 +205,7 @@ std::int32_t PlayerDataCenter::GetLevelProgress(bool skip, std::int32_t fallback
 }
 
 std::int32_t PlayerDataCenter::GetLevelProgressWithSkip() const {
-  const bool skip = m_LevelSkipQuery && m_LevelSkipQuery();
+  const bool skip = m_LevelSkipQuery ? m_LevelSkipQuery() : ServerSettings::GetInstance().IsLevelSkipOn();
   return GetLevelProgress(skip, skip ? kSkipToLevel : 1);
 }
 

@@ -81,7 +81,7 @@ class PlayerDataCenter {
   // The event bus may be null (no coin events); the clock may be null (IsSameDayAsNow is then false).
   PlayerDataCenter(framework::DataNodeManager& nodes, framework::EventBus* events, const engine::WallClock* clock);
 
-  // Whether the remote configuration switches the level skip on; off until one is given.
+  // Whether the level skip is on; none: the remote switch (ServerSettings::IsLevelSkipOn).
   void SetLevelSkipQuery(std::function<bool()> query) { m_LevelSkipQuery = std::move(query); }
 
   // Named keys: prefix "PlayerDataCenter." + name; no write-back.

@@ -40,6 +40,8 @@ void ServerDataModule::SetChannelProvider(ChannelProvider provider) {
 void ServerDataModule::SetNativeSettingsSink(NativeSettingsSink sink) {
   Shared().native = std::move(sink);
 }
+bool ServerDataModule::HasChannelProvider() { return static_cast<bool>(Shared().channel); }
+bool ServerDataModule::HasNativeSettingsSink() { return static_cast<bool>(Shared().native); }
 
 std::string ServerDataModule::GetChannelName() const {
   const framework::BaseComponent* base = core::GameManager::Base();

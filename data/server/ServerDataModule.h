@@ -44,6 +44,8 @@ class ServerDataModule final : public GameDataModule {
   static void SetChannelProvider(ChannelProvider provider);
   // Receives the two native floats and flags after each fetched document (the phone's side).
   static void SetNativeSettingsSink(NativeSettingsSink sink);
+  static bool HasChannelProvider();
+  static bool HasNativeSettingsSink();
 
   // The text of the key's value, or the default.
   std::string GetConfigValue(std::string_view key, std::string_view defaultValue) const;

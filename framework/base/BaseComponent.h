@@ -9,7 +9,7 @@ class Time;
 namespace sniper::framework {
 
 // The framework's base component: game speed (the engine time scale and the physics step that
-// follows it), the editor-resource mode and editor language, and the ads-off switch.
+// follows it), the editor-resource mode and editor language, the ads-off and debug switches.
 class BaseComponent {
  public:
   explicit BaseComponent(engine::Time& time) : m_Time(time) {}
@@ -36,6 +36,9 @@ class BaseComponent {
   void SetEditorLanguage(std::string language) { m_EditorLanguage = std::move(language); }
   bool IsWithOutAds() const { return m_IsWithOutAds; }
   void SetIsWithOutAds(bool on) { m_IsWithOutAds = on; }
+  // The debug features (the battle screen's debug button); off in a player's build.
+  bool IsOpenGM() const { return m_IsOpenGM; }
+  void SetIsOpenGM(bool on) { m_IsOpenGM = on; }
 
  private:
   engine::Time& m_Time;
@@ -45,6 +48,7 @@ class BaseComponent {
   bool m_EditorResourceMode = false;
   std::string m_EditorLanguage;
   bool m_IsWithOutAds = false;
+  bool m_IsOpenGM = false;
 };
 
 // The game's name for the speed setter, used by slow motion and the kill camera.

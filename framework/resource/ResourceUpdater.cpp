@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "engine/log/Log.h"
+#include "framework/download/DownloadManager.h"
 #include "framework/event/EventBus.h"
 #include "framework/resource/AssetPath.h"
 #include "framework/resource/ResourceUpdateEvents.h"
@@ -331,9 +332,8 @@ void ResourceUpdater::Update() {
   }
   if (m_InFlight && m_InFlight->result.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
     const FetchResult result = m_InFlight->result.get();
-    if (result.seconds > 0.0) {
-      m_SpeedBytesPerSecond =
-          static_cast<std::int64_t>(static_cast<double>(result.reply.bytes.size()) / result.seconds);
+    if (m_Downloads != nullptr && result.reply.ok) {
+      m_Downloads->ReportDownload(static_cast<std::int64_t>(result.reply.bytes.size()), result.seconds);
     }
     if (m_InFlight->kind == FetchKind::VersionList) {
       FinishVersionList(result);

@@ -16,6 +16,7 @@
 
 namespace sniper::framework {
 
+class DownloadManager;
 class EventBus;
 class GameEventArgs;
 
@@ -52,6 +53,8 @@ class ResourceUpdater {
   ResourceUpdater& operator=(const ResourceUpdater&) = delete;
 
   void SetEventBus(EventBus* events) { m_Events = events; }
+  // Told the length and time of every finished download (not owned; null: nobody is told).
+  void SetDownloadManager(DownloadManager* downloads) { m_Downloads = downloads; }
   const std::filesystem::path& GetReadWritePath() const { return m_ReadWritePath; }
   void SetUpdatePrefixUri(std::string uri) { m_UpdatePrefixUri = std::move(uri); }
   const std::string& GetUpdatePrefixUri() const { return m_UpdatePrefixUri; }
@@ -78,9 +81,6 @@ class ResourceUpdater {
   // False when the name is already on the list.
   bool AddExtendUpdateName(std::string name);
   const std::vector<std::string>& GetExtendUpdateList() const { return m_ExtendUpdateList; }
-
-  // Speed of the last finished download.
-  std::int64_t GetCurrentSpeedBytesPerSecond() const { return m_SpeedBytesPerSecond; }
 
   // The local copy of a listed resource, when one is stored.
   std::optional<std::filesystem::path> FindStoredCopy(const std::string& name) const;
@@ -115,6 +115,7 @@ class ResourceUpdater {
   std::filesystem::path m_ReadWritePath;
   std::unique_ptr<IWebRequestAgent> m_Agent;
   EventBus* m_Events = nullptr;
+  DownloadManager* m_Downloads = nullptr;
   std::string m_UpdatePrefixUri;
   std::vector<std::string> m_ExtendUpdateList;
 
@@ -130,7 +131,6 @@ class ResourceUpdater {
   UpdateResourcesCompleteCallback m_UpdateDone;
   std::vector<VersionListEntry> m_FailedThisUpdate;
   int m_RetryCount = 0;
-  std::int64_t m_SpeedBytesPerSecond = 0;
 };
 
 }  // namespace sniper::framework

@@ -77,6 +77,7 @@ class BattleHudForm : public core::ScreenFormBase {
 
   // Installed by the composition root (not owned); none: the defaults of IBattleHudServices.
   static void SetServices(IBattleHudServices* services) { s_Services = services; }
+  static IBattleHudServices* InstalledServices() { return s_Services; }
   static IBattleHudServices& Services();
 
   void OnInit(const framework::UserData& userData) override;

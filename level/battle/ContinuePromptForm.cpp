@@ -173,9 +173,11 @@ void ContinuePromptForm::SetSecondsText(const std::string& value) {
 
 void ContinuePromptForm::OnUpdate(float elapsedSeconds, float realElapsedSeconds) {
   core::ScreenFormBase::OnUpdate(elapsedSeconds, realElapsedSeconds);
+  // The step is taken off, not the clock reset: a reset drops each step's overshoot, and the
+  // countdown would last a frame longer per step.
   m_TickTime += elapsedSeconds;
   if (m_TickTime >= m_TickInterval && m_SecondsLeft >= 0.0) {
-    m_TickTime = 0.0f;
+    m_TickTime -= m_TickInterval;
     m_SecondsLeft -= m_TickInterval;
     OnCountdownTick(m_SecondsLeft);
   }

@@ -107,7 +107,8 @@ class ContinuePromptForm : public core::ScreenFormBase {
   std::string m_ReviveAmmoPrefix = "x";
   std::string m_SceneTag{kDefaultSceneTag};
 
-  float m_TickTime = 0.0f;
+  // Double: 60 frames of 1/60 s reach a whole second (in float they fall just short of it).
+  double m_TickTime = 0.0;
   double m_SecondsLeft = kCountdownSeconds;
   float m_CountdownLength = kCountdownSeconds;
   float m_DeclineDelay = kDeclineDelaySeconds;

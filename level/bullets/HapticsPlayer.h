@@ -19,6 +19,7 @@ class HapticsPlayer {
   static int GetMediumCount() { return s_MediumCount; }
   // Installed by the composition root once a native side exists; null plays nothing.
   static void SetMediumPlayer(std::function<void()> player) { s_MediumPlayer = std::move(player); }
+  static bool HasMediumPlayer() { return static_cast<bool>(s_MediumPlayer); }
   static void Reset();
 
  private:

@@ -24,6 +24,8 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/tween/TweenManager.h"
 #include "level/camera/KillMomentBlur.h"
+#include "level/ports/ILevelAnalytics.h"
+#include "level/ports/LevelPorts.h"
 
 namespace sniper::level {
 namespace {
@@ -115,6 +117,7 @@ KillCamSequence::~KillCamSequence() = default;
 void KillCamSequence::SetServices(KillCamServices services) {
   ServiceStorage() = std::move(services);
 }
+const KillCamServices& KillCamSequence::GetServices() { return ServiceStorage(); }
 void KillCamSequence::ResetServices() {
   ServiceStorage() = KillCamServices{};
 }
@@ -181,6 +184,9 @@ void KillCamSequence::Play(const glm::vec3& hitPoint, const glm::vec3& muzzlePoi
   m_OnArrive = std::move(onArrive);
   m_OnEnd = std::move(onEnd);
   m_StartTime = core::GameUtility::GetTimestampSeconds();
+  if (ports::ILevelAnalytics* analytics = ports::LevelPorts::Analytics()) {
+    analytics->ReportKillCamStarted();
+  }
   m_HitPoint = hitPoint;
   m_Playing = true;
   m_BulletArmed = false;
@@ -452,8 +458,9 @@ void KillCamSequence::End() {
     action();
   }
   FireEvent(this, core::KillCamStateEventArgs::Create(false));
-  const double seconds = core::GameUtility::GetTimestampSeconds() - m_StartTime;
-  core::GameLog::Info("KillCamSequence: played for {} s", static_cast<long long>(seconds));
+  if (ports::ILevelAnalytics* analytics = ports::LevelPorts::Analytics()) {
+    analytics->ReportKillCamDuration(core::GameUtility::GetTimestampSeconds() - m_StartTime);
+  }
 }
 
 void KillCamSequence::Stop() {

@@ -78,6 +78,7 @@ class KillCamSequence final : public engine::Component {
   ~KillCamSequence() override;
 
   static void SetServices(KillCamServices services);
+  static const KillCamServices& GetServices();
   static void ResetServices();
 
   // Plays one kill camera toward the hit point. The bullet starts at the muzzle point (the

@@ -18,8 +18,8 @@ struct FinishTweenSettings {
 // When the kill moment's blur starts (seconds into the sequence), how long its distance takes to
 // rise, and the distance it reaches.
 struct BlurSettings {
-  float m_GaussianBlurTime = 0.2f;
-  float m_GaussianBlurBlendTime = 0.5f;
+  float m_GaussianBlurTime = 0.25f;
+  float m_GaussianBlurBlendTime = 0.25f;
   float m_BulrDist = 0.17f;
 };
 

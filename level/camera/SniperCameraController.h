@@ -79,6 +79,8 @@ struct CameraFrameTimes {
 // input divides by the time scale, so aiming speed ignores slow motion. Main thread only.
 class SniperCameraController final : public engine::Component {
  public:
+  // The scope camera's own turn smoothing, kept while the debug screen sets none.
+  static constexpr float kDefaultTurnSmoothing = 0.07f;
   static constexpr const char* kTypeName = "SniperCameraController";
 
   // The aim ray's layer mask: the three target layers (IsTargetLayer) and three more.
@@ -231,7 +233,7 @@ class SniperCameraController final : public engine::Component {
   float m_BaseFov = 0.0f;
   float m_Yaw = 0.0f;
   float m_Pitch = 0.0f;
-  float m_TurnSmoothing = 0.07f;
+  float m_TurnSmoothing = kDefaultTurnSmoothing;
   float m_Sensitivity = 12.0f;
   glm::vec3 m_EulerOffset{0.0f};
   glm::vec3 m_RigOffset{0.0f, 0.0f, -0.11f};

@@ -92,6 +92,8 @@ class FakeOutside final : public ILevelOutside {
   int interstitialMode = 1;
   double heroReward = 0.0;
   std::vector<int> recordedLevels;
+  std::vector<std::vector<double>> recordedSpans;
+  std::vector<double> recordedBattleSeconds;
   void OpenScreen(core::UIFormId form) override { screens.push_back(form); }
   std::optional<int> PlayWorldSound(core::SoundId sound) override {
     sounds.push_back(sound);
@@ -99,7 +101,11 @@ class FakeOutside final : public ILevelOutside {
   }
   void ShowInterstitialAfterLevel() override { ++interstitials; }
   void AddTaskProgress(std::string_view task, int) override { tasks.emplace_back(task); }
-  void RecordLevelTime(int levelId, double, double) override { recordedLevels.push_back(levelId); }
+  void RecordLevelTime(int levelId, const std::vector<double>& aimSpans, double battleSeconds) override {
+    recordedLevels.push_back(levelId);
+    recordedSpans.push_back(aimSpans);
+    recordedBattleSeconds.push_back(battleSeconds);
+  }
   double GetHeroRewardValue() const override { return heroReward; }
   int GetInterstitialMode() const override { return interstitialMode; }
 };

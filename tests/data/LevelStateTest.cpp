@@ -67,7 +67,7 @@ std::vector<Request> Requests() {
       {"RequestFail", [](LevelDataModule& m) { m.RequestFail(); },
        [](S s) { return AllowedIn(s, {S::Normal, S::WaitingOpenScope}, S::Gameover, true); }},
       {"RequestTimeOut", [](LevelDataModule& m) { m.RequestTimeOut(); },
-       [](S s) { return AllowedIn(s, {S::Normal}, S::Gameover, true); }},
+       [](S s) { return AllowedIn(s, {S::Normal, S::WaitingOpenScope}, S::Gameover, true); }},
       {"Revive", [](LevelDataModule& m) { m.Revive(); }, [](S s) { return AllowedIn(s, {S::Gameover}, S::ReLive); }},
       {"ContinueAfterRevive", [](LevelDataModule& m) { m.ContinueAfterRevive(); },
        [](S s) { return AllowedIn(s, {S::ReLive}, S::WaitingOpenScope); }},
@@ -258,6 +258,48 @@ TEST(LevelStateMachine, TickLevelTimerOutsideNormalDoesNotAdvanceTheClock) {
   EXPECT_FLOAT_EQ(world.module.GetElapsedTime(), 0.0f);
 }
 
+TEST(LevelStateMachine, TheTimeLimitRunsOverTheWholeBattleScopeClosedOrNot) {
+  LevelWorld world;
+  world.store.SetLevelProgress(4);
+  ASSERT_TRUE(world.module.LoadCurrentLevel());
+  world.module.OnSceneLoaded(1);
+  ASSERT_TRUE(world.module.StartAreaProcessing());
+  ASSERT_TRUE(world.module.TryEnterWaitingOpenScope());
+  world.module.TickLevelTimer(30.0f);
+  EXPECT_FLOAT_EQ(world.module.GetElapsedTime(), 0.0f) << "the area's scope has not opened yet";
+
+  struct Step {
+    LevelState state;
+    float seconds;
+    float elapsedAfter;
+  };
+  ASSERT_TRUE(world.module.OpenScope());
+  world.module.TickLevelTimer(1.0f);
+  EXPECT_FLOAT_EQ(world.module.GetElapsedTime(), 0.0f) << "the first opening of an area is not counted";
+  ASSERT_TRUE(world.module.EnterShooting());
+  world.module.SetIsShooting(false);  // the overview after a kill camera clears the shoot-camera flag
+  const Step steps[] = {
+      {LevelState::Normal, 10.0f, 10.0f},            // aiming
+      {LevelState::WaitingOpenScope, 50.0f, 60.0f},  // the scope closed after a kill
+      {LevelState::OpenShootCam, 0.5f, 60.5f},       // reopening
+      {LevelState::Normal, 9.5f, 70.0f},
+      {LevelState::WaitingOpenScope, 19.0f, 89.0f},
+  };
+  for (const Step& step : steps) {
+    world.module.SetLevelState(step.state);
+    world.module.TickLevelTimer(step.seconds);
+    SCOPED_TRACE(core::ToString(step.state));
+    EXPECT_FLOAT_EQ(world.module.GetElapsedTime(), step.elapsedAfter);
+  }
+  world.Deliver();
+  EXPECT_TRUE(world.results.empty());
+  world.module.TickLevelTimer(1.0f);
+  world.Deliver();
+  EXPECT_EQ(world.module.GetCurrentState(), LevelState::Gameover) << "time ran out with the scope closed";
+  EXPECT_EQ(world.results, std::vector<LevelResult>{LevelResult::Fail});
+  EXPECT_TRUE(world.outside.screens.empty()) << "a timed level offers no continue";
+}
+
 TEST(LevelStateMachine, AHostageKillEndsTheLevelWithoutAContinue) {
   LevelWorld world;
   world.PlayToNormal();
@@ -269,7 +311,7 @@ TEST(LevelStateMachine, AHostageKillEndsTheLevelWithoutAContinue) {
   EXPECT_FALSE(world.module.IsNoContinue());
 }
 
-TEST(LevelStateMachine, FinishingLevelSevenSavesEightAndARestartReplaysSeven) {
+TEST(LevelStateMachine, FinishingLevelSevenSavesEightAndARestartLoadsTheSavedLevel) {
   LevelWorld world;
   world.store.SetLevelProgress(7);
   world.PlayToNormal();
@@ -277,15 +319,27 @@ TEST(LevelStateMachine, FinishingLevelSevenSavesEightAndARestartReplaysSeven) {
   world.module.FinishLevel(true);
   EXPECT_EQ(world.store.GetLevelProgressWithSkip(), 8);
   EXPECT_EQ(world.outside.recordedLevels, std::vector<int>{7});
+  EXPECT_EQ(world.outside.recordedSpans, (std::vector<std::vector<double>>{{1.5, 2.0}}))
+      << "the debug record keeps every aim span of the run, not their sum";
   world.Forget();
   world.module.RestartLevel();
   world.Deliver();
-  EXPECT_EQ(world.module.GetRunningLevelId(), 7);
-  EXPECT_EQ(world.startedLevels, std::vector<int>{7});
-  EXPECT_EQ(world.changes, (std::vector<StateChange>{{7, LevelState::Gameover, LevelState::Loading},
-                                                     {7, LevelState::Loading, LevelState::ReStart}}));
+  EXPECT_EQ(world.module.GetRunningLevelId(), 8) << "the current level, which the win moved on";
+  EXPECT_EQ(world.startedLevels, std::vector<int>{8});
+  EXPECT_EQ(world.changes, (std::vector<StateChange>{{8, LevelState::Gameover, LevelState::Loading},
+                                                     {8, LevelState::Loading, LevelState::ReStart}}));
   EXPECT_EQ(world.runs.Last()->progressResets, 1);
   EXPECT_EQ(world.runs.released, 1) << "the run of the first attempt went back";
+
+  LevelWorld failed;
+  failed.store.SetLevelProgress(7);
+  failed.PlayToNormal();
+  ASSERT_TRUE(failed.module.RequestFail());
+  failed.module.FinishLevel(false);
+  failed.Forget();
+  failed.module.RestartLevel();
+  failed.Deliver();
+  EXPECT_EQ(failed.startedLevels, std::vector<int>{7}) << "after a failure the saved level is the same one";
 }
 
 TEST(LevelStateMachine, RestartWhileLoadingStillResetsAndEntersReStart) {
@@ -300,7 +354,7 @@ TEST(LevelStateMachine, RestartWhileLoadingStillResetsAndEntersReStart) {
   EXPECT_EQ(world.runs.Last()->progressResets, 1);
 }
 
-TEST(LevelStateMachine, CheckOutOfBulletsFailIsTrueOnlyWhenTheFailHappened) {
+TEST(LevelStateMachine, CheckOutOfBulletsFailIsTrueWhenTheBulletsAreGoneAndNoBlastMayStillWin) {
   LevelWorld world;
   world.PlayToNormal();
   EXPECT_FALSE(world.module.CheckOutOfBulletsFail()) << "bullets left";
@@ -311,8 +365,9 @@ TEST(LevelStateMachine, CheckOutOfBulletsFailIsTrueOnlyWhenTheFailHappened) {
   ASSERT_TRUE(world.module.PauseLevel());  // the kill camera holds the level
   {
     sniper::test::LogCapture log;
-    EXPECT_FALSE(world.module.CheckOutOfBulletsFail());
+    EXPECT_TRUE(world.module.CheckOutOfBulletsFail()) << "out of bullets, even though the fail is refused";
     EXPECT_EQ(log.ErrorCount(), 1);
+    EXPECT_EQ(world.module.GetCurrentState(), LevelState::Pause);
   }
   ASSERT_TRUE(world.module.ResumeLevel());
   world.runs.Last()->lastArea = true;

@@ -130,7 +130,7 @@ TEST_F(TargetDataTest, ABlastOfNegativeRadiusHitsEveryTargetButItsSource) {
   FakeTarget& far = Add(-3, glm::vec3(500.0f, 0.0f, 0.0f));
   module.ApplyBlastDamage(source, -1.0f, 40.0f);
   EXPECT_FLOAT_EQ(source.damage, 0.0f);
-  EXPECT_FALSE(source.Has(core::KillKind::Bomb)) << "the kind goes only to the targets it damages";
+  EXPECT_TRUE(source.Has(core::KillKind::Bomb)) << "every registered target carries the kind, the source too";
   for (FakeTarget* hit : {&near, &far}) {
     EXPECT_FLOAT_EQ(hit->damage, 40.0f);
     EXPECT_TRUE(hit->Has(core::KillKind::Bomb));
@@ -145,7 +145,8 @@ TEST_F(TargetDataTest, ARadiusOfTenSparesTenAndAHalfAndHitsTen) {
   module.ApplyBlastDamage(source, 10.0f, 40.0f);
   EXPECT_FLOAT_EQ(atTen.damage, 40.0f);
   EXPECT_FLOAT_EQ(beyond.damage, 0.0f);
-  EXPECT_FALSE(beyond.Has(core::KillKind::Bomb));
+  EXPECT_TRUE(beyond.Has(core::KillKind::Bomb)) << "spared by the blast, still killed in a bombing";
+  EXPECT_TRUE(source.Has(core::KillKind::Bomb));
 }
 
 TEST_F(TargetDataTest, ABlastSkipsTargetsThatLeftPlay) {
@@ -162,7 +163,10 @@ TEST_F(TargetDataTest, AChainedBlastHitsOneTargetEverySeventeenHundredthsOfRealT
   FakeTarget& a = Add(-2, glm::vec3(1.0f, 0.0f, 0.0f));
   FakeTarget& b = Add(-3, glm::vec3(2.0f, 0.0f, 0.0f));
   FakeTarget& c = Add(-4, glm::vec3(3.0f, 0.0f, 0.0f));
-  module.ApplyChainedBlastDamage(source, -1.0f, 25.0f);
+  FakeTarget& beyond = Add(-5, glm::vec3(90.0f, 0.0f, 0.0f));
+  module.ApplyChainedBlastDamage(source, 10.0f, 25.0f);
+  EXPECT_TRUE(source.Has(core::KillKind::Bomb)) << "marked at the call, out of reach or not";
+  EXPECT_TRUE(beyond.Has(core::KillKind::Bomb));
   source.position = glm::vec3(100.0f);  // the blast keeps the position of the call
   Run(0.6, 0.01);
   const double step = 0.01 + 1e-6;
@@ -177,6 +181,7 @@ TEST_F(TargetDataTest, AChainedBlastHitsOneTargetEverySeventeenHundredthsOfRealT
     EXPECT_EQ(hit->origins, std::vector<glm::vec3>{glm::vec3(0.0f)});
     EXPECT_TRUE(hit->Has(core::KillKind::Bomb));
   }
+  EXPECT_TRUE(beyond.explosionTimes.empty());
   EXPECT_EQ(time.GameTime(), 0.0);
 }
 

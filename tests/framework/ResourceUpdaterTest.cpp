@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 
+#include "framework/download/DownloadManager.h"
 #include "framework/resource/ResourceUpdater.h"
 #include "framework/resource/VersionList.h"
 #include "framework/webrequest/ScriptedWebRequestAgent.h"
@@ -41,6 +42,8 @@ TEST(ResourceUpdater, StopDropsTheCallbackAndKeepsTheResourceMarked) {
   auto agent = std::make_unique<ScriptedWebRequestAgent>();
   ScriptedWebRequestAgent* replies = agent.get();
   ResourceUpdater updater(dir.Path(), std::move(agent));
+  DownloadManager downloads;
+  updater.SetDownloadManager(&downloads);
   updater.SetUpdatePrefixUri("http://u.test/");
   const std::string bytes = "payload";
   const std::string list =
@@ -82,6 +85,19 @@ TEST(ResourceUpdater, StopDropsTheCallbackAndKeepsTheResourceMarked) {
   updater.UpdateResources([&](const std::string&, bool success) { ok = success; });
   ASSERT_TRUE(pump([&] { return ok; }));
   EXPECT_TRUE(updater.FindStoredCopy("p.txt").has_value());
+  EXPECT_GE(downloads.GetDownloadCount(), 2) << "the list and the resource reached the download component";
+}
+
+TEST(DownloadManager, TheCurrentSpeedIsTheLatestTimedDownloads) {
+  DownloadManager downloads;
+  EXPECT_EQ(downloads.GetCurrentSpeed(), 0);
+  downloads.ReportDownload(1000, 0.5);
+  EXPECT_EQ(downloads.GetCurrentSpeed(), 2000);
+  downloads.ReportDownload(300, 0.0);
+  EXPECT_EQ(downloads.GetCurrentSpeed(), 2000) << "too quick to time";
+  downloads.ReportDownload(999, 4.0);
+  EXPECT_EQ(downloads.GetCurrentSpeed(), 249) << "truncated";
+  EXPECT_EQ(downloads.GetDownloadCount(), 3);
 }
 
 }  // namespace

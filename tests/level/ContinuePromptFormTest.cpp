@@ -79,6 +79,28 @@ TEST_F(ContinuePromptFormTest, DoingNothingCountsDownShowsDeclineAtFourAndGivesU
   EXPECT_EQ(m_World.State(), LevelState::Gameover);
 }
 
+TEST_F(ContinuePromptFormTest, AtSixtyFramesASecondEachStepTakesSixtyFramesAndThePromptGivesUpAtEightSeconds) {
+  m_World.FailWithContinue();
+  const auto frames = [this](int count) {
+    for (int i = 0; i < count; ++i) {
+      m_World.world.Step(1.0 / 60.0);
+    }
+  };
+  frames(59);
+  EXPECT_EQ(SecondsText(), "8");
+  frames(1);
+  EXPECT_EQ(SecondsText(), "7") << "the first step after 60 frames";
+  frames(3 * 60 - 1);
+  EXPECT_FALSE(DeclineShown());
+  frames(1);
+  EXPECT_TRUE(DeclineShown()) << "the decline button at 4 s, frame 240";
+  frames(4 * 60 - 1);
+  ASSERT_NE(Prompt(), nullptr) << "still up at frame 479";
+  EXPECT_EQ(SecondsText(), "1");
+  frames(1);
+  EXPECT_EQ(Prompt(), nullptr) << "given up at 8 s, frame 480";
+}
+
 TEST_F(ContinuePromptFormTest, TheDeclineFadeRunsOnRealTimeAndTheCountdownOnGameTime) {
   m_World.FailWithContinue();
   m_World.world.SetGameSpeed(0.5f);

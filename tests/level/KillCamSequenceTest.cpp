@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
 
 #include "core/GameManager.h"
 #include "core/events/ShootingEvents.h"
@@ -23,6 +25,9 @@
 #include "level/camera/CameraComponents.h"
 #include "level/camera/KillCamSequence.h"
 #include "level/camera/KillMomentBlur.h"
+#include "core/utility/GameUtility.h"
+#include "engine/time/WallClock.h"
+#include "tests/level/LevelAnalyticsFake.h"
 #include "tests/support/Assets.h"
 
 namespace sniper::level::test {
@@ -133,6 +138,53 @@ class KillCamSequenceTest : public ::testing::Test {
   float m_SequenceSeconds = 0.0f;
   glm::vec3 m_BulletAtArrival{0.0f};
 };
+
+TEST_F(KillCamSequenceTest, ItsStartAndItsLengthOnTheWallClockAreReported) {
+  ASSERT_NE(m_Cam, nullptr);
+  RecordingLevelAnalytics analytics;
+  engine::FixedWallClock clock(1'700'000'000'000);
+  core::GameUtility::SetWallClock(&clock);
+  WithCameraClip();
+  Play(glm::vec3(0.0f, 1.5f, 100.0f));
+  EXPECT_EQ(analytics.killCamStarts, 1);
+  EXPECT_TRUE(analytics.killCamSeconds.empty());
+  clock.AdvanceMs(4600);
+  ASSERT_TRUE(RunUntil([&] { return m_Ends > 0; }));
+  EXPECT_EQ(analytics.killCamSeconds, std::vector<double>{4.0}) << "whole seconds of the wall clock";
+  core::GameUtility::SetWallClock(nullptr);
+}
+
+// Drops a member from every object of a document.
+void DropMember(nlohmann::json& json, const char* member) {
+  if (json.is_object()) {
+    json.erase(member);
+  }
+  if (json.is_structured()) {
+    for (nlohmann::json& child : json) {
+      DropMember(child, member);
+    }
+  }
+}
+
+TEST(KillCamSettings, AKillCameraThatSetsNoTimingsUsesTheDefaults) {
+  std::ifstream in(sniper::test::AssetsDir() / "scenes/rigs/KillCam.json");
+  nlohmann::json scene = nlohmann::json::parse(in);
+  DropMember(scene, "m_BlurTiming");
+  DropMember(scene, "m_FinishSettings");
+  sniper::test::TempDir dir;
+  std::ofstream(dir.Path() / "KillCam.json") << scene.dump(2);
+  RegisterCameraComponents(engine::ComponentRegistry::Default());
+  engine::Scene world("KillCamDefaults");
+  const engine::SceneLoadResult result = engine::SceneLoader().LoadFile(dir.Path() / "KillCam.json", world);
+  ASSERT_TRUE(result.ok);
+  ASSERT_FALSE(result.roots.empty());
+  const auto* cam = result.roots.front()->GetComponent<KillCamSequence>();
+  ASSERT_NE(cam, nullptr);
+  EXPECT_FLOAT_EQ(cam->m_BlurTiming.m_GaussianBlurTime, 0.25f);
+  EXPECT_FLOAT_EQ(cam->m_BlurTiming.m_GaussianBlurBlendTime, 0.25f);
+  EXPECT_FLOAT_EQ(cam->m_BlurTiming.m_BulrDist, 0.17f);
+  EXPECT_FLOAT_EQ(cam->m_FinishSettings.m_FinishTweenData.CameraFov, 40.0f);
+}
 
 TEST_F(KillCamSequenceTest, ATwoSecondClipGivesTheTimelineOfTheShot) {
   ASSERT_NE(m_Cam, nullptr);

@@ -7,6 +7,7 @@
 #include "engine/math/MathConventions.h"
 #include "engine/spline/SmoothSplinePath.h"
 #include "level/path/SplinePathExtensions.h"
+#include "tests/level/LevelAnalyticsFake.h"
 #include "tests/level/LevelFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -63,6 +64,14 @@ TEST_F(LevelControllerTest, ShowsTheShooterAtTheStartSpotAndTheNextAreasTargetsA
   EXPECT_EQ(m_Run.Player()->GetGameObject()->GetTransform().GetPosition(),
             SpotOf(AreaAt(1).m_PlayerPointData.m_PlayerHidePointTransform));
   EXPECT_EQ(log.ErrorCount(), 0);
+}
+
+TEST_F(LevelControllerTest, TheLevelEntryIsReportedOnceWithTheCurrentLevel) {
+  RecordingLevelAnalytics analytics;
+  Begin(2);
+  EXPECT_EQ(analytics.entries, std::vector<std::int32_t>{2});
+  m_World.Steps(10);
+  EXPECT_EQ(analytics.entries.size(), 1u);
 }
 
 TEST_F(LevelControllerTest, ATargetThatIsNeverShownKeepsTheAreaWaiting) {

@@ -286,7 +286,10 @@ class LevelWorld {
   static constexpr double kFrame = 1.0 / 64.0;
   static constexpr const char* kContentScene = "scenes/desert_01.json";
 
-  LevelWorld() : m_Screens(m_Tree, sniper::test::AssetsDir()), m_Entities(m_World, &m_Bus, &m_TargetLoader) {
+  // extraGame adds the game components of the layers above the level (the reward fly and the tip
+  // layer of the screens' tests) to the registry; the world's members exist when it runs.
+  explicit LevelWorld(const std::function<void(LevelWorld&, core::GameComponents&)>& extraGame = {})
+      : m_Screens(m_Tree, sniper::test::AssetsDir()), m_Entities(m_World, &m_Bus, &m_TargetLoader) {
     core::GameManagerRegistrar::Reset();
     core::SoundHelper::Reset();
     m_Settings.Load(m_DataDir.Path());
@@ -323,6 +326,9 @@ class LevelWorld {
     core::GameComponents game;
     game.dataModules = m_DataModules.get();
     game.timer = &m_Timers;
+    if (extraGame) {
+      extraGame(*this, game);
+    }
     core::GameManagerRegistrar::RegisterGameComponents(game);
 
     targets::RegisterTargetEntities(m_Entities.Factory());

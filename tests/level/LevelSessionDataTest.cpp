@@ -6,7 +6,9 @@
 #include "core/events/EntityEvents.h"
 #include "core/events/LevelFlowEvents.h"
 #include "core/events/ShootingEvents.h"
+#include "core/utility/GameUtility.h"
 #include "data/level/LevelSessionData.h"
+#include "engine/time/WallClock.h"
 #include "level/LevelSessionCameraView.h"
 #include "tests/level/LevelFixture.h"
 #include "tests/support/LogCapture.h"
@@ -179,18 +181,24 @@ TEST_F(LevelSessionDataTest, FinishingTheStartShotMovesThePlayer) {
   EXPECT_EQ(m_Ended, (std::vector<std::pair<bool, bool>>{{false, false}}));
 }
 
-TEST_F(LevelSessionDataTest, AimSpansRunOnTheFrameClock) {
-  m_World.Steps(3);
+TEST_F(LevelSessionDataTest, AimSpansAreStampedOnTheWallClockNotTheFrames) {
+  engine::FixedWallClock clock(1'700'000'000'000);
+  core::GameUtility::SetWallClock(&clock);
   m_Session->StartSpan();
-  m_World.Steps(16);
+  clock.AdvanceMs(160);
   m_Session->StartSpan();  // restarts the open span
-  m_World.Steps(32);
+  clock.AdvanceMs(750);
+  m_World.Steps(16);  // a quarter second of frames: not what the span measures
   m_Session->EndSpan();
-  EXPECT_DOUBLE_EQ(m_Session->LastAimSeconds, 0.5);
+  EXPECT_DOUBLE_EQ(m_Session->LastAimSeconds, 0.75);
   m_Session->StartSpan();
-  m_World.Steps(16);
+  clock.AdvanceMs(250);
   m_Session->EndSpan();
-  EXPECT_EQ(m_Session->GetSpanSeconds(), (std::vector<double>{0.5, 0.25}));
+  m_Session->StartSpan();
+  m_World.Steps(64);
+  m_Session->EndSpan();
+  EXPECT_EQ(m_Session->GetSpanSeconds(), (std::vector<double>{0.75, 0.25, 0.0}));
+  core::GameUtility::SetWallClock(nullptr);
 }
 
 TEST_F(LevelSessionDataTest, ProgressRatioIsAFloatDivision) {

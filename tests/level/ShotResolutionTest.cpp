@@ -377,6 +377,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, LastBulletTest,
                                            LastBulletCase{"WoundNearTheEnd", true, 3, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ShotResolutionTest, AKillWithTheLastBulletIsCountedBeforeTheFailCheckAndKeepsTheContinueOffer) {
+  BeginShooting(2);
+  // Two of the level's four required kills: the last bullet's kill reaches the continue share.
+  m_World.Session()->KilledTotal = 2;
+  UseBulletsDownTo(1);
+  targets::TargetableEntity* soldier = Target(0);
+  ASSERT_NE(soldier, nullptr);
+  ShootAt(HeadOf(*soldier), 60);
+  EXPECT_TRUE(soldier->IsDead());
+  EXPECT_EQ(m_World.Session()->KilledTotal, 3);
+  EXPECT_EQ(m_Run.State(), LevelState::Gameover);
+  EXPECT_EQ(m_Outside.screens, std::vector<core::UIFormId>{core::UIFormId::UIContinueForm});
+  EXPECT_TRUE(m_Run.router.results.empty()) << "no fail without the offer";
+}
+
 TEST_F(ShotResolutionTest, AMissWithBulletsLeftOnlyShowsTheBullet) {
   sniper::test::LogCapture log;
   BeginShooting(2);

@@ -43,7 +43,7 @@ TEST_F(PhaseGraphTest, LaunchRoutesByResourceModeOnItsFirstUpdate) {
                         {ResourceMode::Package, "ResourceInitPhase"},
                         {ResourceMode::Updatable, "VersionCheckPhase"},
                         {ResourceMode::Unspecified, "VersionCheckPhase"},
-                        {std::nullopt, "PreloadPhase"}};  // the shipped build record says editor
+                        {std::nullopt, "ResourceInitPhase"}};  // the shipped build record: a player's package
   for (const Case& c : cases) {
     SCOPED_TRACE(c.next);
     framework::ProcedureManager procedures;

@@ -52,8 +52,8 @@ TEST_F(CoinFlights, EveryFlightCreditsItsWholeAmountOnceAndThenFiresItsFollowUp)
     EXPECT_EQ(w.recorder.events.back(), "Leave(10)") << c.amount << ": the follow-up comes last";
     EXPECT_EQ(w.CoinBar()->GetAmountLabel(), std::to_string(static_cast<long long>(w.Coins()))) << c.amount;
   }
-  EXPECT_EQ(w.CoinBar()->GetRewardFly().InUseCount(), 0) << "every icon went back to the pool";
-  EXPECT_LE(w.CoinBar()->GetRewardFly().FreeCount(), RewardFlyComponent::kDefaultPoolCapacity);
+  EXPECT_EQ(w.rewardFly.InUseCount(), 0) << "every icon went back to the pool";
+  EXPECT_LE(w.rewardFly.FreeCount(), RewardFlyComponent::kDefaultPoolCapacity);
   EXPECT_EQ(log.ErrorCount(), 0);
 }
 
@@ -78,6 +78,25 @@ TEST_F(CoinFlights, CoinsFlyOnRealTimeAndEachCreditedLandingPulsesOnce) {
   w.world.SetGameSpeed(1.0f);
   EXPECT_DOUBLE_EQ(w.Coins() - before, 4.0) << "a stopped game clock does not hold the coins";
   EXPECT_EQ(level::HapticsPlayer::GetMediumCount(), 4);
+}
+
+TEST_F(CoinFlights, ACoinBoxBurstFliesFourPlainBurstsToTheBarAndCreditsNothing) {
+  level::HapticsPlayer::Reset();
+  const double before = w.Coins();
+  for (int burst = 0; burst < 2; ++burst) {
+    SCOPED_TRACE(burst);
+    w.recorder.events.clear();
+    CoinFlyDispatcher().FlyFromWorld(120.0, 4, glm::vec3(300.0f, 500.0f, 0.0f), 14.0f);
+    EXPECT_EQ(w.rewardFly.InUseCount(), 4);
+    w.world.RunUntil([this] { return w.rewardFly.InUseCount() == 0; }, 640);
+    w.world.Steps(2);  // the last landing's event reaches its handlers
+    EXPECT_EQ(w.recorder.Count("Added"), 4) << "one pulse per landing";
+    EXPECT_EQ(w.recorder.Count("Refresh(true)") + w.recorder.Count("Refresh(false)"), 0);
+    EXPECT_EQ(w.rewardFly.InUseCount(), 0) << "all four went back at the last landing";
+    EXPECT_LE(w.rewardFly.FreeCount(), 4) << "the second burst reuses the first one's icons";
+  }
+  EXPECT_DOUBLE_EQ(w.Coins(), before) << "the coin box adds its own coins";
+  EXPECT_EQ(level::HapticsPlayer::GetMediumCount(), 0) << "the plain burst plays no haptic";
 }
 
 TEST_F(CoinFlights, AFlightWhileTheCoinBarIsClosedCreditsNothing) {

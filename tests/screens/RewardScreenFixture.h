@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <memory>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -14,11 +15,13 @@
 #include "core/events/EconomyEvents.h"
 #include "core/events/LevelFlowEvents.h"
 #include "core/events/MenuEvents.h"
+#include "core/screens/ToastTipComponent.h"
 #include "core/screens/UIHelper.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "screens/CoinBarForm.h"
 #include "screens/LevelResultForm.h"
+#include "screens/RewardFlyComponent.h"
 #include "screens/RewardScreenServices.h"
 #include "screens/RewardScreens.h"
 #include "screens/ToastTipForm.h"
@@ -132,6 +135,8 @@ class RewardScreenWorld {
     }
     world.m_Screens.AddUIGroup("Tip");
     RegisterRewardScreens(world.m_Screens.LogicRegistry());
+    rewardFly.Load(sniper::test::AssetsDir() / RewardFlyComponent::kLayerAsset, world.m_Tree);
+    toastTip->Load(sniper::test::AssetsDir() / core::ToastTipComponent::kLayerAsset);
     RewardScreenServices services;
     services.analytics = &analytics;
     services.unlockBoxes = &unlockBoxes;
@@ -179,7 +184,14 @@ class RewardScreenWorld {
     world.Steps(2);
   }
 
-  level::test::LevelWorld world;
+  // Before the world, which registers them as the game's reward fly and tip layer.
+  RewardFlyComponent rewardFly;
+  std::unique_ptr<core::ToastTipComponent> toastTip;
+  level::test::LevelWorld world{[this](level::test::LevelWorld& made, core::GameComponents& game) {
+    toastTip = std::make_unique<core::ToastTipComponent>(made.m_Tree);
+    game.rewardFly = &rewardFly;
+    game.toastTip = toastTip.get();
+  }};
   RecordingAnalytics analytics;
   RecordingUnlockBoxes unlockBoxes;
   EconomyRecorder recorder;

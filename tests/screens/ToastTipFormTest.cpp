@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/events/MenuEvents.h"
+#include "engine/ui/Canvas.h"
+#include "framework/screens/CanvasOrder.h"
 #include "tests/screens/RewardScreenFixture.h"
 
 namespace sniper::screens::test {
@@ -21,6 +23,19 @@ class Toasts : public ::testing::Test {
   RewardScreenWorld w;
   ToastTipForm* toast = nullptr;
 };
+
+TEST_F(Toasts, TheToastScreenMovesUnderTheTipLayerAndDrawsAboveEveryScreenGroup) {
+  ASSERT_TRUE(w.toastTip->IsLoaded());
+  EXPECT_TRUE(toast->IsOnTipLayer());
+  EXPECT_EQ(toast->GetRoot()->Parent(), w.toastTip->GetTipRoot());
+  EXPECT_EQ(toast->GetRoot()->Rect().GetLocalScale(), glm::vec3(1.0f));
+  // The deepest group the game has is the sixth ("Guide"): its screens draw below the toast.
+  const int guideScreen = framework::CanvasSortingOrder(5, 99, 99);
+  EXPECT_GT(toast->GetCanvas()->EffectiveSortingOrder(), guideScreen);
+  Show("above all");
+  w.world.Step();
+  EXPECT_TRUE(toast->IsBoxShown());
+}
 
 TEST_F(Toasts, AToastFadesInHoldsAndFadesOutOverItsDurationEvenWithTheGameStopped) {
   w.world.SetGameSpeed(0.0f);

@@ -174,7 +174,8 @@ TEST_F(DestructibleTargetTest, ADrumBlastReachesTheTargetsWithinItsRangeAndNoFar
   for (std::size_t i = 0; i < cases.size(); ++i) {
     TargetableEntity* soldier = Target(soldiers[i]);
     EXPECT_EQ(soldier->IsDead(), cases[i].reached) << "at " << cases[i].distance << " m";
-    EXPECT_EQ(Contains(soldier->GetKillKinds(), KillKind::Bomb), cases[i].reached) << "at " << cases[i].distance;
+    EXPECT_TRUE(Contains(soldier->GetKillKinds(), KillKind::Bomb))
+        << "at " << cases[i].distance << ": a bombing marks every registered target, reached or not";
   }
   Frame();
   EXPECT_EQ(EffectCount(EntityTypeId::Explosion), 1);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 #include <typeinfo>
+#include <vector>
 
 #include "core/ids/SoundId.h"
 #include "core/ids/UIFormId.h"
@@ -23,7 +24,8 @@ class ILevelOutside {
   virtual void ShowInterstitialAfterLevel() {}
   virtual void ReportEndBattle(bool /*success*/) {}
   virtual void AddTaskProgress(std::string_view /*taskName*/, int /*steps*/) {}
-  virtual void RecordLevelTime(int /*levelId*/, double /*spanSeconds*/, double /*battleSeconds*/) {}
+  // The run's aim spans in seconds, in order, and the whole battle's length.
+  virtual void RecordLevelTime(int /*levelId*/, const std::vector<double>& /*aimSpans*/, double /*battleSeconds*/) {}
   virtual void ClearSecondTargetQueue() {}
   virtual void ClearTargetQueues() {}
   // The current hero's RewardValue.
