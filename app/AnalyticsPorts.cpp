@@ -19,7 +19,7 @@ void KillStatsRecorder::RecordTarget(core::TargetKind kind) {
 
 void LevelAnalytics::ReportLevelEntry(std::int32_t levelId) {
   m_Reporter.EnterBattle();
-  m_Sink.LogLevelEntered(std::to_string(levelId));
+  m_Sink.LogLevelEventC(std::to_string(levelId));
 }
 
 void LevelAnalytics::ReportKillCamStarted() {

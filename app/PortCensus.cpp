@@ -324,6 +324,10 @@ std::vector<PortFill> TakePortCensus(GameHost& host) {
   SNIPER_FILLED_BY(IBattleHudServices, BattleHudServices, GetGunShowTexture);
   SNIPER_FILLED_BY(IBattleHudServices, BattleHudServices, UnloadGunShowTextures);
   SNIPER_FILLED_BY(IBattleHudServices, BattleHudServices, FlyCoinsFromWorld);
+  SNIPER_FILLED_BY(IRewardAnalytics, ads::AnalyticsEventReporter, ReportTaskRewardClaimed);
+  SNIPER_FILLED_BY(IRewardAnalytics, ads::AnalyticsEventReporter, ReportDroneFormOpened);
+  SNIPER_FILLED_BY(IRewardAnalytics, ads::AnalyticsEventReporter, ReportDroneReward);
+  SNIPER_FILLED_BY(IRewardedVideoService, ads::NativeAdsService, ReportAdOffer);
 #undef SNIPER_FILLED_BY
   return census;
 }

@@ -24,15 +24,6 @@ namespace {
 // the test fails while a filled seam is still listed, so the list only shrinks.
 const std::map<std::string, std::string>& Waiting() {
   static const std::map<std::string, std::string> kWaiting = {
-      // Issue 27, the phone side: the resume advertisement, the channel name and native values of
-      // the remote configuration, the end-of-battle report, the interstitial at a level's exit
-      // and the store review.
-      {"GameManager::ResumeAdService", "issue 27"},
-      {"ServerDataModule::SetChannelProvider", "issue 27"},
-      {"ServerDataModule::SetNativeSettingsSink", "issue 27"},
-      {"ILevelOutside::ReportEndBattle", "issue 27"},
-      {"ILevelOutside::ShowInterstitialAfterLevel", "issue 27"},
-      {"IDailyOutside::RequestStoreReview", "issue 27"},
       // Issue 25, the showroom: the unlockable-gun query and the guns' show pictures.
       {"IDailyOutside::HasUnlockableGun", "issue 25"},
       {"IBattleHudServices::LoadGunShowTexture", "issue 25"},
@@ -155,7 +146,7 @@ TEST_F(Wiring, TheCensusAsksEverySeamTheSourcesDeclare) {
   EXPECT_GE(slots, 30);
 
   const std::regex interface(R"(\bclass (I[A-Z]\w*) \{)");
-  const std::regex defaulted(R"(virtual [^;=~]*?\b(\w+)\([^;]*\)( const)? \{)");
+  const std::regex defaulted(R"(virtual [^;=~]*?\b(\w+)\([^;{}]*\)( const)? \{)");
   const std::regex setter(R"(static void (Set\w+)\()");
   const std::regex servicesRecord(R"(struct (\w*Services) \{([^}]*)\};)");
   const std::regex serviceMember(
