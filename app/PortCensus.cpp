@@ -39,11 +39,15 @@
 #include "data/progress/GamePrefsDataModule.h"
 #include "data/server/ServerDataModule.h"
 #include "guns/DragRotateModel.h"
+#include "guns/ports/IPartOutline.h"
+#include "guns/ports/IShowcaseLighting.h"
 #include "level/battle/BattleHudForm.h"
 #include "level/battle/ContinuePromptForm.h"
 #include "level/bullets/HapticsPlayer.h"
 #include "level/camera/KillCamSequence.h"
 #include "level/camera/SniperCameraController.h"
+#include "level/camera/TargetOutlineEffect.h"
+#include "level/lighting/LevelLightingProfile.h"
 #include "level/ports/LevelPorts.h"
 #include "level/props/ScenePropRegistry.h"
 #include "screens/RewardScreenServices.h"
@@ -289,6 +293,11 @@ std::vector<PortFill> TakePortCensus(GameHost& host) {
   static_assert(std::is_base_of_v<data::ILevelSceneProps, level::ScenePropRegistry>);
   add("ILevelSceneProps", "ILevelSceneProps", Demangle(typeid(level::ScenePropRegistry)));
   add("ISceneWatchTower", "ISceneWatchTower", "");
+  // The showroom finds these among the components of its rig and of each part's objects.
+  static_assert(std::is_base_of_v<guns::ports::IShowcaseLighting, level::LevelLightingProfile>);
+  add("IShowcaseLighting", "IShowcaseLighting", Demangle(typeid(level::LevelLightingProfile)));
+  static_assert(std::is_base_of_v<guns::ports::IPartOutline, level::TargetOutlineEffect>);
+  add("IPartOutline", "IPartOutline", Demangle(typeid(level::TargetOutlineEffect)));
 
   // The outside ports' calls with do-nothing defaults: filled where the game's class overrides.
 #define SNIPER_FILLED_BY(port, impl, method) add(#port "::" #method, "", OverrideFill<impl, &impl::method>())

@@ -66,9 +66,10 @@ TEST(HubShowroom, TheHubShowsTheEquippedGunAndTheNextOneOnceEquipped) {
   ASSERT_NE(guns, nullptr);
   ASSERT_TRUE(host.RunUntil(
       [guns] {
+        // The data first: the screen table is asked for screens only once it has loaded.
         const guns::GunModelEntity* shown = HomeSlotGun();
-        return core::UIHelper::HasForm(core::GameManager::UI(), core::UIFormId::UIHomeMenuForm) &&
-               shown != nullptr && guns->IsLoaded() && shown->GetGunId() == guns->GetCurrentGunId();
+        return guns->IsLoaded() && core::UIHelper::HasForm(core::GameManager::UI(), core::UIFormId::UIHomeMenuForm) &&
+               shown != nullptr && shown->GetGunId() == guns->GetCurrentGunId();
       },
       kMaxFramesToHub));
   const int equipped = guns->GetCurrentGunId();
