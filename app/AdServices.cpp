@@ -3,7 +3,6 @@
 #include "ads/PhoneAnalyticsBridge.h"
 #include "ads/PhoneNativeBridge.h"
 #include "core/GameManager.h"
-#include "core/procedures/PreloadPhase.h"
 #include "core/screens/UIHelper.h"
 #include "core/timer/GameTimerComponent.h"
 #include "data/level/LevelDataModule.h"
@@ -19,6 +18,7 @@
 #include "framework/datanode/DataNodeManager.h"
 #include "framework/screens/ScreenManager.h"
 #include "framework/setting/SettingManager.h"
+#include "procedures/PreloadPhase.h"
 
 namespace sniper::app {
 

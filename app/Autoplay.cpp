@@ -10,7 +10,7 @@
 #include "core/GameManager.h"
 #include "core/events/EntityEvents.h"
 #include "core/ids/UIFormId.h"
-#include "core/procedures/LevelPhase.h"
+#include "procedures/LevelPhase.h"
 #include "core/screens/UIHelper.h"
 #include "data/layout/LevelAreaRecord.h"
 #include "data/level/LevelDataModule.h"

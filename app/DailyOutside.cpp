@@ -2,7 +2,7 @@
 
 #include "app/AdServices.h"
 #include "core/GameManager.h"
-#include "core/procedures/MenuPhase.h"
+#include "procedures/MenuPhase.h"
 #include "data/daily/TaskDataModule.h"
 #include "data/modules/DataComponent.h"
 #include "engine/ui/WidgetTree.h"

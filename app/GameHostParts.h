@@ -6,7 +6,7 @@
 #include "core/GameManager.h"
 #include "core/indicator/TargetIndicatorComponent.h"
 #include "core/screens/ToastTipComponent.h"
-#include "core/procedures/TargetMarkerLinks.h"
+#include "procedures/TargetMarkerLinks.h"
 #include "core/ports/IInterstitialScheduler.h"
 #include "core/ports/IResultGunDisplay.h"
 #include "core/ports/IRewardAnalytics.h"

@@ -21,9 +21,9 @@ BELOW = {
     "ads": {"engine", "framework", "core", "data"},
     "level": {"engine", "framework", "core", "data", "targets", "guns", "ads"},
     "screens": {"engine", "framework", "core", "data", "targets", "guns", "ads", "level"},
-    "core/procedures": {"engine", "framework", "core", "data", "targets", "guns", "ads", "level", "screens"},
+    "procedures": {"engine", "framework", "core", "data", "targets", "guns", "ads", "level", "screens"},
 }
-GAME = ["core", "data", "targets", "guns", "ads", "level", "screens", "app"]
+GAME = ["core", "data", "targets", "guns", "ads", "level", "screens", "procedures", "app"]
 
 FORBIDDEN_INCLUDE = re.compile(
     r'#\s*include\s*[<"](SDL2?/|SDL\.h|GL/|GLES|EGL/|bullet/|btBullet|Bullet|LinearMath/|BulletCollision/|'
@@ -34,8 +34,6 @@ INCLUDE = re.compile(r'#\s*include\s*"([^"]+)"')
 
 
 def module_of(rel: str) -> str | None:
-    if rel.startswith("core/procedures/"):
-        return "core/procedures"
     top = rel.split("/", 1)[0]
     return top if top in BELOW or top == "app" else None
 

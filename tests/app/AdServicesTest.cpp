@@ -7,14 +7,14 @@
 #include "ads/PhoneNativeBridge.h"
 #include "app/AdServices.h"
 #include "app/SimulatedPhone.h"
-#include "data/server/ServerDataModule.h"
-#include "core/procedures/PreloadPhase.h"
 #include "core/timer/GameTimerComponent.h"
+#include "data/server/ServerDataModule.h"
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
 #include "framework/datanode/DataNodeManager.h"
 #include "framework/dispatcher/MainThreadDispatcher.h"
+#include "procedures/PreloadPhase.h"
 #include "tests/support/Assets.h"
 
 namespace sniper::app {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/cipher/StringCipher.h"
-#include "core/procedures/LaunchPhase.h"
-#include "core/procedures/PreloadPhase.h"
+#include "procedures/LaunchPhase.h"
+#include "procedures/PreloadPhase.h"
 #include "core/startup/BuildRecord.h"
 #include "tests/procedures/PhaseFixture.h"
 #include "tests/support/LogCapture.h"

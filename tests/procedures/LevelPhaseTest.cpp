@@ -6,9 +6,9 @@
 
 #include "core/events/LevelFlowEvents.h"
 #include "core/events/ShootingEvents.h"
-#include "core/procedures/LevelPhase.h"
-#include "core/procedures/MenuPhase.h"
-#include "core/procedures/PhaseKeys.h"
+#include "procedures/LevelPhase.h"
+#include "procedures/MenuPhase.h"
+#include "procedures/PhaseKeys.h"
 #include "tests/level/LevelFixture.h"
 #include "tests/support/LogCapture.h"
 

@@ -9,7 +9,7 @@
 
 #include "core/GameManager.h"
 #include "core/cipher/StringCipher.h"
-#include "core/procedures/ProcedureSetup.h"
+#include "procedures/ProcedureSetup.h"
 #include "core/startup/StartupDataComponent.h"
 #include "engine/audio/RecordingAudioOutput.h"
 #include "engine/time/Time.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/GameManager.h"
-#include "core/procedures/MenuPhase.h"
-#include "core/procedures/PreloadPhase.h"
+#include "procedures/MenuPhase.h"
+#include "procedures/PreloadPhase.h"
 #include "core/timer/GameTimerComponent.h"
 #include "data/localization/GameLocalizationHelper.h"
 #include "data/modules/DataClassFactory.h"

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "core/procedures/GunResourceCheckPhase.h"
-#include "core/procedures/GunResourceUpdatePhase.h"
-#include "core/procedures/MenuPhase.h"
-#include "core/procedures/PhaseKeys.h"
-#include "core/procedures/ResourceCheckPhase.h"
-#include "core/procedures/ResourceProgressTracker.h"
-#include "core/procedures/ResourceUpdatePhase.h"
+#include "procedures/GunResourceCheckPhase.h"
+#include "procedures/GunResourceUpdatePhase.h"
+#include "procedures/MenuPhase.h"
+#include "procedures/PhaseKeys.h"
+#include "procedures/ResourceCheckPhase.h"
+#include "procedures/ResourceProgressTracker.h"
+#include "procedures/ResourceUpdatePhase.h"
 #include "core/startup/ResourcePackUpdater.h"
 #include "core/startup/UpdateDialogParams.h"
 #include "framework/resource/AssetPath.h"

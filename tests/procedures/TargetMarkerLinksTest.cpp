@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "core/procedures/LevelPhase.h"
-#include "core/procedures/MenuPhase.h"
-#include "core/procedures/TargetMarkerLinks.h"
+#include "procedures/LevelPhase.h"
+#include "procedures/MenuPhase.h"
+#include "procedures/TargetMarkerLinks.h"
 #include "engine/camera/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "tests/level/LevelFixture.h"

@@ -3,9 +3,9 @@
 #include <any>
 #include <string>
 
-#include "core/procedures/PhaseKeys.h"
-#include "core/procedures/VersionCheckPhase.h"
-#include "core/procedures/VersionUpdatePhase.h"
+#include "procedures/PhaseKeys.h"
+#include "procedures/VersionCheckPhase.h"
+#include "procedures/VersionUpdatePhase.h"
 #include "core/startup/UpdateDialogParams.h"
 #include "framework/webrequest/CurlWebRequestAgent.h"
 #include "framework/webrequest/WebRequestEvents.h"

@@ -10,7 +10,7 @@
 #include "app/GameHost.h"
 #include "app/GameHostParts.h"
 #include "core/GameManager.h"
-#include "core/procedures/LevelPhase.h"
+#include "procedures/LevelPhase.h"
 #include "data/layout/LevelAreaRecord.h"
 #include "data/level/LevelDataModule.h"
 #include "data/level/LevelSessionData.h"

@@ -1,8 +1,8 @@
-#include "core/procedures/GunResourceCheckPhase.h"
+#include "procedures/GunResourceCheckPhase.h"
 
-#include "core/procedures/GunResourceUpdatePhase.h"
-#include "core/procedures/MenuPhase.h"
-#include "core/procedures/PhaseKeys.h"
+#include "procedures/GunResourceUpdatePhase.h"
+#include "procedures/MenuPhase.h"
+#include "procedures/PhaseKeys.h"
 #include "core/startup/ResourcePackUpdater.h"
 #include "framework/procedure/ProcedureManager.h"
 

@@ -1,4 +1,4 @@
-#include "core/procedures/SceneLoadingPhase.h"
+#include "procedures/SceneLoadingPhase.h"
 
 #include <any>
 #include <cstdint>
@@ -8,9 +8,9 @@
 
 #include "core/GameManager.h"
 #include "core/events/LevelFlowEvents.h"
-#include "core/procedures/LevelPhase.h"
-#include "core/procedures/MenuPhase.h"
-#include "core/procedures/PhaseKeys.h"
+#include "procedures/LevelPhase.h"
+#include "procedures/MenuPhase.h"
+#include "procedures/PhaseKeys.h"
 #include "core/startup/StartupScreenComponent.h"
 #include "core/utility/GameLog.h"
 #include "data/modules/DataComponent.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/procedures/ResourceProgressTracker.h"
+#include "procedures/ResourceProgressTracker.h"
 #include "framework/procedure/ProcedureBase.h"
 
 namespace sniper::procedures {

@@ -1,4 +1,4 @@
-#include "core/procedures/LevelPhase.h"
+#include "procedures/LevelPhase.h"
 
 #include <cstdint>
 
@@ -7,8 +7,8 @@
 #include "core/events/LevelFlowEvents.h"
 #include "core/events/MenuEvents.h"
 #include "core/events/ShootingEvents.h"
-#include "core/procedures/MenuPhase.h"
-#include "core/procedures/PhaseKeys.h"
+#include "procedures/MenuPhase.h"
+#include "procedures/PhaseKeys.h"
 #include "core/screens/UIHelper.h"
 #include "core/sound/SoundHelper.h"
 #include "core/timer/GameTimerComponent.h"

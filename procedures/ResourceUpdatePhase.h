@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/procedures/ResourceProgressTracker.h"
+#include "procedures/ResourceProgressTracker.h"
 #include "framework/procedure/ProcedureBase.h"
 
 namespace sniper::procedures {

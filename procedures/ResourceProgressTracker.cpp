@@ -1,4 +1,4 @@
-#include "core/procedures/ResourceProgressTracker.h"
+#include "procedures/ResourceProgressTracker.h"
 
 #include <cmath>
 #include <utility>

@@ -1,12 +1,12 @@
-#include "core/procedures/LaunchPhase.h"
+#include "procedures/LaunchPhase.h"
 
 #include <locale>
 
 #include "core/GameManager.h"
-#include "core/procedures/PreloadPhase.h"
-#include "core/procedures/ResourceInitPhase.h"
-#include "core/procedures/ResourceModeQuery.h"
-#include "core/procedures/VersionCheckPhase.h"
+#include "procedures/PreloadPhase.h"
+#include "procedures/ResourceInitPhase.h"
+#include "procedures/ResourceModeQuery.h"
+#include "procedures/VersionCheckPhase.h"
 #include "core/sound/SoundHelper.h"
 #include "core/startup/StartupDataComponent.h"
 #include "core/startup/StartupScreenComponent.h"

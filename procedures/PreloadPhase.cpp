@@ -1,10 +1,10 @@
-#include "core/procedures/PreloadPhase.h"
+#include "procedures/PreloadPhase.h"
 
 #include <fmt/format.h>
 
 #include "core/GameManager.h"
 #include "core/ids/MapTheme.h"
-#include "core/procedures/MenuPhase.h"
+#include "procedures/MenuPhase.h"
 #include "core/timer/GameTimerComponent.h"
 #include "core/utility/GameLog.h"
 #include "data/gunmodel/AssetPathHelper.h"

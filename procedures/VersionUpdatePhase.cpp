@@ -1,8 +1,8 @@
-#include "core/procedures/VersionUpdatePhase.h"
+#include "procedures/VersionUpdatePhase.h"
 
-#include "core/procedures/PhaseKeys.h"
-#include "core/procedures/ResourceCheckPhase.h"
-#include "core/procedures/StartupServices.h"
+#include "procedures/PhaseKeys.h"
+#include "procedures/ResourceCheckPhase.h"
+#include "procedures/StartupServices.h"
 #include "core/startup/UpdateDialogParams.h"
 #include "engine/log/Log.h"
 #include "framework/procedure/ProcedureManager.h"

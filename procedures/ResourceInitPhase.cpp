@@ -1,7 +1,7 @@
-#include "core/procedures/ResourceInitPhase.h"
+#include "procedures/ResourceInitPhase.h"
 
 #include "core/GameManager.h"
-#include "core/procedures/PreloadPhase.h"
+#include "procedures/PreloadPhase.h"
 #include "engine/log/Log.h"
 #include "framework/procedure/ProcedureManager.h"
 #include "framework/resource/ResourceManager.h"

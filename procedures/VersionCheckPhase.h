@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "core/procedures/RemoteVersionRecord.h"
+#include "procedures/RemoteVersionRecord.h"
 #include "core/startup/IAppShell.h"
 #include "framework/procedure/ProcedureBase.h"
 

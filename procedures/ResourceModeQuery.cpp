@@ -1,4 +1,4 @@
-#include "core/procedures/ResourceModeQuery.h"
+#include "procedures/ResourceModeQuery.h"
 
 #include "core/GameManager.h"
 #include "core/startup/StartupDataComponent.h"

@@ -1,4 +1,4 @@
-#include "core/procedures/VersionCheckPhase.h"
+#include "procedures/VersionCheckPhase.h"
 
 #include <algorithm>
 #include <any>
@@ -6,10 +6,10 @@
 #include <fmt/format.h>
 
 #include "core/GameManager.h"
-#include "core/procedures/PhaseKeys.h"
-#include "core/procedures/ResourceCheckPhase.h"
-#include "core/procedures/StartupServices.h"
-#include "core/procedures/VersionUpdatePhase.h"
+#include "procedures/PhaseKeys.h"
+#include "procedures/ResourceCheckPhase.h"
+#include "procedures/StartupServices.h"
+#include "procedures/VersionUpdatePhase.h"
 #include "core/startup/StartupDataComponent.h"
 #include "core/startup/UpdateDialogParams.h"
 #include "engine/log/Log.h"

@@ -1,4 +1,4 @@
-#include "core/procedures/RemoteVersionRecord.h"
+#include "procedures/RemoteVersionRecord.h"
 
 #include <limits>
 

@@ -1,12 +1,12 @@
-#include "core/procedures/MenuFormNavigator.h"
+#include "procedures/MenuFormNavigator.h"
 
 #include <cstdint>
 
 #include "core/GameManager.h"
 #include "core/ports/IGunShowcase.h"
 #include "core/ports/ITrialGunOffers.h"
-#include "core/procedures/MenuPhase.h"
-#include "core/procedures/PhaseKeys.h"
+#include "procedures/MenuPhase.h"
+#include "procedures/PhaseKeys.h"
 #include "core/screens/UIHelper.h"
 #include "core/sound/SoundHelper.h"
 #include "core/startup/StartupScreenComponent.h"

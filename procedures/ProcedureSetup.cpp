@@ -1,19 +1,19 @@
-#include "core/procedures/ProcedureSetup.h"
+#include "procedures/ProcedureSetup.h"
 
 #include <memory>
 
-#include "core/procedures/GunResourceCheckPhase.h"
-#include "core/procedures/GunResourceUpdatePhase.h"
-#include "core/procedures/LaunchPhase.h"
-#include "core/procedures/LevelPhase.h"
-#include "core/procedures/MenuPhase.h"
-#include "core/procedures/PreloadPhase.h"
-#include "core/procedures/ResourceCheckPhase.h"
-#include "core/procedures/ResourceInitPhase.h"
-#include "core/procedures/ResourceUpdatePhase.h"
-#include "core/procedures/SceneLoadingPhase.h"
-#include "core/procedures/VersionCheckPhase.h"
-#include "core/procedures/VersionUpdatePhase.h"
+#include "procedures/GunResourceCheckPhase.h"
+#include "procedures/GunResourceUpdatePhase.h"
+#include "procedures/LaunchPhase.h"
+#include "procedures/LevelPhase.h"
+#include "procedures/MenuPhase.h"
+#include "procedures/PreloadPhase.h"
+#include "procedures/ResourceCheckPhase.h"
+#include "procedures/ResourceInitPhase.h"
+#include "procedures/ResourceUpdatePhase.h"
+#include "procedures/SceneLoadingPhase.h"
+#include "procedures/VersionCheckPhase.h"
+#include "procedures/VersionUpdatePhase.h"
 #include "framework/procedure/ProcedureManager.h"
 
 namespace sniper::procedures {

@@ -10,7 +10,7 @@
 #include "core/ports/IGunShowcase.h"
 #include "core/ports/IMenuPhase.h"
 #include "core/ports/ITrialGunOffers.h"
-#include "core/procedures/MenuFormNavigator.h"
+#include "procedures/MenuFormNavigator.h"
 #include "framework/procedure/ProcedureBase.h"
 
 namespace sniper::core {

@@ -1,9 +1,9 @@
-#include "core/procedures/ResourceUpdatePhase.h"
+#include "procedures/ResourceUpdatePhase.h"
 
 #include "core/GameManager.h"
-#include "core/procedures/PhaseKeys.h"
-#include "core/procedures/PreloadPhase.h"
-#include "core/procedures/StartupServices.h"
+#include "procedures/PhaseKeys.h"
+#include "procedures/PreloadPhase.h"
+#include "procedures/StartupServices.h"
 #include "core/startup/UpdateDialogParams.h"
 #include "engine/log/Log.h"
 #include "framework/event/EventBus.h"

@@ -1,4 +1,4 @@
-#include "core/procedures/StartupServices.h"
+#include "procedures/StartupServices.h"
 
 #include "core/GameManager.h"
 #include "core/startup/IAppShell.h"

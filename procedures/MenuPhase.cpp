@@ -1,14 +1,14 @@
-#include "core/procedures/MenuPhase.h"
+#include "procedures/MenuPhase.h"
 
 #include <cstdint>
 #include <string>
 
 #include "core/GameManager.h"
 #include "core/events/LevelFlowEvents.h"
-#include "core/procedures/GunResourceCheckPhase.h"
-#include "core/procedures/PhaseKeys.h"
-#include "core/procedures/ResourceModeQuery.h"
-#include "core/procedures/SceneLoadingPhase.h"
+#include "procedures/GunResourceCheckPhase.h"
+#include "procedures/PhaseKeys.h"
+#include "procedures/ResourceModeQuery.h"
+#include "procedures/SceneLoadingPhase.h"
 #include "core/screens/UIHelper.h"
 #include "core/sound/SoundHelper.h"
 #include "core/timer/GameTimerComponent.h"

@@ -1,8 +1,8 @@
-#include "core/procedures/TargetMarkerLinks.h"
+#include "procedures/TargetMarkerLinks.h"
 
 #include "core/GameManager.h"
 #include "core/indicator/TargetIndicatorComponent.h"
-#include "core/procedures/LevelPhase.h"
+#include "procedures/LevelPhase.h"
 #include "engine/camera/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "framework/procedure/ProcedureManager.h"
