@@ -9,6 +9,7 @@
 #include "core/GameManager.h"
 #include "core/events/EconomyEvents.h"
 #include "core/ports/IMenuPhase.h"
+#include "core/screens/ScreenFields.h"
 #include "data/modules/DataComponent.h"
 #include "data/progress/GamePrefsDataModule.h"
 #include "data/progress/PlayerDataCenter.h"
@@ -17,14 +18,14 @@
 #include "framework/event/EventBus.h"
 #include "framework/screens/ScreenLogicRegistry.h"
 #include "screens/CurrencyFlyAnimator.h"
-#include "screens/FormFields.h"
 
 namespace sniper::screens {
 namespace {
 
-constexpr std::array<std::string_view, 8> kFieldNames = {
-    "m_CoinBarItem", "m_FlyTargetAnchor", "m_AmountText", "m_CoinIcon",
-    "m_AddButton",   "m_TextBackground",  "m_ExtraWidth", "m_FitWidth",
+using enum core::ScreenFields::FieldKind;
+constexpr core::ScreenFields::FieldRule kFields[] = {
+    {"m_CoinBarItem", Path}, {"m_FlyTargetAnchor", Path}, {"m_AmountText", Path},   {"m_CoinIcon", Path},
+    {"m_AddButton", Path},   {"m_TextBackground", Path},  {"m_ExtraWidth", Number}, {"m_FitWidth", Flag},
 };
 
 enum Slot : std::intptr_t { kFlagSlot = 1, kRefreshSlot = 2, kAddedSlot = 3, kFlySlot = 4 };
@@ -37,7 +38,7 @@ core::ports::IMenuPhase* MenuPhaseOf(const framework::UserData& userData) {
 }  // namespace
 
 void CoinBarForm::RegisterTypes() {
-  FormFields::RegisterType(kTypeName, kFieldNames);
+  core::ScreenFields::RegisterComponentType(kTypeName, kFields);
   CurrencyFlyAnimator::RegisterComponentTypes();
 }
 
@@ -49,7 +50,7 @@ void CoinBarForm::OnInit(const framework::UserData& userData) {
     m_Dispatcher = std::make_unique<CoinFlyDispatcher>();
   }
   engine::ui::Widget* root = GetRoot();
-  if (const FormFields* fields = FormFields::Of(root, kTypeName)) {
+  if (const core::ScreenFields* fields = core::ScreenFields::Of(root, kTypeName)) {
     m_CoinBarItem.Bind(*root, *fields);
   }
   m_CoinBarItem.BindAddButton();

@@ -5,6 +5,7 @@
 #include "core/ids/UISoundId.h"
 #include "core/ports/IMenuNavigator.h"
 #include "core/ports/IMenuPhase.h"
+#include "core/screens/ScreenFields.h"
 #include "core/screens/UIHelper.h"
 #include "core/utility/GameUtility.h"
 #include "engine/ui/Button.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/WidgetTree.h"
 #include "framework/tween/TweenManager.h"
 #include "level/battle/HudTweens.h"
-#include "screens/FormFields.h"
 #include "screens/RewardScreenServices.h"
 
 namespace sniper::screens {
@@ -25,7 +25,7 @@ engine::ui::WidgetHandle HandleOf(const engine::ui::Widget* widget) {
 
 }  // namespace
 
-void CurrencyBarItem::Bind(const engine::ui::Widget& root, const FormFields& fields) {
+void CurrencyBarItem::Bind(const engine::ui::Widget& root, const core::ScreenFields& fields) {
   m_Tree = &root.GetTree();
   m_Object = HandleOf(fields.Resolve(root, "m_CoinBarItem"));
   m_FlyTargetAnchor = HandleOf(fields.Resolve(root, "m_FlyTargetAnchor"));

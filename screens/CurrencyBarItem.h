@@ -9,13 +9,14 @@ namespace sniper::engine::ui {
 class Widget;
 class WidgetTree;
 }  // namespace sniper::engine::ui
+namespace sniper::core {
+class ScreenFields;
+}
 namespace sniper::core::ports {
 class IMenuPhase;
 }
 
 namespace sniper::screens {
-
-class FormFields;
 
 // The coin counter of the coin bar: the amount, the coin picture that pulses once per landed
 // coin (to 1.5 in 0.05 s, back in 7/60 s, unscaled time), the add-coins button and the anchor
@@ -28,7 +29,7 @@ class CurrencyBarItem {
   static constexpr std::string_view kCoinBarPlacement = "coin_bar";
 
   // Reads the item's fields of the coin bar screen (see CoinBarForm).
-  void Bind(const engine::ui::Widget& root, const FormFields& fields);
+  void Bind(const engine::ui::Widget& root, const core::ScreenFields& fields);
 
   void SetAmount(double amount);
   void PlayCoinPulse();

@@ -1,16 +1,12 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include <glm/vec3.hpp>
 
-#include "core/screens/ScreenFormBase.h"
-#include "engine/ui/WidgetHandle.h"
-#include "framework/base/AliveCheck.h"
+#include "screens/RewardForm.h"
 
 namespace sniper::core::ports {
 class IMenuPhase;
@@ -18,13 +14,8 @@ class IMenuPhase;
 namespace sniper::data {
 class SignInDataModule;
 }
-namespace sniper::engine::ui {
-class Widget;
-}
 
 namespace sniper::screens {
-
-class FormFields;
 
 // The seven-day sign-in screen ("UISignInForm" 1012). It shows the day cells with their coins,
 // marks the days taken, highlights the next one and takes today's reward once, plain or tripled
@@ -33,18 +24,16 @@ class FormFields;
 //
 // The seven day cells are authored in the screen file (m_DayCells); each holds the children
 // "DayText", "AmountText", "DayBackground", "Icon" and "ClaimedMark".
-class DailySignInForm : public core::ScreenFormBase {
+class DailySignInForm : public RewardForm {
  public:
   static constexpr const char* kTypeName = "DailySignInForm";
   static constexpr int kDayCount = 7;
   static constexpr int kAdMultiplier = 3;
   static constexpr float kCountdownRefreshSeconds = 1.0f;
   static constexpr float kDayBackgroundPadding = 60.0f;
-  static constexpr float kToastSeconds = 2.0f;
-  static constexpr float kToastPosition = 185.0f;
   static constexpr glm::vec3 kHiddenPosition{50000.0f, 50000.0f, 50000.0f};
 
-  ~DailySignInForm() override = default;
+  DailySignInForm() : RewardForm(kTypeName, "sign_in") {}
 
   void OnInit(const framework::UserData& userData) override;
   void OnOpen(const framework::UserData& userData) override;
@@ -64,47 +53,31 @@ class DailySignInForm : public core::ScreenFormBase {
   bool IsShown(std::string_view field) const;
   bool IsCellMarkShown(int index) const;
   std::string CellText(int index, std::string_view child) const;
-  engine::ui::Widget* FieldWidget(std::string_view field) const;
   engine::ui::Widget* CellWidget(int index) const;
   engine::ui::Widget* GetTodayHighlight() const;
 
   static void RegisterTypes();
 
  private:
-  using Handle = engine::ui::WidgetHandle;
-
   struct DayCell {
     Handle root, dayText, amountText, dayBackground, icon, claimedMark;
     int day = 0;
     bool claimed = false;
   };
 
-  void ResolveFields();
-  engine::ui::Widget* W(Handle handle) const;
+  void FindCells();
   void Show(Handle handle, bool shown) const;
-  void SetText(Handle handle, std::string text) const;
   void RefreshCountdown();
   void SetupCell(int index, const std::string& iconSprite, int amount);
   void RefreshClaimed(DayCell& cell);
   void PlaceTodayHighlight();
   void OnAdClaimResult(bool shown);
-  void ShowNoAdsToast() const;
-  glm::vec3 WorldPosition() const;
 
   data::SignInDataModule* m_SignIn = nullptr;
-  const FormFields* m_Fields = nullptr;
   core::ports::IMenuPhase* m_MenuPhase = nullptr;
   std::array<DayCell, kDayCount> m_Cells{};
   int m_NextIndex = -1;
   float m_RefreshClock = 0.0f;
-  bool m_VideoShowing = false;
-  std::unique_ptr<framework::LifeToken> m_Opening = std::make_unique<framework::LifeToken>();
-
-  Handle m_ClaimButton, m_CloseButton, m_AdClaimButton, m_AdClaimObject, m_MultiplierText, m_ClaimedPanel;
-  Handle m_TodayHighlight, m_CountdownText;
-  std::vector<std::string> m_DayIcons;
-  std::string m_SceneTag = "sign_in";
-  std::string m_RewardedVideoNode = "AdRewardedPlacement";
 };
 
 }  // namespace sniper::screens

@@ -1,9 +1,7 @@
 #include "screens/LevelResultForm.h"
 
 #include <any>
-#include <array>
 #include <cmath>
-#include <memory>
 #include <utility>
 
 #include "core/GameManager.h"
@@ -20,44 +18,76 @@
 #include "data/gunmodel/AssetPathHelper.h"
 #include "data/level/LevelDataModule.h"
 #include "data/level/LevelSessionData.h"
-#include "data/localization/LocalizationHelper.h"
 #include "data/modules/DataComponent.h"
 #include "data/modules/UnlockDataModule.h"
 #include "data/server/ServerSettings.h"
 #include "engine/random/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Widget.h"
-#include "engine/ui/WidgetTree.h"
-#include "framework/datanode/DataNodeManager.h"
 #include "framework/event/EventBus.h"
 #include "framework/resource/ResourceManager.h"
 #include "framework/sound/SoundManager.h"
-#include "level/battle/BattleHudForm.h"
 #include "level/battle/HudAnimator.h"
 #include "level/battle/HudTweens.h"
-#include "screens/FormFields.h"
 #include "screens/RewardScreenServices.h"
 
 namespace sniper::screens {
 namespace {
 
-constexpr std::array<std::string_view, 47> kFieldNames = {
+using enum core::ScreenFields::FieldKind;
+constexpr core::ScreenFields::FieldRule kFields[] = {
     // Widgets.
-    "m_RewardPanelAnimator", "m_KillCountText", "m_KillRewardText", "m_HeadKillCountText", "m_HeadKillRewardText",
-    "m_DoubleKillCountText", "m_DoubleKillRewardText", "m_TotalRewardText", "m_WinObjects", "m_LoseObjects",
-    "m_LevelNumberTexts", "m_WinArrow", "m_LoseArrow", "m_FirstLevelObjects", "m_TrialGunPicture", "m_ScenePicture",
-    "m_UnlockBox", "m_ProgressBar", "m_ProgressText", "m_BoxAnimator", "m_AgainObject", "m_TrialGunButtonObject",
-    "_nextLevelBtn_Obj", "m_NoThanksButton", "m_DoubleRewardButton", "m_DoubleRewardAnimator", "_nextLevel_Btn",
-    "m_AgainButton", "m_TrialGunButton", "m_MultiplierText", "m_NoTrialObjects",
+    {"m_RewardPanelAnimator", Path},
+    {"m_KillCountText", Path},
+    {"m_KillRewardText", Path},
+    {"m_HeadKillCountText", Path},
+    {"m_HeadKillRewardText", Path},
+    {"m_DoubleKillCountText", Path},
+    {"m_DoubleKillRewardText", Path},
+    {"m_TotalRewardText", Path},
+    {"m_WinObjects", PathList},
+    {"m_LoseObjects", PathList},
+    {"m_LevelNumberTexts", PathList},
+    {"m_WinArrow", Path},
+    {"m_LoseArrow", Path},
+    {"m_FirstLevelObjects", PathList},
+    {"m_TrialGunPicture", Path},
+    {"m_ScenePicture", Path},
+    {"m_UnlockBox", Path},
+    {"m_ProgressBar", Path},
+    {"m_ProgressText", Path},
+    {"m_BoxAnimator", Path},
+    {"m_AgainObject", Path},
+    {"m_TrialGunButtonObject", Path},
+    {"_nextLevelBtn_Obj", Path},
+    {"m_NoThanksButton", Path},
+    {"m_DoubleRewardButton", Path},
+    {"m_DoubleRewardAnimator", Path},
+    {"_nextLevel_Btn", Path},
+    {"m_AgainButton", Path},
+    {"m_TrialGunButton", Path},
+    {"m_MultiplierText", Path},
+    {"m_NoTrialObjects", PathList},
     // Sprites of the double-reward button.
-    "m_DisabledSprite", "m_PressedSprite",
+    {"m_DisabledSprite", Text},
+    {"m_PressedSprite", Text},
     // Fixed texts.
-    "rewardState", "boxOpenState", "boxFillState", "boxIdleState", "rewardFormat", "percentFormat", "plainFlightKey",
-    "adFlightKey", "doubleRewardTag", "trialGunTag", "rewardedVideoNode", "scenePictureFormat",
+    {"rewardState", Text},
+    {"boxOpenState", Text},
+    {"boxFillState", Text},
+    {"boxIdleState", Text},
+    {"rewardFormat", Text},
+    {"percentFormat", Text},
+    {"plainFlightKey", Text},
+    {"adFlightKey", Text},
+    {"doubleRewardTag", Text},
+    {"trialGunTag", Text},
+    {"rewardedVideoNode", Text},
+    {"scenePictureFormat", Text},
     // Unused by the logic, kept for the layout tools.
-    "m_TrialAttributePanel", "m_OverlayRenderers"};
+    {"m_TrialAttributePanel", Path},
+    {"m_OverlayRenderers", PathList},
+};
 
 enum Slot : std::intptr_t { kLeaveSlot = 1, kCoinFlySlot = 2 };
 
@@ -67,14 +97,11 @@ T* FindModule() {
   return modules != nullptr ? modules->TryGetData<T>() : nullptr;
 }
 
-void Fire(framework::GameEventArgs* e, bool now = false) {
-  framework::EventBus* bus = core::GameManager::Event();
-  if (bus == nullptr) {
-    framework::ReferencePool::Release(e);
-  } else if (now) {
+void FireNow(framework::GameEventArgs* e) {
+  if (framework::EventBus* bus = core::GameManager::Event()) {
     bus->FireNow(nullptr, e);
   } else {
-    bus->Fire(nullptr, e);
+    framework::ReferencePool::Release(e);
   }
 }
 
@@ -91,15 +118,6 @@ bool OutcomeOf(const framework::UserData& userData) {
   return false;
 }
 
-std::string Localized(core::TextId id, std::string_view fallback) {
-  framework::LocalizationManager* localization = core::GameManager::Localization();
-  if (localization == nullptr) {
-    return std::string(fallback);
-  }
-  std::string text = data::LocalizationHelper::GetText(*localization, id);
-  return text.empty() ? std::string(fallback) : text;
-}
-
 std::string FormatInt(long long value) { return std::to_string(value); }
 
 // Pictures are named from inside the textures folder.
@@ -113,7 +131,9 @@ std::string TextureNameOf(std::string_view assetPath) {
 
 }  // namespace
 
-void LevelResultForm::RegisterTypes() { FormFields::RegisterType(kTypeName, kFieldNames); }
+void LevelResultForm::RegisterTypes() {
+  core::ScreenFields::RegisterComponentType(kTypeName, kFields);
+}
 
 LevelResultForm::~LevelResultForm() { UnsubscribeEvents(); }
 
@@ -134,143 +154,46 @@ LevelRewards LevelResultForm::ComputeRewardTable(double killRate, double headKil
   return rewards;
 }
 
-// --- Widgets ---------------------------------------------------------------------------------
-
-engine::ui::Widget* LevelResultForm::W(Handle handle) const {
-  return handle.IsNull() || GetRoot() == nullptr ? nullptr : GetTree().Get(handle);
-}
-
-void LevelResultForm::SetActive(Handle handle, bool active) const {
-  if (engine::ui::Widget* widget = W(handle)) {
-    widget->SetActive(active);
-  }
-}
-
-void LevelResultForm::SetActive(const std::vector<Handle>& handles, bool active) const {
-  for (const Handle handle : handles) {
-    SetActive(handle, active);
-  }
-}
-
-void LevelResultForm::SetText(Handle handle, std::string text) const {
-  engine::ui::Widget* widget = W(handle);
-  if (auto* label = widget != nullptr ? widget->GetComponent<engine::ui::Text>() : nullptr) {
-    label->SetText(std::move(text));
-  }
-}
-
-engine::ui::Widget* LevelResultForm::FieldWidget(std::string_view field) const {
-  return m_Fields != nullptr && GetRoot() != nullptr ? m_Fields->Resolve(*GetRoot(), field) : nullptr;
-}
-
-std::vector<engine::ui::Widget*> LevelResultForm::FieldWidgets(std::string_view field) const {
-  return m_Fields != nullptr && GetRoot() != nullptr ? m_Fields->ResolveList(*GetRoot(), field)
-                                                     : std::vector<engine::ui::Widget*>{};
-}
-
-void LevelResultForm::ResolveFields() {
-  engine::ui::Widget* root = GetRoot();
-  m_Fields = FormFields::Of(root, kTypeName);
-  if (m_Fields == nullptr) {
-    return;
-  }
-  const auto one = [this, root](std::string_view field) {
-    engine::ui::Widget* widget = m_Fields->Resolve(*root, field);
-    return widget != nullptr ? widget->Handle() : Handle{};
-  };
-  const auto many = [this, root](std::string_view field) {
-    std::vector<Handle> handles;
-    for (engine::ui::Widget* widget : m_Fields->ResolveList(*root, field)) {
-      handles.push_back(widget->Handle());
-    }
-    return handles;
-  };
-  m_RewardPanelAnimator = one("m_RewardPanelAnimator");
-  m_KillCountText = one("m_KillCountText");
-  m_KillRewardText = one("m_KillRewardText");
-  m_HeadKillCountText = one("m_HeadKillCountText");
-  m_HeadKillRewardText = one("m_HeadKillRewardText");
-  m_DoubleKillCountText = one("m_DoubleKillCountText");
-  m_DoubleKillRewardText = one("m_DoubleKillRewardText");
-  m_TotalRewardText = one("m_TotalRewardText");
-  m_WinObjects = many("m_WinObjects");
-  m_LoseObjects = many("m_LoseObjects");
-  m_LevelNumberTexts = many("m_LevelNumberTexts");
-  if (m_LevelNumberTexts.size() != 3) {
-    core::GameLog::Error("LevelResultForm: m_LevelNumberTexts names {} texts, not 3", m_LevelNumberTexts.size());
-  }
-  m_WinArrow = one("m_WinArrow");
-  m_LoseArrow = one("m_LoseArrow");
-  m_FirstLevelObjects = many("m_FirstLevelObjects");
-  m_TrialGunPicture = one("m_TrialGunPicture");
-  m_ScenePictureImage = one("m_ScenePicture");
-  m_UnlockBox = one("m_UnlockBox");
-  m_ProgressBar = one("m_ProgressBar");
-  m_ProgressText = one("m_ProgressText");
-  m_BoxAnimator = one("m_BoxAnimator");
-  m_AgainObject = one("m_AgainObject");
-  m_TrialGunButtonObject = one("m_TrialGunButtonObject");
-  m_NextLevelObject = one("_nextLevelBtn_Obj");
-  m_NoThanksButton = one("m_NoThanksButton");
-  m_DoubleRewardButton = one("m_DoubleRewardButton");
-  m_DoubleRewardAnimator = one("m_DoubleRewardAnimator");
-  m_NextLevelButton = one("_nextLevel_Btn");
-  m_AgainButton = one("m_AgainButton");
-  m_TrialGunButton = one("m_TrialGunButton");
-  m_MultiplierText = one("m_MultiplierText");
-  m_NoTrialObjects = many("m_NoTrialObjects");
-  m_DisabledSprite = m_Fields->Text("m_DisabledSprite");
-  m_PressedSprite = m_Fields->Text("m_PressedSprite");
-  m_RewardState = m_Fields->Text("rewardState", m_RewardState);
-  m_BoxOpenState = m_Fields->Text("boxOpenState", m_BoxOpenState);
-  m_BoxFillState = m_Fields->Text("boxFillState", m_BoxFillState);
-  m_BoxIdleState = m_Fields->Text("boxIdleState", m_BoxIdleState);
-  m_RewardFormat = m_Fields->Text("rewardFormat", m_RewardFormat);
-  m_PercentFormat = m_Fields->Text("percentFormat", m_PercentFormat);
-  m_PlainFlightKey = m_Fields->Text("plainFlightKey", m_PlainFlightKey);
-  m_AdFlightKey = m_Fields->Text("adFlightKey", m_AdFlightKey);
-  m_DoubleRewardTag = m_Fields->Text("doubleRewardTag", m_DoubleRewardTag);
-  m_TrialGunTag = m_Fields->Text("trialGunTag", m_TrialGunTag);
-  m_RewardedVideoNode = m_Fields->Text("rewardedVideoNode", m_RewardedVideoNode);
-  m_ScenePictureFormat = m_Fields->Text("scenePictureFormat");
-}
-
 // --- Life cycle ------------------------------------------------------------------------------
 
 void LevelResultForm::OnInit(const framework::UserData& userData) {
-  core::ScreenFormBase::OnInit(userData);
+  RewardForm::OnInit(userData);
   m_Levels = FindModule<data::LevelDataModule>();
   m_Unlocks = FindModule<data::UnlockDataModule>();
-  ResolveFields();
-  const auto bind = [this](Handle handle, core::UIHelper::ScreenAction action, bool withSound) {
-    engine::ui::Widget* widget = W(handle);
-    auto* button = widget != nullptr ? widget->GetComponent<engine::ui::Button>() : nullptr;
-    if (button == nullptr) {
-      return;
-    }
-    if (withSound) {
-      core::UIHelper::BindButtonWithSound(*button, std::move(action), core::UISoundId::ui_button);
-    } else {
-      core::UIHelper::BindButton(*button, std::move(action));
-    }
-  };
-  bind(m_NoThanksButton, [this] { OnClaimPlain(); }, true);
-  bind(m_DoubleRewardButton, [this] { OnClaimWithAd(); }, true);
-  bind(m_AgainButton, [this] { OnAgain(); }, true);
-  bind(m_TrialGunButton, [this] { OnTryGunWithAd(); }, true);
-  bind(m_NextLevelButton, [this] { OnNextLevel(); }, false);
+  if (HasFields() && FieldList("m_LevelNumberTexts").size() != 3) {
+    core::GameLog::Error("LevelResultForm: m_LevelNumberTexts names {} texts, not 3",
+                         FieldList("m_LevelNumberTexts").size());
+  }
+  const core::ScreenFields& f = Fields();
+  m_DisabledSprite = f.Text("m_DisabledSprite");
+  m_PressedSprite = f.Text("m_PressedSprite");
+  m_RewardState = f.Text("rewardState", m_RewardState);
+  m_BoxOpenState = f.Text("boxOpenState", m_BoxOpenState);
+  m_BoxFillState = f.Text("boxFillState", m_BoxFillState);
+  m_BoxIdleState = f.Text("boxIdleState", m_BoxIdleState);
+  m_RewardFormat = f.Text("rewardFormat", m_RewardFormat);
+  m_PercentFormat = f.Text("percentFormat", m_PercentFormat);
+  m_PlainFlightKey = f.Text("plainFlightKey", m_PlainFlightKey);
+  m_AdFlightKey = f.Text("adFlightKey", m_AdFlightKey);
+  m_DoubleRewardTag = f.Text("doubleRewardTag", m_DoubleRewardTag);
+  m_TrialGunTag = f.Text("trialGunTag", m_TrialGunTag);
+  m_ScenePictureFormat = f.Text("scenePictureFormat");
+  Bind(Field("m_NoThanksButton"), [this] { OnClaimPlain(); });
+  Bind(Field("m_DoubleRewardButton"), [this] { OnClaimWithAd(); });
+  Bind(Field("m_AgainButton"), [this] { OnAgain(); });
+  Bind(Field("m_TrialGunButton"), [this] { OnTryGunWithAd(); });
+  Bind(
+      Field("_nextLevel_Btn"), [this] { OnNextLevel(); }, core::UISoundId::None);
 }
 
 void LevelResultForm::OnOpen(const framework::UserData& userData) {
-  core::ScreenFormBase::OnOpen(userData);
-  m_Opening = std::make_unique<framework::LifeToken>();
+  RewardForm::OnOpen(userData);
   m_ClaimPending = false;
   m_ScenePicture.clear();
   SubscribeEvents();
 
   m_IsSuccess = OutcomeOf(userData);
-  SetText(m_MultiplierText,
-          level::BattleHudForm::FormatText(Localized(core::TextId::Mul, "x{0}"), {FormatInt(kAdMultiplier)}));
+  ShowMultiplier(kAdMultiplier);
   m_CurrentLevelId = m_Levels != nullptr ? m_Levels->GetCurrentLevelId() : 1;
   RewardScreenServices::GunDisplay().ClearGunInfo();
 
@@ -290,17 +213,16 @@ void LevelResultForm::OnOpen(const framework::UserData& userData) {
   ShowTrialOffer();
   ShowScenePicture(m_CurrentLevelId - 1);
 
-  SetActive(m_WinObjects, m_IsSuccess);
-  SetActive(m_LoseObjects, !m_IsSuccess);
-  engine::ui::Widget* panel = W(m_RewardPanelAnimator);
-  if (auto* animator = panel != nullptr ? panel->GetComponent<level::HudAnimator>() : nullptr) {
+  SetActive(FieldList("m_WinObjects"), m_IsSuccess);
+  SetActive(FieldList("m_LoseObjects"), !m_IsSuccess);
+  if (auto* animator = Get<level::HudAnimator>(Field("m_RewardPanelAnimator"))) {
     animator->Play(m_RewardState, 0, 0.0f);
     animator->Update(0.0f);
   }
 }
 
 void LevelResultForm::OnClose(bool isShutdown, const framework::UserData& userData) {
-  core::ScreenFormBase::OnClose(isShutdown, userData);
+  RewardForm::OnClose(isShutdown, userData);
   UnsubscribeEvents();
   StopPending();
   m_ScenePicture.clear();
@@ -355,18 +277,18 @@ bool LevelResultForm::IsCrateTimerPending() const { return m_CrateTimer != nullp
 // --- Layout ----------------------------------------------------------------------------------
 
 void LevelResultForm::ShowLevelRow() {
-  SetActive(m_WinArrow, m_IsSuccess);
-  SetActive(m_LoseArrow, !m_IsSuccess);
+  SetActive(Field("m_WinArrow"), m_IsSuccess);
+  SetActive(Field("m_LoseArrow"), !m_IsSuccess);
   const int k = m_IsSuccess ? 2 : 1;
-  SetActive(m_FirstLevelObjects, m_CurrentLevelId > k);
-  for (std::size_t i = 0; i < m_LevelNumberTexts.size(); ++i) {
-    SetText(m_LevelNumberTexts[i], FormatInt(static_cast<long long>(i) + m_CurrentLevelId - k));
+  SetActive(FieldList("m_FirstLevelObjects"), m_CurrentLevelId > k);
+  for (std::size_t i = 0; i < FieldList("m_LevelNumberTexts").size(); ++i) {
+    SetText(FieldList("m_LevelNumberTexts")[i], FormatInt(static_cast<long long>(i) + m_CurrentLevelId - k));
   }
 }
 
 std::string LevelResultForm::FormatReward(double value) const {
-  return level::BattleHudForm::FormatText(m_RewardFormat,
-                                          {core::GameUtility::FormatLargeNumber(static_cast<float>(value))});
+  return core::GameUtility::FormatText(m_RewardFormat,
+                                       {core::GameUtility::FormatLargeNumber(static_cast<float>(value))});
 }
 
 void LevelResultForm::ComputeRewards() {
@@ -383,32 +305,33 @@ void LevelResultForm::ComputeRewards() {
 }
 
 void LevelResultForm::ShowRewardTexts() {
-  SetText(m_KillCountText, FormatReward(m_Rewards.KillCount));
-  SetText(m_KillRewardText, FormatReward(m_Rewards.KillReward));
-  SetText(m_HeadKillCountText, FormatReward(m_Rewards.HeadKillCount));
-  SetText(m_HeadKillRewardText, FormatReward(m_Rewards.HeadKillReward));
-  SetText(m_DoubleKillCountText, FormatReward(m_Rewards.DoubleKillCount));
-  SetText(m_DoubleKillRewardText, FormatReward(m_Rewards.DoubleKillReward));
-  SetText(m_TotalRewardText, FormatReward(m_Rewards.TotalReward));
+  SetText(Field("m_KillCountText"), FormatReward(m_Rewards.KillCount));
+  SetText(Field("m_KillRewardText"), FormatReward(m_Rewards.KillReward));
+  SetText(Field("m_HeadKillCountText"), FormatReward(m_Rewards.HeadKillCount));
+  SetText(Field("m_HeadKillRewardText"), FormatReward(m_Rewards.HeadKillReward));
+  SetText(Field("m_DoubleKillCountText"), FormatReward(m_Rewards.DoubleKillCount));
+  SetText(Field("m_DoubleKillRewardText"), FormatReward(m_Rewards.DoubleKillReward));
+  SetText(Field("m_TotalRewardText"), FormatReward(m_Rewards.TotalReward));
 }
 
 void LevelResultForm::SetBarWidth(float width) {
-  if (engine::ui::Widget* bar = W(m_ProgressBar)) {
+  if (engine::ui::Widget* bar = FieldWidget("m_ProgressBar")) {
     bar->Rect().SetSize({width, kProgressBarHeight});
   }
 }
 
 void LevelResultForm::ShowBarPercent() {
-  engine::ui::Widget* bar = W(m_ProgressBar);
+  engine::ui::Widget* bar = FieldWidget("m_ProgressBar");
   const double ratio = bar != nullptr ? bar->Rect().GetSize().x / kProgressBarWidth : 0.0;
   // The ratio to the nearest hundredth (halves to even), as a percentage.
-  SetText(m_ProgressText, level::BattleHudForm::FormatText(m_PercentFormat, {FormatInt(std::llrint(ratio * 100.0))}));
+  SetText(Field("m_ProgressText"),
+          core::GameUtility::FormatText(m_PercentFormat, {FormatInt(std::llrint(ratio * 100.0))}));
 }
 
 void LevelResultForm::ShowUnlockProgress() {
   const std::int32_t won = m_CurrentLevelId - 1;
   const bool shown = m_IsSuccess && m_Unlocks != nullptr && m_Unlocks->HasNextUnlockLevel(won);
-  SetActive(m_UnlockBox, shown);
+  SetActive(Field("m_UnlockBox"), shown);
   if (!shown) {
     return;
   }
@@ -420,12 +343,11 @@ void LevelResultForm::ShowUnlockProgress() {
   ShowBarPercent();
 
   m_BarTween.Kill();
-  engine::ui::Widget* bar = W(m_ProgressBar);
-  engine::ui::Widget* boxWidget = W(m_BoxAnimator);
-  auto* box = boxWidget != nullptr ? boxWidget->GetComponent<level::HudAnimator>() : nullptr;
+  engine::ui::Widget* bar = FieldWidget("m_ProgressBar");
+  auto* box = Get<level::HudAnimator>(Field("m_BoxAnimator"));
   const std::string boxState = unlockNow ? m_BoxOpenState : m_BoxFillState;
   if (bar != nullptr) {
-    const framework::AliveCheck opening = m_Opening->Watch();
+    const framework::AliveCheck opening = Opening();
     const framework::AliveCheck barAlive = level::hud_tweens::WidgetAlive(*bar);
     m_BarTween = level::hud_tweens::FloatTo(
         [bar] { return bar->Rect().GetSize().x; }, [bar](float w) { bar->Rect().SetSize({w, kProgressBarHeight}); },
@@ -467,8 +389,8 @@ void LevelResultForm::OnBarFilled(bool unlockNow) {
     OpenUnlockBox(unlocked);
     return;
   }
-  m_CrateTimer = timers->AddTimer(kCrateDelaySeconds, [this, unlocked] { OpenUnlockBox(unlocked); }, nullptr, false,
-                                  true, m_Opening->Watch());
+  m_CrateTimer = timers->AddTimer(
+      kCrateDelaySeconds, [this, unlocked] { OpenUnlockBox(unlocked); }, nullptr, false, true, Opening());
 }
 
 void LevelResultForm::OpenUnlockBox(const data::UnlockEntry& entry) {
@@ -487,20 +409,20 @@ void LevelResultForm::ShowTrialOffer() {
     core::ports::ITrialGunOffers& offers = RewardScreenServices::TrialOffers();
     m_OfferedTrialConfig = offers.GetOfferedConfig();
     m_TrialOffered = m_OfferedTrialConfig.has_value();
-    SetActive(m_NoTrialObjects, m_TrialOffered);
-    SetActive(m_TrialGunPicture, false);
+    SetActive(FieldList("m_NoTrialObjects"), m_TrialOffered);
+    SetActive(Field("m_TrialGunPicture"), false);
     if (m_TrialOffered) {
       offers.ApplyTryGunParts(*m_OfferedTrialConfig);
       RewardScreenServices::GunDisplay().ShowTrialGun(*m_OfferedTrialConfig);
     }
   }
-  SetActive(m_AgainObject, !m_TrialOffered);
-  SetActive(m_TrialGunButtonObject, m_TrialOffered);
+  SetActive(Field("m_AgainObject"), !m_TrialOffered);
+  SetActive(Field("m_TrialGunButtonObject"), m_TrialOffered);
 }
 
 void LevelResultForm::ShowScenePicture(std::int32_t levelId) {
   const bool shown = m_IsSuccess ? (m_Unlocks == nullptr || !m_Unlocks->HasNextUnlockLevel(levelId)) : !m_TrialOffered;
-  engine::ui::Widget* picture = W(m_ScenePictureImage);
+  engine::ui::Widget* picture = FieldWidget("m_ScenePicture");
   framework::ResourceManager* resources = core::GameManager::Resource();
   if (!shown || picture == nullptr || resources == nullptr) {
     return;
@@ -509,16 +431,15 @@ void LevelResultForm::ShowScenePicture(std::int32_t levelId) {
   const int number = random != nullptr ? random->Range(1, kScenePictureCount + 1) : 1;
   const std::string asset = m_ScenePictureFormat.empty()
                                 ? data::AssetPathHelper::ResultSceneTexturePath(number)
-                                : level::BattleHudForm::FormatText(m_ScenePictureFormat, {FormatInt(number)});
-  const framework::AliveCheck opening = m_Opening->Watch();
+                                : core::GameUtility::FormatText(m_ScenePictureFormat, {FormatInt(number)});
+  const framework::AliveCheck opening = Opening();
   framework::LoadAssetCallbacks callbacks;
   callbacks.success = [this, opening](const std::string& name, const std::string&, const std::any&) {
     if (!opening()) {
       return;
     }
     m_ScenePicture = name;
-    engine::ui::Widget* image = W(m_ScenePictureImage);
-    if (auto* raw = image != nullptr ? image->GetComponent<engine::ui::RawImage>() : nullptr) {
+    if (auto* raw = Get<engine::ui::RawImage>(Field("m_ScenePicture"))) {
       raw->SetTexture(TextureNameOf(name));
     }
   };
@@ -532,29 +453,26 @@ void LevelResultForm::ShowScenePicture(std::int32_t levelId) {
 
 void LevelResultForm::SetClaimControls(bool enabled) {
   m_ClaimControlsEnabled = enabled;
-  if (engine::ui::Widget* doubleButton = W(m_DoubleRewardButton)) {
+  if (engine::ui::Widget* doubleButton = FieldWidget("m_DoubleRewardButton")) {
     doubleButton->SetActive(false);
     if (auto* image = doubleButton->GetComponent<engine::ui::Image>()) {
       image->SetSprite(enabled ? m_DisabledSprite : m_PressedSprite);
     }
   }
-  engine::ui::Widget* animatorWidget = W(m_DoubleRewardAnimator);
-  if (auto* animator = animatorWidget != nullptr ? animatorWidget->GetComponent<level::HudAnimator>() : nullptr) {
+  if (auto* animator = Get<level::HudAnimator>(Field("m_DoubleRewardAnimator"))) {
     animator->SetEnabled(enabled);
   }
-  engine::ui::Widget* noThanks = W(m_NoThanksButton);
-  if (auto* button = noThanks != nullptr ? noThanks->GetComponent<engine::ui::Button>() : nullptr) {
+  if (auto* button = Get<engine::ui::Button>(Field("m_NoThanksButton"))) {
     button->SetEnabled(enabled);
   }
-  SetActive(m_NextLevelObject, enabled);
+  SetActive(Field("_nextLevelBtn_Obj"), enabled);
 }
 
 void LevelResultForm::RefreshAfterPopup() {
   StopPending();
   const bool hasNext = m_Unlocks != nullptr && m_Unlocks->HasNextUnlockLevel(m_CurrentLevelId);
-  SetActive(m_UnlockBox, hasNext);
-  engine::ui::Widget* boxWidget = W(m_BoxAnimator);
-  if (auto* box = boxWidget != nullptr ? boxWidget->GetComponent<level::HudAnimator>() : nullptr) {
+  SetActive(Field("m_UnlockBox"), hasNext);
+  if (auto* box = Get<level::HudAnimator>(Field("m_BoxAnimator"))) {
     box->Play(m_BoxIdleState);
   }
   SetBarWidth(0.0f);
@@ -575,8 +493,7 @@ void LevelResultForm::OnLevelLeave(bool leave, bool isNextLevel) {
 }
 
 void LevelResultForm::OnCoinFly() {
-  engine::ui::Widget* panel = W(m_RewardPanelAnimator);
-  if (auto* animator = panel != nullptr ? panel->GetComponent<level::HudAnimator>() : nullptr) {
+  if (auto* animator = Get<level::HudAnimator>(Field("m_RewardPanelAnimator"))) {
     animator->Play(m_RewardState, 0, 1.0f);
     animator->Update(0.0f);
   }
@@ -584,22 +501,13 @@ void LevelResultForm::OnCoinFly() {
 
 // --- Claims and exits ------------------------------------------------------------------------
 
-glm::vec3 LevelResultForm::WorldPositionOf(Handle handle) const {
-  engine::ui::Widget* widget = W(handle);
-  if (widget == nullptr) {
-    return glm::vec3(0.0f);
-  }
-  const engine::ui::UiRect rect = widget->Rect().GetWorldRect();
-  return glm::vec3(rect.Center(), 0.0f);
-}
-
 void LevelResultForm::OnNextLevel() {
-  if (m_ClaimPending) {
+  if (IsClaimPending()) {
     return;
   }
   if (data::ServerSettings::GetInstance().GetInterstitialMode() == 1) {
     m_ClaimPending = true;
-    const framework::AliveCheck opening = m_Opening->Watch();
+    const framework::AliveCheck opening = Opening();
     RewardScreenServices::Interstitials().TryShowAfterLevel([this, opening] {
       if (opening()) {
         m_ClaimPending = false;
@@ -612,7 +520,7 @@ void LevelResultForm::OnNextLevel() {
 }
 
 void LevelResultForm::OnClaimPlain() {
-  if (!m_ClaimPending) {
+  if (!IsClaimPending()) {
     ClaimAndGoNext(false);
   }
 }
@@ -621,7 +529,7 @@ void LevelResultForm::ClaimAndGoNext(bool goNext) {
   const double total = m_Rewards.TotalReward;
   const core::ports::TrialGunOffer offer = m_OfferedTrialConfig.value_or(core::ports::TrialGunOffer{});
   const bool declinedTrial = !m_IsSuccess && m_TrialOffered;
-  Claim(total, m_NoThanksButton, m_PlainFlightKey, goNext);
+  Claim(total, Field("m_NoThanksButton"), m_PlainFlightKey, goNext);
   // Leaving at once may already have closed the screen; the reports need none of it.
   core::ports::IRewardAnalytics& analytics = RewardScreenServices::Analytics();
   analytics.ReportLevelRewardClaimed(static_cast<int>(total), false);
@@ -634,77 +542,35 @@ void LevelResultForm::ClaimAndGoNext(bool goNext) {
 void LevelResultForm::Claim(double amount, Handle startButton, const std::string& flightKey, bool goNext) {
   if (amount != 0.0) {
     m_ClaimPending = true;
-    Fire(core::CoinFlyEventArgs::Create(amount, WorldPositionOf(startButton), flightKey,
-                                        core::LevelLeaveEventArgs::Create(true, goNext)));
+    FlyCoins(amount, WorldCenter(startButton), flightKey, core::LevelLeaveEventArgs::Create(true, goNext));
     SetClaimControls(false);
     return;
   }
   LeaveLevel(goNext);
 }
 
-std::string LevelResultForm::RewardedVideoPlacement() const {
-  framework::DataNodeManager* nodes = core::GameManager::DataNode();
-  return nodes != nullptr ? nodes->GetText(m_RewardedVideoNode) : std::string();
-}
-
-void LevelResultForm::ShowNoAdsToast() const {
-  Fire(core::ShowToastEventArgs::Create(Localized(core::TextId::NoAds, "No video available right now."),
-                                        kToastSeconds, kToastPosition));
-}
-
 void LevelResultForm::OnClaimWithAd() {
-  if (m_ClaimPending) {
-    return;
+  if (!IsClaimPending()) {
+    WatchVideo(m_DoubleRewardTag, [this](bool watched) { OnAdClaimResult(watched); });
   }
-  core::ports::IRewardedVideoService& ads = RewardScreenServices::Ads();
-  const std::string placement = RewardedVideoPlacement();
-  if (!ads.IsRewardedVideoReady(placement, m_DoubleRewardTag)) {
-    ShowNoAdsToast();
-    return;
-  }
-  m_ClaimPending = true;
-  const framework::AliveCheck opening = m_Opening->Watch();
-  ads.ShowRewardedVideo(placement, m_DoubleRewardTag, [this, opening](bool shown) {
-    if (opening()) {
-      m_ClaimPending = false;
-      OnAdClaimResult(shown);
-    }
-  });
 }
 
 void LevelResultForm::OnAdClaimResult(bool shown) {
-  core::ports::IRewardAnalytics& analytics = RewardScreenServices::Analytics();
-  analytics.DisplayRV(m_DoubleRewardTag, shown);
   if (!shown) {
     return;
   }
   const double amount = static_cast<double>(m_Rewards.TotalReward) * kAdMultiplier;
-  Claim(amount, m_DoubleRewardButton, m_AdFlightKey, false);
-  analytics.ReportLevelRewardClaimed(static_cast<int>(amount), true);
+  Claim(amount, Field("m_DoubleRewardButton"), m_AdFlightKey, false);
+  RewardScreenServices::Analytics().ReportLevelRewardClaimed(static_cast<int>(amount), true);
 }
 
 void LevelResultForm::OnTryGunWithAd() {
-  if (m_ClaimPending || !m_OfferedTrialConfig) {
-    return;
+  if (!IsClaimPending() && m_OfferedTrialConfig) {
+    WatchVideo(m_TrialGunTag, [this](bool watched) { OnTryGunAdResult(watched); });
   }
-  core::ports::IRewardedVideoService& ads = RewardScreenServices::Ads();
-  const std::string placement = RewardedVideoPlacement();
-  if (!ads.IsRewardedVideoReady(placement, m_TrialGunTag)) {
-    ShowNoAdsToast();
-    return;
-  }
-  m_ClaimPending = true;
-  const framework::AliveCheck opening = m_Opening->Watch();
-  ads.ShowRewardedVideo(placement, m_TrialGunTag, [this, opening](bool shown) {
-    if (opening()) {
-      m_ClaimPending = false;
-      OnTryGunAdResult(shown);
-    }
-  });
 }
 
 void LevelResultForm::OnTryGunAdResult(bool shown) {
-  RewardScreenServices::Analytics().DisplayRV(m_TrialGunTag, shown);
   if (!shown || !m_OfferedTrialConfig) {
     return;
   }
@@ -733,7 +599,7 @@ void LevelResultForm::OnAgain() {
 void LevelResultForm::LeaveLevel(bool goNext) {
   if (goNext) {
     // The level phase reads the request while the exit below is dispatched.
-    Fire(core::NextLevelRequestEventArgs::Create(true), true);
+    FireNow(core::NextLevelRequestEventArgs::Create(true));
   }
   data::LevelDataModule* levels = m_Levels;
   CloseAndRelease();

@@ -8,17 +8,12 @@
 #include <glm/vec3.hpp>
 
 #include "core/ports/ITrialGunOffers.h"
-#include "core/screens/ScreenFormBase.h"
 #include "core/timer/GameTimerComponent.h"
-#include "engine/ui/WidgetHandle.h"
-#include "framework/base/AliveCheck.h"
 #include "framework/tween/TweenHandle.h"
+#include "screens/RewardForm.h"
 
 namespace sniper::framework {
 class EventBus;
-}
-namespace sniper::engine::ui {
-class Widget;
 }
 namespace sniper::data {
 class LevelDataModule;
@@ -27,8 +22,6 @@ struct UnlockEntry;
 }  // namespace sniper::data
 
 namespace sniper::screens {
-
-class FormFields;
 
 // The coins of a won level per kill kind.
 struct LevelRewards {
@@ -53,7 +46,7 @@ struct LevelRewards {
 // cleared when it closes, and it then refreshes and turns its claim controls back on.
 //
 // Screen file fields ("LevelResultForm" on the root) are listed in LevelResultForm.cpp.
-class LevelResultForm : public core::ScreenFormBase {
+class LevelResultForm : public RewardForm {
  public:
   static constexpr const char* kTypeName = "LevelResultForm";
   static constexpr int kAdMultiplier = 2;
@@ -63,10 +56,9 @@ class LevelResultForm : public core::ScreenFormBase {
   static constexpr float kUnlockFillSeconds = 0.8333333f;
   static constexpr float kCrateDelaySeconds = 0.5f;
   static constexpr int kResultScreenPlace = 2;
-  static constexpr float kToastSeconds = 2.0f;
-  static constexpr float kToastPosition = 185.0f;
   static constexpr int kScenePictureCount = 4;
 
+  LevelResultForm() : RewardForm(kTypeName, {}) {}
   ~LevelResultForm() override;
 
   void OnInit(const framework::UserData& userData) override;
@@ -92,20 +84,12 @@ class LevelResultForm : public core::ScreenFormBase {
   bool AreClaimControlsEnabled() const { return m_ClaimControlsEnabled; }
   bool IsTrialOffered() const { return m_TrialOffered; }
   bool IsCrateTimerPending() const;
-  // The screen's widget of a path field, or null.
-  engine::ui::Widget* FieldWidget(std::string_view field) const;
-  std::vector<engine::ui::Widget*> FieldWidgets(std::string_view field) const;
+  // Coins in the air, a video or an interstitial showing: further claims are ignored.
+  bool IsClaimPending() const { return m_ClaimPending || IsVideoShowing(); }
 
   static void RegisterTypes();
 
  private:
-  using Handle = engine::ui::WidgetHandle;
-
-  void ResolveFields();
-  engine::ui::Widget* W(Handle handle) const;
-  void SetActive(Handle handle, bool active) const;
-  void SetActive(const std::vector<Handle>& handles, bool active) const;
-  void SetText(Handle handle, std::string text) const;
   std::string FormatReward(double value) const;
 
   void SubscribeEvents();
@@ -132,13 +116,9 @@ class LevelResultForm : public core::ScreenFormBase {
   void LeaveLevel(bool goNext);
   void CloseAndRelease();
   void StopPending();
-  std::string RewardedVideoPlacement() const;
-  void ShowNoAdsToast() const;
-  glm::vec3 WorldPositionOf(Handle handle) const;
 
   data::LevelDataModule* m_Levels = nullptr;
   data::UnlockDataModule* m_Unlocks = nullptr;
-  const FormFields* m_Fields = nullptr;
 
   bool m_IsSuccess = false;
   std::int32_t m_CurrentLevelId = 1;
@@ -146,28 +126,14 @@ class LevelResultForm : public core::ScreenFormBase {
   std::optional<core::ports::TrialGunOffer> m_OfferedTrialConfig;
   bool m_TrialOffered = false;
   bool m_ClaimControlsEnabled = false;
-  // A claim is on its way (coins in the air, a video showing): further claims are ignored.
+  // Coins in the air or an interstitial showing.
   bool m_ClaimPending = false;
   std::optional<int> m_ResultSoundId;
   std::string m_ScenePicture;
   core::GameTimerPtr m_CrateTimer;
   framework::TweenHandle m_BarTween;
   framework::EventBus* m_SubscribedBus = nullptr;
-  // Renewed at every open: loads and timers of an earlier opening do nothing.
-  std::unique_ptr<framework::LifeToken> m_Opening = std::make_unique<framework::LifeToken>();
 
-  // Authored references.
-  Handle m_RewardPanelAnimator;
-  Handle m_KillCountText, m_KillRewardText, m_HeadKillCountText, m_HeadKillRewardText;
-  Handle m_DoubleKillCountText, m_DoubleKillRewardText, m_TotalRewardText;
-  std::vector<Handle> m_WinObjects, m_LoseObjects, m_LevelNumberTexts, m_FirstLevelObjects, m_NoTrialObjects;
-  Handle m_WinArrow, m_LoseArrow;
-  Handle m_TrialGunPicture, m_ScenePictureImage;
-  Handle m_UnlockBox, m_ProgressBar, m_ProgressText, m_BoxAnimator;
-  Handle m_AgainObject, m_TrialGunButtonObject, m_NextLevelObject;
-  Handle m_NoThanksButton, m_DoubleRewardButton, m_DoubleRewardAnimator, m_NextLevelButton, m_AgainButton,
-      m_TrialGunButton;
-  Handle m_MultiplierText;
   // Fixed texts of the screen.
   std::string m_RewardState = "Reward";
   std::string m_BoxOpenState = "Open";
@@ -179,7 +145,6 @@ class LevelResultForm : public core::ScreenFormBase {
   std::string m_AdFlightKey = "result_ad";
   std::string m_DoubleRewardTag = "result_double";
   std::string m_TrialGunTag = "result_trial";
-  std::string m_RewardedVideoNode = "AdRewardedPlacement";
   std::string m_ScenePictureFormat;
   std::string m_DisabledSprite, m_PressedSprite;
 };

@@ -9,6 +9,7 @@
 #include "core/ids/UISoundId.h"
 #include "core/ports/IMenuNavigator.h"
 #include "core/ports/IMenuPhase.h"
+#include "core/screens/ScreenFields.h"
 #include "core/screens/UIHelper.h"
 #include "core/utility/GameLog.h"
 #include "data/daily/RemarkDataModule.h"
@@ -16,17 +17,21 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetTree.h"
-#include "screens/FormFields.h"
 
 namespace sniper::screens {
 namespace {
 
-constexpr std::array<std::string_view, 4> kFieldNames = {"m_SubmitButton", "m_NotNowButton", "m_StarButtons",
-                                                         "m_StarImages"};
+using enum core::ScreenFields::FieldKind;
+constexpr core::ScreenFields::FieldRule kFields[] = {{"m_SubmitButton", Path},
+                                                     {"m_NotNowButton", Path},
+                                                     {"m_StarButtons", PathList},
+                                                     {"m_StarImages", PathList}};
 
 }  // namespace
 
-void RatePromptForm::RegisterTypes() { FormFields::RegisterType(kTypeName, kFieldNames); }
+void RatePromptForm::RegisterTypes() {
+  core::ScreenFields::RegisterComponentType(kTypeName, kFields);
+}
 
 engine::ui::Widget* RatePromptForm::W(Handle handle) const {
   return handle.IsNull() || GetRoot() == nullptr ? nullptr : GetTree().Get(handle);
@@ -41,7 +46,7 @@ void RatePromptForm::OnInit(const framework::UserData& userData) {
     core::GameLog::Error("RatePromptForm: no remark module; a rating will not be recorded");
   }
   engine::ui::Widget* root = GetRoot();
-  const FormFields* fields = FormFields::Of(root, kTypeName);
+  const core::ScreenFields* fields = core::ScreenFields::Of(root, kTypeName);
   if (fields == nullptr) {
     return;
   }

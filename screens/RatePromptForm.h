@@ -15,8 +15,6 @@ class RemarkDataModule;
 
 namespace sniper::screens {
 
-class FormFields;
-
 // The prompt that asks the player to rate the game ("UICommentFrom" 1017). Submitting records
 // that the player has rated, so the prompt is not queued again; not-now records nothing. The
 // stars only show the choice: it is neither stored nor reported.

@@ -7,6 +7,7 @@
 
 #include "core/GameManager.h"
 #include "core/screens/CanvasMatch.h"
+#include "core/screens/ScreenFields.h"
 #include "core/utility/GameLog.h"
 #include "engine/random/Random.h"
 #include "engine/ui/CanvasScaler.h"
@@ -14,17 +15,18 @@
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetTree.h"
 #include "screens/CurrencyFlyAnimator.h"
-#include "screens/FormFields.h"
 
 namespace sniper::screens {
 namespace {
 
-constexpr std::array<std::string_view, 3> kFieldNames = {"m_IconTemplate", "m_IconParent", "m_IconPoolCapacity"};
+using enum core::ScreenFields::FieldKind;
+constexpr core::ScreenFields::FieldRule kFields[] = {
+    {"m_IconTemplate", Path}, {"m_IconParent", Path}, {"m_IconPoolCapacity", Number}};
 
 }  // namespace
 
 void RewardFlyComponent::RegisterTypes() {
-  FormFields::RegisterType(kTypeName, kFieldNames);
+  core::ScreenFields::RegisterComponentType(kTypeName, kFields);
   CurrencyFlyAnimator::RegisterComponentTypes();
 }
 
@@ -38,7 +40,7 @@ bool RewardFlyComponent::Load(const std::filesystem::path& file, engine::ui::Wid
   if (auto* scaler = loaded.root->GetComponent<engine::ui::CanvasScaler>()) {
     core::MatchScalerToScreen(*scaler, tree.ScreenWidth(), tree.ScreenHeight());
   }
-  const FormFields* fields = FormFields::Of(loaded.root, kTypeName);
+  const core::ScreenFields* fields = core::ScreenFields::Of(loaded.root, kTypeName);
   if (fields == nullptr) {
     return false;
   }

@@ -6,6 +6,7 @@
 
 #include "core/GameManager.h"
 #include "core/events/MenuEvents.h"
+#include "core/screens/ScreenFields.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
@@ -13,12 +14,13 @@
 #include "framework/event/EventBus.h"
 #include "framework/tween/TweenManager.h"
 #include "level/battle/HudTweens.h"
-#include "screens/FormFields.h"
 
 namespace sniper::screens {
 namespace {
 
-constexpr std::array<std::string_view, 3> kFieldNames = {"m_ToastBox", "m_ToastGroup", "m_ToastText"};
+using enum core::ScreenFields::FieldKind;
+constexpr core::ScreenFields::FieldRule kFields[] = {
+    {"m_ToastBox", Path}, {"m_ToastGroup", Path}, {"m_ToastText", Path}};
 enum Slot : std::intptr_t { kShowSlot = 1, kClearSlot = 2 };
 
 engine::ui::WidgetHandle HandleOf(const engine::ui::Widget* widget) {
@@ -27,7 +29,9 @@ engine::ui::WidgetHandle HandleOf(const engine::ui::Widget* widget) {
 
 }  // namespace
 
-void ToastTipForm::RegisterTypes() { FormFields::RegisterType(kTypeName, kFieldNames); }
+void ToastTipForm::RegisterTypes() {
+  core::ScreenFields::RegisterComponentType(kTypeName, kFields);
+}
 
 ToastTipForm::~ToastTipForm() { UnsubscribeEvents(); }
 
@@ -35,7 +39,7 @@ void ToastTipForm::OnInit(const framework::UserData& userData) {
   core::ScreenFormBase::OnInit(userData);
   m_Pending.clear();
   engine::ui::Widget* root = GetRoot();
-  if (const FormFields* fields = FormFields::Of(root, kTypeName)) {
+  if (const core::ScreenFields* fields = core::ScreenFields::Of(root, kTypeName)) {
     m_ToastBox = HandleOf(fields->Resolve(*root, "m_ToastBox"));
     m_ToastGroup = HandleOf(fields->Resolve(*root, "m_ToastGroup"));
     m_ToastText = HandleOf(fields->Resolve(*root, "m_ToastText"));

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/GameManager.h"
+#include "core/screens/ScreenFit.h"
 #include "core/screens/ScreenFormSettings.h"
 #include "core/screens/ToastTipComponent.h"
 #include "core/screens/UIHelper.h"
@@ -40,6 +41,7 @@ void ScreenFormBase::OnInit(const framework::UserData& userData) {
   root->GetOrAddComponent<engine::ui::CanvasGroup>();
   root->Rect().StretchToParent();
   root->GetOrAddComponent<engine::ui::GraphicRaycaster>();
+  ScreenFit::Apply(*root);
   if (const auto* settings = root->GetComponent<ScreenFormSettings>()) {
     m_UseFadeIn = settings->GetUseFadeIn();
   }

@@ -13,10 +13,11 @@ class CanvasGroup;
 
 namespace sniper::core {
 
-// The base of every game screen: canvas set-up at init, a 0.3 s fade-in on open and resume, the
-// close operations, and the canvas order group depth x 10000 + depth in group x 100 + the
-// canvas's starting order. The screen file may carry a ScreenForm component for m_UseFadeIn and
-// m_SafeAreaAnchors. Fades are routines of the screen's root, so they end when it closes.
+// The base of every game screen: canvas set-up at init (fitted to the window by ScreenFit), a
+// 0.3 s fade-in on open and resume, the close operations, and the canvas order group depth x 10000
+// + depth in group x 100 + the canvas's starting order. The screen file may carry a ScreenForm
+// component for m_UseFadeIn and m_SafeAreaAnchors. Fades are routines of the screen's root, so
+// they end when it closes.
 class ScreenFormBase : public framework::UIFormLogic {
  public:
   static constexpr float kFadeSeconds = 0.3f;

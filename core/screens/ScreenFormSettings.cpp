@@ -36,6 +36,14 @@ void ScreenFormSettings::RegisterComponentType() {
                 return false;
               }
             }
+          } else if (key == "frame") {
+            const auto frame =
+                value.is_string() ? ScreenFrameFromName(value.get<std::string>()) : std::nullopt;
+            if (!frame) {
+              error = "frame: expected \"Landscape\" or \"Portrait\"";
+              return false;
+            }
+            settings.m_Frame = *frame;
           } else {
             error = key + ": unknown field";
             return false;

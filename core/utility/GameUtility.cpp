@@ -54,6 +54,34 @@ std::string GameUtility::FloatText(float value) {
   return text;
 }
 
+std::string GameUtility::FormatText(std::string_view format, const std::vector<std::string>& args) {
+  std::string out;
+  out.reserve(format.size() + 8);
+  for (std::size_t i = 0; i < format.size(); ++i) {
+    if (format[i] == '{') {
+      const std::size_t close = format.find('}', i);
+      if (close != std::string_view::npos && close > i + 1) {
+        const std::string_view digits = format.substr(i + 1, close - i - 1);
+        bool numeric = digits.size() <= 2;
+        std::size_t index = 0;
+        for (char c : digits) {
+          numeric = numeric && c >= '0' && c <= '9';
+          index = index * 10 + static_cast<std::size_t>(c - '0');
+        }
+        if (numeric) {
+          if (index < args.size()) {
+            out += args[index];
+          }
+          i = close;
+          continue;
+        }
+      }
+    }
+    out += format[i];
+  }
+  return out;
+}
+
 std::string GameUtility::FormatLargeNumber(float amount) {
   const std::string text = FloatText(amount);
   int k = 0;

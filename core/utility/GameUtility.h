@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -44,6 +45,8 @@ struct GameUtility {
   static std::string InsertDigitSeparators(std::string_view digits);
   static std::string FormatHoursMinutesSeconds(int seconds);
   static std::string FormatMinutesSeconds(int seconds);
+  // "{0}", "{1}" ... replaced by the arguments (a missing one by nothing); other braces stay.
+  static std::string FormatText(std::string_view format, const std::vector<std::string>& args);
 
   static void SetWallClock(const engine::WallClock* clock);
   // The clock set, or null while the fixed fallback stands in.

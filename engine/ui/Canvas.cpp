@@ -49,6 +49,7 @@ const char* ToString(ScaleMode mode) {
   switch (mode) {
     case ScaleMode::ConstantPixelSize: return "ConstantPixelSize";
     case ScaleMode::ScaleWithScreenSize: return "ScaleWithScreenSize";
+    case ScaleMode::FitReference: return "FitReference";
   }
   return "Unknown";
 }
@@ -60,6 +61,9 @@ float CanvasScaler::ComputeScaleFactor(glm::vec2 screenSize) const {
   if (m_ReferenceResolution.x <= 0.0f || m_ReferenceResolution.y <= 0.0f || screenSize.x <= 0.0f ||
       screenSize.y <= 0.0f) {
     return 1.0f;
+  }
+  if (m_Mode == ScaleMode::FitReference) {
+    return std::min(screenSize.x / m_ReferenceResolution.x, screenSize.y / m_ReferenceResolution.y);
   }
   const float logWidth = std::log2(screenSize.x / m_ReferenceResolution.x);
   const float logHeight = std::log2(screenSize.y / m_ReferenceResolution.y);

@@ -8,11 +8,14 @@
 
 namespace sniper::engine::ui {
 
-enum class ScaleMode : std::uint8_t { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
+enum class ScaleMode : std::uint8_t { ConstantPixelSize = 0, ScaleWithScreenSize = 1, FitReference = 2 };
 const char* ToString(ScaleMode mode);
 
-// Scales a root canvas so a layout made at the reference resolution fits the screen: the scale is
-// the geometric blend of the width and height ratios, weighted by match (0 width, 1 height).
+// Scales a root canvas so a layout made at the reference resolution fits the screen. With screen
+// size the scale is the geometric blend of the width and height ratios, weighted by match (0 width,
+// 1 height); FitReference takes the smaller ratio, so the whole reference rectangle shows on any
+// screen and the canvas grows along the other axis (match width on screens narrower than the
+// reference, height on wider ones, chosen again whenever the screen changes).
 class CanvasScaler : public ComponentOf<CanvasScaler> {
  public:
   const char* TypeName() const override { return "CanvasScaler"; }

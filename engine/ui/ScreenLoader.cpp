@@ -272,7 +272,8 @@ class Builder {
       added = &w.AddComponent<GraphicRaycaster>();
     } else if (type == "CanvasScaler") {
       auto& c = w.AddComponent<CanvasScaler>();
-      static constexpr ScaleMode kModes[] = {ScaleMode::ConstantPixelSize, ScaleMode::ScaleWithScreenSize};
+      static constexpr ScaleMode kModes[] = {ScaleMode::ConstantPixelSize, ScaleMode::ScaleWithScreenSize,
+                                             ScaleMode::FitReference};
       c.SetScaleMode(f.Enum("mode", ScaleMode::ScaleWithScreenSize, kModes));
       c.SetReferenceResolution(f.Vec2("referenceResolution", c.GetReferenceResolution()));
       c.SetMatchWidthOrHeight(f.Float("match", 0.0f));

@@ -6,6 +6,7 @@
 
 #include "core/GameManager.h"
 #include "core/screens/UIHelper.h"
+#include "core/utility/GameUtility.h"
 #include "data/level/LevelDataModule.h"
 #include "engine/random/Random.h"
 #include "engine/ui/Image.h"
@@ -57,10 +58,12 @@ void SetLocalY(engine::ui::Widget& widget, float y) {
 
 glm::vec4 BattleHudForm::CountColor(int count) const { return count < 3 ? m_LowAmmoTextColor : m_AmmoTextColor; }
 
-std::string BattleHudForm::CountText(int count) const { return FormatText(m_CountFormat, {std::to_string(count)}); }
+std::string BattleHudForm::CountText(int count) const {
+  return core::GameUtility::FormatText(m_CountFormat, {std::to_string(count)});
+}
 
 float BattleHudForm::BulletSlotX(int k, int j) const {
-  const auto* countText = C<engine::ui::Text>(m_AmmoCountTexts.empty() ? Handle{} : m_AmmoCountTexts[0]);
+  const auto* countText = Get<engine::ui::Text>(m_AmmoCountTexts.empty() ? Handle{} : m_AmmoCountTexts[0]);
   const float w = countText != nullptr ? core::UIHelper::GetPreferredTextWidth(*countText) : 0.0f;
   return (static_cast<float>(k - 1) * kIconCentring + w) * -0.5f - 10.0f + static_cast<float>(j) * kIconSlot;
 }
@@ -116,7 +119,7 @@ void BattleHudForm::BuildBulletBarFor(int bulletCount) {
   const int n = std::clamp(bulletCount, 0, kMaxBulletIcons);
   SetActive(m_AmmoIconTemplate, false);
   SetActive(m_OutOfAmmoImage, false);
-  auto* countText = C<engine::ui::Text>(m_AmmoCountTexts[0]);
+  auto* countText = Get<engine::ui::Text>(m_AmmoCountTexts[0]);
   if (countText != nullptr) {
     countText->SetText(CountText(bulletCount));
   }
@@ -149,14 +152,14 @@ void BattleHudForm::RollCounter(engine::ui::Text* outText, engine::ui::Text* inT
     framework::TweenHandle move = tw::MoveLocalY(widget, offset, durationSeconds);
     move.SetDelay(delaySeconds)
         .OnComplete([this, handle, color, shown] {
-          if (auto* text = C<engine::ui::Text>(handle)) {
+          if (auto* text = Get<engine::ui::Text>(handle)) {
             text->SetColor(color);
             text->SetText(shown);
             SetLocalY(text->GetWidget(), 0.0f);
           }
         })
         .OnKill([this, handle, color] {
-          if (auto* text = C<engine::ui::Text>(handle)) {
+          if (auto* text = Get<engine::ui::Text>(handle)) {
             text->SetColor(color);
           }
         });
@@ -257,8 +260,8 @@ void BattleHudForm::OnBulletsUsed(int bulletsLeft) {
     ResetLocalTransform(*row);
     StartRowShake();
   }
-  RollCounter(C<engine::ui::Text>(m_AmmoCountTexts[0]), C<engine::ui::Text>(m_AmmoCountTexts[1]), c, false,
-              kUsedRollSeconds, 0.0f, nullptr);
+  RollCounter(Get<engine::ui::Text>(m_AmmoCountTexts[0]), Get<engine::ui::Text>(m_AmmoCountTexts[1]), c,
+              false, kUsedRollSeconds, 0.0f, nullptr);
   const int n = static_cast<int>(m_BulletIcons.size());
   if (c < n) {
     const int r = n - 1 - c;
@@ -301,16 +304,16 @@ void BattleHudForm::OnBulletsAdded(int bulletCount) {
     tw::KillTransformTweens(*row);
     ResetLocalTransform(*row);
   }
-  if (auto* countText = C<engine::ui::Text>(m_AmmoCountTexts[0])) {
+  if (auto* countText = Get<engine::ui::Text>(m_AmmoCountTexts[0])) {
     countText->SetText(m_AddedCaption);
   }
-  auto* added = C<engine::ui::Text>(m_AmmoCountTexts[2]);
+  auto* added = Get<engine::ui::Text>(m_AmmoCountTexts[2]);
   if (added == nullptr) {
     CountUpBullets(bulletCount, 1, kCountStepSeconds, kCountStepSeconds);
     return;
   }
   engine::ui::Widget& widget = added->GetWidget();
-  added->SetText(FormatText(m_AddedFormat, {std::to_string(bulletCount)}));
+  added->SetText(core::GameUtility::FormatText(m_AddedFormat, {std::to_string(bulletCount)}));
   widget.SetActive(true);
   SetLocalX(widget, static_cast<float>(GetTree().ScreenWidth()));
   tw::KillTransformTweens(widget);
@@ -330,7 +333,7 @@ void BattleHudForm::OnBulletsAdded(int bulletCount) {
 
 void BattleHudForm::CountUpBullets(int target, int step, float durationSeconds, float delaySeconds) {
   if (target < 1) {
-    if (auto* countText = C<engine::ui::Text>(m_AmmoCountTexts[0])) {
+    if (auto* countText = Get<engine::ui::Text>(m_AmmoCountTexts[0])) {
       countText->SetText(CountText(std::max(0, target)));
       countText->SetColor(CountColor(target));
     }
@@ -352,8 +355,8 @@ void BattleHudForm::CountUpBullets(int target, int step, float durationSeconds, 
       }
     };
   }
-  RollCounter(C<engine::ui::Text>(m_AmmoCountTexts[0]), C<engine::ui::Text>(m_AmmoCountTexts[1]), step, true,
-              durationSeconds, delaySeconds, std::move(onDone));
+  RollCounter(Get<engine::ui::Text>(m_AmmoCountTexts[0]), Get<engine::ui::Text>(m_AmmoCountTexts[1]), step,
+              true, durationSeconds, delaySeconds, std::move(onDone));
   // Past the row's size the number counts on while the icons stay as they are.
   const int n = static_cast<int>(m_BulletIcons.size());
   const int placed = std::min(step, n);

@@ -32,12 +32,11 @@
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetTree.h"
 #include "framework/event/EventBus.h"
-#include "level/battle/BattleHudFields.h"
-#include "level/battle/FireFormEventRelay.h"
 #include "level/battle/HudAnimator.h"
 #include "level/battle/HudParticleEffect.h"
 #include "level/battle/HudTweens.h"
 #include "level/battle/IBattleHudServices.h"
+#include "level/battle/PointerEventRelay.h"
 #include "level/battle/TargetTallyItem.h"
 #include "targets/BodyColliderScript.h"
 #include "targets/DataEntityLogic.h"
@@ -50,6 +49,68 @@ namespace tw = hud_tweens;
 namespace {
 
 IBattleHudServices s_DefaultServices;
+
+using enum core::ScreenFields::FieldKind;
+constexpr core::ScreenFields::FieldRule kFields[] = {
+    {"m_DebugButton", Path},
+    {"m_ScopeLens", Path},
+    {"m_AimAnchor", Path},
+    {"m_ScopeOverlayAnimator", Path},
+    {"m_CrosshairImages", PathList},
+    {"m_CrosshairColor", Color},
+    {"m_TouchArea", Path},
+    {"m_MuzzleFlashEffect", Path},
+    {"m_IncomingFireEffects", PathList},
+    {"m_ScopeZoomText", Path},
+    {"m_LevelLabel", Path},
+    {"m_PauseMenuButton", Path},
+    {"m_TallyItemTemplate", Path},
+    {"m_TallyItemParent", Path},
+    {"m_TallyFrame", Path},
+    {"m_TimerBar", Path},
+    {"m_TimerText", Path},
+    {"m_TallyCaption", Path},
+    {"m_AmmoRow", Path},
+    {"m_AmmoCountAnchor", Path},
+    {"m_AmmoCountTexts", PathList},
+    {"m_AmmoIconTemplate", Path},
+    {"m_OutOfAmmoImage", Path},
+    {"m_AmmoTextColor", Color},
+    {"m_LowAmmoTextColor", Color},
+    {"m_HeadshotMarker", Path},
+    {"m_HeadshotRangeTip", Path},
+    {"m_HeadshotRangeText", Path},
+    {"m_KillBanner", Path},
+    {"m_KillBannerIcon", Path},
+    {"m_KillBannerCaption", Path},
+    {"m_KillBannerAnimator", Path},
+    {"m_KillIconNormal", Text},
+    {"m_KillIconDouble", Text},
+    {"m_KillIconHeadshot", Text},
+    {"m_KillCaptionNormal", Text},
+    {"m_KillCaptionDouble", Text},
+    {"m_KillCaptionHeadshot", Text},
+    {"m_RangeText", Path},
+    {"m_ScopeClosedOnly", PathList},
+    {"m_ScopeOpenOnly", PathList},
+    {"m_TrialGunTip", Path},
+    {"m_TrialGunPicture", Path},
+    {"m_TrialGunNameText", Path},
+    {"m_TrialGunNamePlate", Path},
+    {"m_HiddenDuringKillCam", PathList},
+    {"m_TargetIconSprites", TextList},
+    {"m_OverlayRenderers", PathList},
+    // Configuration of this screen.
+    {"rangeFormat", Text},
+    {"countFormat", Text},
+    {"addedCaption", Text},
+    {"addedFormat", Text},
+    {"levelLabelFormat", Text},
+    {"scopeOpenState", Text},
+    {"scopeCloseFlag", Text},
+    {"scopeRecoilTrigger", Text},
+    {"killBannerState", Text},
+};
 
 // One slot per event: the bus keys handlers by (owner, slot) within an event id.
 constexpr std::intptr_t kHandlerSlot = 1;
@@ -70,34 +131,12 @@ void Fire(const void* sender, framework::GameEventArgs* e) {
 
 }  // namespace
 
-IBattleHudServices& BattleHudForm::Services() { return s_Services != nullptr ? *s_Services : s_DefaultServices; }
+void BattleHudForm::RegisterFields() {
+  core::ScreenFields::RegisterComponentType(kFieldsType, kFields);
+}
 
-std::string BattleHudForm::FormatText(std::string_view format, const std::vector<std::string>& args) {
-  std::string out;
-  out.reserve(format.size() + 8);
-  for (std::size_t i = 0; i < format.size(); ++i) {
-    if (format[i] == '{') {
-      const std::size_t close = format.find('}', i);
-      if (close != std::string_view::npos && close > i + 1) {
-        const std::string_view digits = format.substr(i + 1, close - i - 1);
-        bool numeric = digits.size() <= 2;
-        std::size_t index = 0;
-        for (char c : digits) {
-          numeric = numeric && c >= '0' && c <= '9';
-          index = index * 10 + static_cast<std::size_t>(c - '0');
-        }
-        if (numeric) {
-          if (index < args.size()) {
-            out += args[index];
-          }
-          i = close;
-          continue;
-        }
-      }
-    }
-    out += format[i];
-  }
-  return out;
+IBattleHudServices& BattleHudForm::Services() {
+  return s_Services != nullptr ? *s_Services : s_DefaultServices;
 }
 
 float BattleHudForm::RoundHalfEven(float value) {
@@ -105,124 +144,72 @@ float BattleHudForm::RoundHalfEven(float value) {
   return static_cast<float>(std::nearbyint(static_cast<double>(value)));
 }
 
-engine::ui::Widget* BattleHudForm::W(Handle handle) const {
-  if (handle.IsNull() || GetRoot() == nullptr) {
-    return nullptr;
-  }
-  return GetTree().Get(handle);
-}
-
-void BattleHudForm::SetActive(Handle handle, bool active) const {
-  if (engine::ui::Widget* widget = W(handle)) {
-    widget->SetActive(active);
-  }
-}
-
-engine::ui::Widget* BattleHudForm::FieldWidget(std::string_view field) const { return W(Resolve(field)); }
-
-BattleHudForm::Handle BattleHudForm::Resolve(std::string_view field) const {
-  engine::ui::Widget* root = GetRoot();
-  if (m_Fields == nullptr || root == nullptr) {
-    return {};
-  }
-  const std::string path = m_Fields->Path(field);
-  if (path.empty()) {
-    return {};
-  }
-  engine::ui::Widget* widget = path == "." ? root : root->Find(path);
-  if (widget == nullptr) {
-    core::GameLog::Error("BattleHudForm: {} names {}, which the screen does not have", field, path);
-    return {};
-  }
-  return widget->Handle();
-}
-
-std::vector<BattleHudForm::Handle> BattleHudForm::ResolveList(std::string_view field) const {
-  std::vector<Handle> handles;
-  engine::ui::Widget* root = GetRoot();
-  if (m_Fields == nullptr || root == nullptr) {
-    return handles;
-  }
-  for (const std::string& path : m_Fields->PathList(field)) {
-    engine::ui::Widget* widget = path == "." ? root : root->Find(path);
-    if (widget == nullptr) {
-      core::GameLog::Error("BattleHudForm: {} names {}, which the screen does not have", field, path);
-      continue;
-    }
-    handles.push_back(widget->Handle());
-  }
-  return handles;
-}
-
 void BattleHudForm::ResolveFields() {
-  engine::ui::Widget* root = GetRoot();
-  m_Fields = root != nullptr ? root->GetComponent<BattleHudFields>() : nullptr;
   m_AmmoCountTexts.assign(3, Handle{});
-  if (m_Fields == nullptr) {
-    core::GameLog::Error("BattleHudForm: the screen file has no BattleHudForm fields; the screen shows nothing");
+  if (!HasFields()) {
     return;
   }
-  m_DebugButton = Resolve("m_DebugButton");
-  m_ScopeLens = Resolve("m_ScopeLens");
-  m_AimAnchor = Resolve("m_AimAnchor");
-  m_ScopeOverlayAnimator = Resolve("m_ScopeOverlayAnimator");
-  m_CrosshairImages = ResolveList("m_CrosshairImages");
-  m_CrosshairColor = m_Fields->Color("m_CrosshairColor", glm::vec4(1.0f));
-  m_TouchArea = Resolve("m_TouchArea");
-  m_MuzzleFlashEffect = Resolve("m_MuzzleFlashEffect");
-  m_IncomingFireEffects = ResolveList("m_IncomingFireEffects");
-  m_ScopeZoomText = Resolve("m_ScopeZoomText");
-  m_LevelLabel = Resolve("m_LevelLabel");
-  m_PauseMenuButton = Resolve("m_PauseMenuButton");
-  m_TallyItemTemplate = Resolve("m_TallyItemTemplate");
-  m_TallyItemParent = Resolve("m_TallyItemParent");
-  m_TallyFrame = Resolve("m_TallyFrame");
-  m_TimerBar = Resolve("m_TimerBar");
-  m_TimerText = Resolve("m_TimerText");
-  m_TallyCaption = Resolve("m_TallyCaption");
-  m_AmmoRow = Resolve("m_AmmoRow");
-  m_AmmoCountAnchor = Resolve("m_AmmoCountAnchor");
-  m_AmmoCountTexts = ResolveList("m_AmmoCountTexts");
+  m_DebugButton = Field("m_DebugButton");
+  m_ScopeLens = Field("m_ScopeLens");
+  m_AimAnchor = Field("m_AimAnchor");
+  m_ScopeOverlayAnimator = Field("m_ScopeOverlayAnimator");
+  m_CrosshairImages = FieldList("m_CrosshairImages");
+  m_CrosshairColor = Fields().Color("m_CrosshairColor", glm::vec4(1.0f));
+  m_TouchArea = Field("m_TouchArea");
+  m_MuzzleFlashEffect = Field("m_MuzzleFlashEffect");
+  m_IncomingFireEffects = FieldList("m_IncomingFireEffects");
+  m_ScopeZoomText = Field("m_ScopeZoomText");
+  m_LevelLabel = Field("m_LevelLabel");
+  m_PauseMenuButton = Field("m_PauseMenuButton");
+  m_TallyItemTemplate = Field("m_TallyItemTemplate");
+  m_TallyItemParent = Field("m_TallyItemParent");
+  m_TallyFrame = Field("m_TallyFrame");
+  m_TimerBar = Field("m_TimerBar");
+  m_TimerText = Field("m_TimerText");
+  m_TallyCaption = Field("m_TallyCaption");
+  m_AmmoRow = Field("m_AmmoRow");
+  m_AmmoCountAnchor = Field("m_AmmoCountAnchor");
+  m_AmmoCountTexts = FieldList("m_AmmoCountTexts");
   if (m_AmmoCountTexts.size() != 3) {
     core::GameLog::Error("BattleHudForm: m_AmmoCountTexts names {} texts, not 3", m_AmmoCountTexts.size());
   }
   m_AmmoCountTexts.resize(3);
-  m_AmmoIconTemplate = Resolve("m_AmmoIconTemplate");
-  m_OutOfAmmoImage = Resolve("m_OutOfAmmoImage");
-  m_AmmoTextColor = m_Fields->Color("m_AmmoTextColor", m_AmmoTextColor);
-  m_LowAmmoTextColor = m_Fields->Color("m_LowAmmoTextColor", m_LowAmmoTextColor);
-  m_HeadshotMarker = Resolve("m_HeadshotMarker");
-  m_HeadshotRangeTip = Resolve("m_HeadshotRangeTip");
-  m_HeadshotRangeText = Resolve("m_HeadshotRangeText");
-  m_KillBanner = Resolve("m_KillBanner");
-  m_KillBannerIcon = Resolve("m_KillBannerIcon");
-  m_KillBannerCaption = Resolve("m_KillBannerCaption");
-  m_KillBannerAnimator = Resolve("m_KillBannerAnimator");
-  m_KillIconNormal = m_Fields->Text("m_KillIconNormal", "");
-  m_KillIconDouble = m_Fields->Text("m_KillIconDouble", "");
-  m_KillIconHeadshot = m_Fields->Text("m_KillIconHeadshot", "");
-  m_KillCaptionNormal = m_Fields->Text("m_KillCaptionNormal", "");
-  m_KillCaptionDouble = m_Fields->Text("m_KillCaptionDouble", "");
-  m_KillCaptionHeadshot = m_Fields->Text("m_KillCaptionHeadshot", "");
-  m_RangeText = Resolve("m_RangeText");
-  m_ScopeClosedOnly = ResolveList("m_ScopeClosedOnly");
-  m_ScopeOpenOnly = ResolveList("m_ScopeOpenOnly");
-  m_TrialGunTip = Resolve("m_TrialGunTip");
-  m_TrialGunPicture = Resolve("m_TrialGunPicture");
-  m_TrialGunNameText = Resolve("m_TrialGunNameText");
-  m_TrialGunNamePlate = Resolve("m_TrialGunNamePlate");
-  m_HiddenDuringKillCam = ResolveList("m_HiddenDuringKillCam");
-  m_TargetIconSprites = m_Fields->TextList("m_TargetIconSprites");
-  m_OverlayRenderers = ResolveList("m_OverlayRenderers");
-  m_RangeFormat = m_Fields->Text("rangeFormat", m_RangeFormat);
-  m_CountFormat = m_Fields->Text("countFormat", m_CountFormat);
-  m_AddedCaption = m_Fields->Text("addedCaption", m_AddedCaption);
-  m_AddedFormat = m_Fields->Text("addedFormat", m_AddedFormat);
-  m_LevelLabelFormat = m_Fields->Text("levelLabelFormat", m_LevelLabelFormat);
-  m_ScopeOpenState = m_Fields->Text("scopeOpenState", m_ScopeOpenState);
-  m_ScopeCloseFlag = m_Fields->Text("scopeCloseFlag", m_ScopeCloseFlag);
-  m_ScopeRecoilTrigger = m_Fields->Text("scopeRecoilTrigger", m_ScopeRecoilTrigger);
-  m_KillBannerState = m_Fields->Text("killBannerState", m_KillBannerState);
+  m_AmmoIconTemplate = Field("m_AmmoIconTemplate");
+  m_OutOfAmmoImage = Field("m_OutOfAmmoImage");
+  m_AmmoTextColor = Fields().Color("m_AmmoTextColor", m_AmmoTextColor);
+  m_LowAmmoTextColor = Fields().Color("m_LowAmmoTextColor", m_LowAmmoTextColor);
+  m_HeadshotMarker = Field("m_HeadshotMarker");
+  m_HeadshotRangeTip = Field("m_HeadshotRangeTip");
+  m_HeadshotRangeText = Field("m_HeadshotRangeText");
+  m_KillBanner = Field("m_KillBanner");
+  m_KillBannerIcon = Field("m_KillBannerIcon");
+  m_KillBannerCaption = Field("m_KillBannerCaption");
+  m_KillBannerAnimator = Field("m_KillBannerAnimator");
+  m_KillIconNormal = Fields().Text("m_KillIconNormal", "");
+  m_KillIconDouble = Fields().Text("m_KillIconDouble", "");
+  m_KillIconHeadshot = Fields().Text("m_KillIconHeadshot", "");
+  m_KillCaptionNormal = Fields().Text("m_KillCaptionNormal", "");
+  m_KillCaptionDouble = Fields().Text("m_KillCaptionDouble", "");
+  m_KillCaptionHeadshot = Fields().Text("m_KillCaptionHeadshot", "");
+  m_RangeText = Field("m_RangeText");
+  m_ScopeClosedOnly = FieldList("m_ScopeClosedOnly");
+  m_ScopeOpenOnly = FieldList("m_ScopeOpenOnly");
+  m_TrialGunTip = Field("m_TrialGunTip");
+  m_TrialGunPicture = Field("m_TrialGunPicture");
+  m_TrialGunNameText = Field("m_TrialGunNameText");
+  m_TrialGunNamePlate = Field("m_TrialGunNamePlate");
+  m_HiddenDuringKillCam = FieldList("m_HiddenDuringKillCam");
+  m_TargetIconSprites = Fields().List("m_TargetIconSprites");
+  m_OverlayRenderers = FieldList("m_OverlayRenderers");
+  m_RangeFormat = Fields().Text("rangeFormat", m_RangeFormat);
+  m_CountFormat = Fields().Text("countFormat", m_CountFormat);
+  m_AddedCaption = Fields().Text("addedCaption", m_AddedCaption);
+  m_AddedFormat = Fields().Text("addedFormat", m_AddedFormat);
+  m_LevelLabelFormat = Fields().Text("levelLabelFormat", m_LevelLabelFormat);
+  m_ScopeOpenState = Fields().Text("scopeOpenState", m_ScopeOpenState);
+  m_ScopeCloseFlag = Fields().Text("scopeCloseFlag", m_ScopeCloseFlag);
+  m_ScopeRecoilTrigger = Fields().Text("scopeRecoilTrigger", m_ScopeRecoilTrigger);
+  m_KillBannerState = Fields().Text("killBannerState", m_KillBannerState);
 }
 
 data::LevelSessionData* BattleHudForm::Session() const {
@@ -237,14 +224,14 @@ const data::LevelInfo* BattleHudForm::PlayedLevel() const {
 }
 
 void BattleHudForm::OnInit(const framework::UserData& userData) {
-  core::ScreenFormBase::OnInit(userData);
+  core::AuthoredForm::OnInit(userData);
   m_LevelModule = FindModule<data::LevelDataModule>();
   m_SceneModule = FindModule<data::SceneDataModule>();
   m_TargetModule = FindModule<data::TargetDataModule>();
   m_PlayerModule = FindModule<data::PlayerDataModule>();
   ResolveFields();
 
-  if (auto* pause = C<engine::ui::Button>(m_PauseMenuButton)) {
+  if (auto* pause = Get<engine::ui::Button>(m_PauseMenuButton)) {
     core::UIHelper::BindClickWithSound(pause->OnClick(), [this] { OpenPauseScreen(); }, core::UISoundId::ui_button);
   }
   // UI world space is screen pixels, so the anchor's world position is its screen point.
@@ -264,7 +251,7 @@ void BattleHudForm::OnInit(const framework::UserData& userData) {
 }
 
 void BattleHudForm::OnOpen(const framework::UserData& userData) {
-  core::ScreenFormBase::OnOpen(userData);
+  core::AuthoredForm::OnOpen(userData);
   SubscribeEvents();
   const auto* controller = std::any_cast<LevelController*>(&userData);
   m_LevelController = controller != nullptr ? *controller : nullptr;
@@ -282,7 +269,7 @@ void BattleHudForm::BindTouchArea() {
   m_ScopeClosing = false;
   m_CloseHold = kCloseHoldSeconds;
   m_CloseDoneAction = nullptr;
-  if (auto* touch = C<FireFormEventRelay>(m_TouchArea)) {
+  if (auto* touch = Get<FireFormEventRelay>(m_TouchArea)) {
     touch->m_OnBeginDrag = [this](engine::ui::PointerEventData&) { OnDragBegin(); };
     touch->m_OnEndDrag = [this](engine::ui::PointerEventData&) { OnDragEnd(); };
     touch->m_OnDrag = [this](engine::ui::PointerEventData&) { OnDragMove(); };
@@ -306,13 +293,13 @@ void BattleHudForm::ApplyOverlaySorting() {
 }
 
 void BattleHudForm::OnDepthChanged(int groupDepth, int depthInGroup) {
-  core::ScreenFormBase::OnDepthChanged(groupDepth, depthInGroup);
+  core::AuthoredForm::OnDepthChanged(groupDepth, depthInGroup);
   ApplyOverlaySorting();
 }
 
 void BattleHudForm::OnClose(bool isShutdown, const framework::UserData& userData) {
-  core::ScreenFormBase::OnClose(isShutdown, userData);
-  if (auto* touch = C<FireFormEventRelay>(m_TouchArea)) {
+  core::AuthoredForm::OnClose(isShutdown, userData);
+  if (auto* touch = Get<FireFormEventRelay>(m_TouchArea)) {
     touch->m_OnPress = nullptr;
     touch->m_OnRelease = nullptr;
     touch->m_OnDrag = nullptr;
@@ -425,7 +412,7 @@ void BattleHudForm::OpenScope() {
 }
 
 void BattleHudForm::SetScopeView(bool open) {
-  auto* animator = C<HudAnimator>(m_ScopeOverlayAnimator);
+  auto* animator = Get<HudAnimator>(m_ScopeOverlayAnimator);
   if (open) {
     PrepareScopeView();
     ShowScopeLook(true);
@@ -475,7 +462,7 @@ void BattleHudForm::ShowScopeLook(bool open) {
     SetActive(handle, open);
   }
   for (Handle handle : m_CrosshairImages) {
-    if (auto* image = C<engine::ui::Image>(handle)) {
+    if (auto* image = Get<engine::ui::Image>(handle)) {
       image->SetColor(m_CrosshairColor);
     }
   }
@@ -498,7 +485,7 @@ void BattleHudForm::ReturnToScopeWait() {
 }
 
 void BattleHudForm::OnUpdate(float elapsedSeconds, float realElapsedSeconds) {
-  core::ScreenFormBase::OnUpdate(elapsedSeconds, realElapsedSeconds);
+  core::AuthoredForm::OnUpdate(elapsedSeconds, realElapsedSeconds);
   if (m_FingerMoving) {
     m_RestTime += realElapsedSeconds;
     if (m_RestTime >= kRestSeconds) {
@@ -589,8 +576,8 @@ void BattleHudForm::OnRangeTweenStep() {
 }
 
 void BattleHudForm::ShowRangeText() {
-  if (auto* text = C<engine::ui::Text>(m_RangeText)) {
-    text->SetText(FormatText(m_RangeFormat, {core::GameUtility::FloatText(m_ShownRange)}));
+  if (auto* text = Get<engine::ui::Text>(m_RangeText)) {
+    text->SetText(core::GameUtility::FormatText(m_RangeFormat, {core::GameUtility::FloatText(m_ShownRange)}));
   }
 }
 

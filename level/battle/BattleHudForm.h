@@ -15,7 +15,7 @@
 #include "core/events/types/PayloadRefs.h"
 #include "core/events/types/TargetKind.h"
 #include "core/ids/KillKind.h"
-#include "core/screens/ScreenFormBase.h"
+#include "core/screens/AuthoredForm.h"
 #include "core/timer/GameTimerComponent.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetHandle.h"
@@ -44,8 +44,6 @@ class IRegisteredTarget;
 
 namespace sniper::level {
 
-class BattleHudFields;
-class FireFormEventRelay;
 class HudAnimator;
 class HudParticleEffect;
 class IBattleHudServices;
@@ -60,8 +58,9 @@ class TargetTallyItem;
 //
 // Opened and closed by the level controller (user data: the controller). Every animation runs on
 // real time; the timer display and the tutorial timer follow game time. Main thread only.
-class BattleHudForm : public core::ScreenFormBase {
+class BattleHudForm : public core::AuthoredForm {
  public:
+  static constexpr const char* kFieldsType = "BattleHudForm";
   static constexpr float kRestSeconds = 0.06f;
   static constexpr float kCloseHoldSeconds = 0.5f;
   static constexpr float kAimTestSeconds = 0.5f;
@@ -74,6 +73,10 @@ class BattleHudForm : public core::ScreenFormBase {
   static constexpr float kTallyItemSlot = 72.0f;
   static constexpr float kTallyFrameHeight = 60.0f;
   static constexpr float kTallyEntryX = 180.0f;
+
+  BattleHudForm() : core::AuthoredForm(kFieldsType) {}
+  // Teaches the screen loader the screen's fields.
+  static void RegisterFields();
 
   // Installed by the composition root (not owned); none: the defaults of IBattleHudServices.
   static void SetServices(IBattleHudServices* services) { s_Services = services; }
@@ -169,28 +172,16 @@ class BattleHudForm : public core::ScreenFormBase {
   // The icons of the bullet row (index 0 first; an icon destroyed meanwhile reads null).
   std::vector<engine::ui::Widget*> GetBulletIcons() const;
   int GetBulletRowSize() const { return static_cast<int>(m_BulletIcons.size()); }
-  // The screen's widget of a field, or null.
-  engine::ui::Widget* FieldWidget(std::string_view field) const;
 
   // The count colour of a bullet count.
   glm::vec4 CountColor(int count) const;
   // Local X of the bullet icon at position j of a row of k placed icons.
   float BulletSlotX(int k, int j) const;
-  // "{0}", "{1}" replaced by the arguments.
-  static std::string FormatText(std::string_view format, const std::vector<std::string>& args);
   // Round half to even, as the readouts show numbers.
   static float RoundHalfEven(float value);
 
  private:
-  using Handle = engine::ui::WidgetHandle;
-
   void ResolveFields();
-  Handle Resolve(std::string_view field) const;
-  std::vector<Handle> ResolveList(std::string_view field) const;
-  engine::ui::Widget* W(Handle handle) const;
-  template <typename T>
-  T* C(Handle handle) const;
-  void SetActive(Handle handle, bool active) const;
 
   void SubscribeEvents();
   void UnsubscribeEvents();
@@ -217,7 +208,6 @@ class BattleHudForm : public core::ScreenFormBase {
   // from the progress level; the progress level before a run exists.
   const data::LevelInfo* PlayedLevel() const;
   LevelController* m_LevelController = nullptr;
-  const BattleHudFields* m_Fields = nullptr;
 
   // Editor fields.
   Handle m_DebugButton;
@@ -313,11 +303,5 @@ class BattleHudForm : public core::ScreenFormBase {
 
   static inline IBattleHudServices* s_Services = nullptr;
 };
-
-template <typename T>
-T* BattleHudForm::C(Handle handle) const {
-  engine::ui::Widget* widget = W(handle);
-  return widget != nullptr ? widget->GetComponent<T>() : nullptr;
-}
 
 }  // namespace sniper::level

@@ -72,10 +72,11 @@ void BattleHudForm::RefreshAll() {
   HideHeadshotMarker();
   InitLevelTimer();
   StopIncomingFireEffects();
-  if (auto* label = C<engine::ui::Text>(m_LevelLabel)) {
+  if (auto* label = Get<engine::ui::Text>(m_LevelLabel)) {
     const data::LevelInfo* played = PlayedLevel();
     const int levelId = played != nullptr ? played->GetId() : 0;
-    label->SetText(FormatText(m_LevelLabelFormat, {LocalizedOr(core::TextId::LEVEL, "LEVEL"), std::to_string(levelId)}));
+    label->SetText(core::GameUtility::FormatText(
+        m_LevelLabelFormat, {LocalizedOr(core::TextId::LEVEL, "LEVEL"), std::to_string(levelId)}));
   }
 }
 
@@ -284,17 +285,17 @@ void BattleHudForm::ShowKillBanner(core::KillKind kind) {
   const bool isHead = kind == core::KillKind::HeadKill;
   const std::string& icon = isDouble ? m_KillIconDouble : isHead ? m_KillIconHeadshot : m_KillIconNormal;
   const std::string& caption = isDouble ? m_KillCaptionDouble : isHead ? m_KillCaptionHeadshot : m_KillCaptionNormal;
-  if (auto* image = C<engine::ui::Image>(m_KillBannerIcon)) {
+  if (auto* image = Get<engine::ui::Image>(m_KillBannerIcon)) {
     image->SetSprite(icon);
     if (GetTree().FindSpriteSize(icon)) {
       image->SetNativeSize();
     }
   }
-  if (auto* image = C<engine::ui::Image>(m_KillBannerCaption)) {
+  if (auto* image = Get<engine::ui::Image>(m_KillBannerCaption)) {
     image->SetSprite(caption);
   }
   SetActive(m_KillBanner, true);
-  if (auto* animator = C<HudAnimator>(m_KillBannerAnimator)) {
+  if (auto* animator = Get<HudAnimator>(m_KillBannerAnimator)) {
     animator->Play(m_KillBannerState, 0, 0.0f);
     animator->Update(0.0f);
   }
@@ -319,9 +320,9 @@ void BattleHudForm::ShowHeadshotMarker(bool headKill) {
     return;
   }
   m_LastAimedRange = RoundHalfEven(m_LastAimedRange);
-  if (auto* text = C<engine::ui::Text>(m_HeadshotRangeText)) {
-    text->SetText(FormatText(LocalizedOr(core::TextId::HeadKillDisTip, "{0}m"),
-                             {core::GameUtility::FloatText(m_LastAimedRange)}));
+  if (auto* text = Get<engine::ui::Text>(m_HeadshotRangeText)) {
+    text->SetText(core::GameUtility::FormatText(LocalizedOr(core::TextId::HeadKillDisTip, "{0}m"),
+                                                {core::GameUtility::FloatText(m_LastAimedRange)}));
   }
   if (engine::ui::Widget* tip = W(m_HeadshotRangeTip)) {
     tw::KillTransformTweens(*tip);
@@ -348,7 +349,7 @@ void BattleHudForm::InitLevelTimer() {
   if (engine::ui::Widget* bar = W(m_TimerBar)) {
     bar->Rect().SetLocalScale(glm::vec3(1.0f));
   }
-  if (auto* text = C<engine::ui::Text>(m_TimerText)) {
+  if (auto* text = Get<engine::ui::Text>(m_TimerText)) {
     text->SetText(LocalizedOr(core::TextId::MissionTarget, "MISSION"));
   }
 }
@@ -362,8 +363,9 @@ void BattleHudForm::UpdateLevelTimer(float blend) {
 
 void BattleHudForm::ShowLevelTime(float timeLimitSeconds, float elapsedSeconds, float blend) {
   const float shown = RoundHalfEven(timeLimitSeconds - elapsedSeconds);
-  if (auto* text = C<engine::ui::Text>(m_TimerText)) {
-    text->SetText(FormatText(LocalizedOr(core::TextId::LevelTime, "{0}"), {core::GameUtility::FloatText(shown)}));
+  if (auto* text = Get<engine::ui::Text>(m_TimerText)) {
+    text->SetText(core::GameUtility::FormatText(LocalizedOr(core::TextId::LevelTime, "{0}"),
+                                                {core::GameUtility::FloatText(shown)}));
   }
   // A zero limit would divide by zero: the bar shows empty.
   float share = timeLimitSeconds > 0.0f ? std::max(0.0f, shown / timeLimitSeconds) : 0.0f;
@@ -395,7 +397,7 @@ void BattleHudForm::RefreshScopeInfo() {
   m_TrialGunId.reset();
   if (const std::optional<IBattleHudServices::TrialGun> trial = Services().GetCurrentTrialGun()) {
     m_TrialGunId = trial->gunId;
-    if (auto* name = C<engine::ui::Text>(m_TrialGunNameText)) {
+    if (auto* name = Get<engine::ui::Text>(m_TrialGunNameText)) {
       name->SetText(trial->name);
       if (engine::ui::Widget* plate = W(m_TrialGunNamePlate)) {
         plate->Rect().SetWidth(core::UIHelper::GetPreferredTextWidth(*name) + 120.0f);
@@ -412,8 +414,9 @@ void BattleHudForm::RefreshScopeInfo() {
   } else if (m_PlayerModule != nullptr && m_PlayerModule->GetCurrentGunInfo() != nullptr) {
     magnification += m_PlayerModule->GetCurrentGunInfo()->GetGunRow().LensFov();
   }
-  if (auto* zoom = C<engine::ui::Text>(m_ScopeZoomText)) {
-    zoom->SetText(FormatText(LocalizedOr(core::TextId::Battle_Scope, "x{0}"), {core::GameUtility::FloatText(magnification)}));
+  if (auto* zoom = Get<engine::ui::Text>(m_ScopeZoomText)) {
+    zoom->SetText(core::GameUtility::FormatText(LocalizedOr(core::TextId::Battle_Scope, "x{0}"),
+                                                {core::GameUtility::FloatText(magnification)}));
   }
 }
 
@@ -422,7 +425,7 @@ void BattleHudForm::ShowTrialGunTip() {
   if (tip == nullptr || !m_TrialGunId) {
     return;
   }
-  if (auto* picture = C<engine::ui::RawImage>(m_TrialGunPicture)) {
+  if (auto* picture = Get<engine::ui::RawImage>(m_TrialGunPicture)) {
     picture->SetTexture(Services().GetGunShowTexture(*m_TrialGunId));
   }
   tip->SetActive(true);
@@ -456,13 +459,13 @@ void BattleHudForm::HideTrialGunTip() {
 }
 
 void BattleHudForm::OnRecoil() {
-  if (auto* animator = C<HudAnimator>(m_ScopeOverlayAnimator)) {
+  if (auto* animator = Get<HudAnimator>(m_ScopeOverlayAnimator)) {
     animator->SetTrigger(m_ScopeRecoilTrigger);
   }
 }
 
 void BattleHudForm::OnShotFired() {
-  if (auto* effect = C<HudParticleEffect>(m_MuzzleFlashEffect)) {
+  if (auto* effect = Get<HudParticleEffect>(m_MuzzleFlashEffect)) {
     effect->Play(true);
   }
 }
@@ -473,14 +476,14 @@ void BattleHudForm::OnEnemyFire() {
   }
   engine::Random* random = core::GameManager::Random();
   const int index = random != nullptr ? random->Range(0, static_cast<int>(m_IncomingFireEffects.size())) : 0;
-  if (auto* effect = C<HudParticleEffect>(m_IncomingFireEffects[static_cast<std::size_t>(index)])) {
+  if (auto* effect = Get<HudParticleEffect>(m_IncomingFireEffects[static_cast<std::size_t>(index)])) {
     effect->Play(true);
   }
 }
 
 void BattleHudForm::StopIncomingFireEffects() {
   for (Handle handle : m_IncomingFireEffects) {
-    if (auto* effect = C<HudParticleEffect>(handle)) {
+    if (auto* effect = Get<HudParticleEffect>(handle)) {
       effect->Stop(true);
     }
   }

@@ -49,7 +49,27 @@ std::string NoVideoText() {
   return core::ToString(core::TextId::NoAds);
 }
 
+using enum core::ScreenFields::FieldKind;
+constexpr core::ScreenFields::FieldRule kFields[] = {
+    {"m_SecondsLeftText", Path},
+    {"m_SecondsLeftRing", Path},
+    {"m_WatchVideoButton", Path},
+    {"m_ReviveAmmoText", Path},
+    {"m_SecondsLeftColor", Color},
+    {"m_SecondsLeftLateColor", Color},
+    {"m_DeclineButton", Path},
+    {"m_DeclineGroup", Path},
+    {"m_TickInterval", Number},
+    // Configuration of this screen.
+    {"reviveAmmoPrefix", Text},
+    {"sceneTag", Text},
+};
+
 }  // namespace
+
+void ContinuePromptForm::RegisterFields() {
+  core::ScreenFields::RegisterComponentType(kFieldsType, kFields);
+}
 
 core::ports::IRewardedVideoService& ContinuePromptForm::Videos() {
   return s_Videos != nullptr ? *s_Videos : s_NoVideos;
@@ -59,39 +79,11 @@ core::ports::IRewardAnalytics& ContinuePromptForm::Analytics() {
   return s_Analytics != nullptr ? *s_Analytics : s_DebugAnalytics;
 }
 
-engine::ui::Widget* ContinuePromptForm::W(Handle handle) const {
-  if (handle.IsNull() || GetRoot() == nullptr) {
-    return nullptr;
-  }
-  return GetTree().Get(handle);
-}
-
-engine::ui::Widget* ContinuePromptForm::FieldWidget(std::string_view field) const {
-  engine::ui::Widget* root = GetRoot();
-  const ScreenFields* fields = root != nullptr ? root->GetComponent<ScreenFields>() : nullptr;
-  return fields != nullptr ? fields->Resolve(*root, field, "ContinuePromptForm") : nullptr;
-}
-
-void ContinuePromptForm::ResolveFields() {
-  engine::ui::Widget* root = GetRoot();
-  const ScreenFields* fields = root != nullptr ? root->GetComponent<ScreenFields>() : nullptr;
-  if (fields == nullptr) {
-    core::GameLog::Error("ContinuePromptForm: the screen file has no ContinuePromptForm fields; only the countdown runs");
-    return;
-  }
-  const auto resolve = [&](std::string_view field) {
-    engine::ui::Widget* widget = fields->Resolve(*root, field, "ContinuePromptForm");
-    return widget != nullptr ? widget->Handle() : Handle{};
-  };
-  m_SecondsLeftText = resolve("m_SecondsLeftText");
-  m_SecondsLeftRing = resolve("m_SecondsLeftRing");
-  m_WatchVideoButton = resolve("m_WatchVideoButton");
-  m_ReviveAmmoText = resolve("m_ReviveAmmoText");
-  m_SecondsLeftColor = fields->Color("m_SecondsLeftColor", m_SecondsLeftColor);
-  m_SecondsLeftLateColor = fields->Color("m_SecondsLeftLateColor", m_SecondsLeftLateColor);
-  m_DeclineButton = resolve("m_DeclineButton");
-  m_DeclineGroup = resolve("m_DeclineGroup");
-  const float tick = fields->Number("m_TickInterval", kDefaultTickSeconds);
+void ContinuePromptForm::ReadSettings() {
+  const core::ScreenFields& fields = Fields();
+  m_SecondsLeftColor = fields.Color("m_SecondsLeftColor", m_SecondsLeftColor);
+  m_SecondsLeftLateColor = fields.Color("m_SecondsLeftLateColor", m_SecondsLeftLateColor);
+  const float tick = fields.Number("m_TickInterval", kDefaultTickSeconds);
   if (tick > 0.0f && std::isfinite(tick)) {
     m_TickInterval = tick;
   } else {
@@ -99,35 +91,28 @@ void ContinuePromptForm::ResolveFields() {
     core::GameLog::Error("ContinuePromptForm: m_TickInterval {} is not a positive number; {} s is used", tick,
                          kDefaultTickSeconds);
   }
-  m_ReviveAmmoPrefix = fields->Text("reviveAmmoPrefix", m_ReviveAmmoPrefix);
-  m_SceneTag = fields->Text("sceneTag", m_SceneTag);
+  m_ReviveAmmoPrefix = fields.Text("reviveAmmoPrefix", m_ReviveAmmoPrefix);
+  m_SceneTag = fields.Text("sceneTag", m_SceneTag);
 }
 
 void ContinuePromptForm::OnInit(const framework::UserData& userData) {
-  core::ScreenFormBase::OnInit(userData);
+  core::AuthoredForm::OnInit(userData);
   data::DataComponent* modules = core::GameManager::DataModules();
   m_LevelModule = modules != nullptr ? modules->TryGetData<data::LevelDataModule>() : nullptr;
-  ResolveFields();
-  if (engine::ui::Widget* widget = W(m_WatchVideoButton)) {
-    if (auto* button = widget->GetComponent<engine::ui::Button>()) {
-      core::UIHelper::BindClickWithSound(button->OnClick(), [this] { OnReviveWithAd(); }, core::UISoundId::ui_button);
-    }
-  }
-  if (engine::ui::Widget* widget = W(m_DeclineButton)) {
-    if (auto* button = widget->GetComponent<engine::ui::Button>()) {
-      button->OnClick().AddListener([this] { GiveUp(); });
-    }
-  }
+  ReadSettings();
+  Bind(Field("m_WatchVideoButton"), [this] { OnReviveWithAd(); });
+  Bind(
+      Field("m_DeclineButton"), [this] { GiveUp(); }, core::UISoundId::None);
 }
 
 void ContinuePromptForm::OnOpen(const framework::UserData& userData) {
-  core::ScreenFormBase::OnOpen(userData);
+  core::AuthoredForm::OnOpen(userData);
   ++m_Opening;
   m_Open = true;
   m_TickTime = 0.0f;
   m_SecondsLeft = m_CountdownLength;
   m_DeclineFade.Kill();
-  if (engine::ui::Widget* group = W(m_DeclineGroup)) {
+  if (engine::ui::Widget* group = FieldWidget("m_DeclineGroup")) {
     group->SetActive(false);
     if (auto* canvasGroup = group->GetComponent<engine::ui::CanvasGroup>()) {
       canvasGroup->SetAlpha(0.0f);
@@ -139,40 +124,28 @@ void ContinuePromptForm::OnOpen(const framework::UserData& userData) {
       reviveBullets = info->GetReliveBulletCount();
     }
   }
-  if (engine::ui::Widget* widget = W(m_ReviveAmmoText)) {
-    if (auto* text = widget->GetComponent<engine::ui::Text>()) {
-      text->SetText(m_ReviveAmmoPrefix + std::to_string(reviveBullets));
-    }
-  }
-  if (engine::ui::Widget* widget = W(m_SecondsLeftRing)) {
-    if (auto* ring = widget->GetComponent<engine::ui::Image>()) {
-      ring->SetFillAmount(1.0f);
-    }
+  SetText(Field("m_ReviveAmmoText"), m_ReviveAmmoPrefix + std::to_string(reviveBullets));
+  if (auto* ring = Get<engine::ui::Image>(Field("m_SecondsLeftRing"))) {
+    ring->SetFillAmount(1.0f);
   }
   SetSecondsText(fmt::format("{}", static_cast<int>(m_CountdownLength)));
-  if (engine::ui::Widget* widget = W(m_SecondsLeftText)) {
-    if (auto* text = widget->GetComponent<engine::ui::Text>()) {
-      text->SetColor(m_SecondsLeftColor);
-    }
+  if (auto* text = Get<engine::ui::Text>(Field("m_SecondsLeftText"))) {
+    text->SetColor(m_SecondsLeftColor);
   }
 }
 
 void ContinuePromptForm::OnClose(bool isShutdown, const framework::UserData& userData) {
   m_Open = false;
   m_DeclineFade.Kill();
-  core::ScreenFormBase::OnClose(isShutdown, userData);
+  core::AuthoredForm::OnClose(isShutdown, userData);
 }
 
 void ContinuePromptForm::SetSecondsText(const std::string& value) {
-  if (engine::ui::Widget* widget = W(m_SecondsLeftText)) {
-    if (auto* text = widget->GetComponent<engine::ui::Text>()) {
-      text->SetText(value);
-    }
-  }
+  SetText(Field("m_SecondsLeftText"), value);
 }
 
 void ContinuePromptForm::OnUpdate(float elapsedSeconds, float realElapsedSeconds) {
-  core::ScreenFormBase::OnUpdate(elapsedSeconds, realElapsedSeconds);
+  core::AuthoredForm::OnUpdate(elapsedSeconds, realElapsedSeconds);
   // The step is taken off, not the clock reset: a reset drops each step's overshoot, and the
   // countdown would last a frame longer per step.
   m_TickTime += elapsedSeconds;
@@ -184,10 +157,8 @@ void ContinuePromptForm::OnUpdate(float elapsedSeconds, float realElapsedSeconds
 }
 
 void ContinuePromptForm::OnCountdownTick(double secondsLeft) {
-  if (engine::ui::Widget* widget = W(m_SecondsLeftRing)) {
-    if (auto* ring = widget->GetComponent<engine::ui::Image>()) {
-      ring->SetFillAmount(static_cast<float>(secondsLeft / m_CountdownLength));
-    }
+  if (auto* ring = Get<engine::ui::Image>(Field("m_SecondsLeftRing"))) {
+    ring->SetFillAmount(static_cast<float>(secondsLeft / m_CountdownLength));
   }
   SetSecondsText(fmt::format("{}", static_cast<long long>(std::ceil(secondsLeft))));
   if (m_CountdownLength - secondsLeft > m_DeclineDelay) {
@@ -199,11 +170,11 @@ void ContinuePromptForm::OnCountdownTick(double secondsLeft) {
 }
 
 void ContinuePromptForm::ShowDecline() {
-  engine::ui::Widget* button = W(m_DeclineButton);
+  engine::ui::Widget* button = FieldWidget("m_DeclineButton");
   if (button != nullptr && button->IsActiveInHierarchy()) {
     return;
   }
-  engine::ui::Widget* group = W(m_DeclineGroup);
+  engine::ui::Widget* group = FieldWidget("m_DeclineGroup");
   if (group != nullptr) {
     group->SetActive(true);
     if (auto* canvasGroup = group->GetComponent<engine::ui::CanvasGroup>()) {
@@ -218,10 +189,8 @@ void ContinuePromptForm::ShowDecline() {
       }
     }
   }
-  if (engine::ui::Widget* widget = W(m_SecondsLeftText)) {
-    if (auto* text = widget->GetComponent<engine::ui::Text>()) {
-      text->SetColor(m_SecondsLeftLateColor);
-    }
+  if (auto* text = Get<engine::ui::Text>(Field("m_SecondsLeftText"))) {
+    text->SetColor(m_SecondsLeftLateColor);
   }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,11 +8,9 @@
 
 #include "core/ports/IRewardAnalytics.h"
 #include "core/ports/IRewardedVideoService.h"
-#include "core/screens/ScreenFormBase.h"
-#include "engine/ui/WidgetHandle.h"
+#include "core/screens/AuthoredForm.h"
 #include "framework/base/AliveCheck.h"
 #include "framework/tween/TweenHandle.h"
-#include "level/battle/ScreenFields.h"
 
 namespace sniper::data {
 class LevelDataModule;
@@ -30,7 +27,7 @@ namespace sniper::level {
 // updates, also while a video plays); the decline button's fade runs on real time. A video
 // result that arrives after the prompt has given up or closed is dropped, so a failed level is
 // never revived. Main thread only.
-class ContinuePromptForm : public core::ScreenFormBase {
+class ContinuePromptForm : public core::AuthoredForm {
  public:
   static constexpr const char* kLogicType = "ContinuePromptForm";
   static constexpr const char* kFieldsType = "ContinuePromptForm";
@@ -45,20 +42,9 @@ class ContinuePromptForm : public core::ScreenFormBase {
   // The data node the preload phase fills with the rewarded-video placement.
   static constexpr std::string_view kRewardedPlacementNode = "AdRewardedPlacement";
 
-  static constexpr std::array kFields = {
-      ScreenFields::FieldRule{"m_SecondsLeftText", ScreenFields::FieldKind::Path},
-      ScreenFields::FieldRule{"m_SecondsLeftRing", ScreenFields::FieldKind::Path},
-      ScreenFields::FieldRule{"m_WatchVideoButton", ScreenFields::FieldKind::Path},
-      ScreenFields::FieldRule{"m_ReviveAmmoText", ScreenFields::FieldKind::Path},
-      ScreenFields::FieldRule{"m_SecondsLeftColor", ScreenFields::FieldKind::Color},
-      ScreenFields::FieldRule{"m_SecondsLeftLateColor", ScreenFields::FieldKind::Color},
-      ScreenFields::FieldRule{"m_DeclineButton", ScreenFields::FieldKind::Path},
-      ScreenFields::FieldRule{"m_DeclineGroup", ScreenFields::FieldKind::Path},
-      ScreenFields::FieldRule{"m_TickInterval", ScreenFields::FieldKind::Number},
-      // Configuration of this screen.
-      ScreenFields::FieldRule{"reviveAmmoPrefix", ScreenFields::FieldKind::Text},
-      ScreenFields::FieldRule{"sceneTag", ScreenFields::FieldKind::Text},
-  };
+  ContinuePromptForm() : core::AuthoredForm(kFieldsType) {}
+  // Teaches the screen loader the screen's fields.
+  static void RegisterFields();
 
   // Installed by the composition root (not owned); none: no video is ever ready, and the
   // analytics reports go to the debug log.
@@ -83,26 +69,15 @@ class ContinuePromptForm : public core::ScreenFormBase {
   double GetSecondsLeft() const { return m_SecondsLeft; }
   float GetTickInterval() const { return m_TickInterval; }
   const std::string& GetSceneTag() const { return m_SceneTag; }
-  // The widget of a field, or null.
-  engine::ui::Widget* FieldWidget(std::string_view field) const;
 
  private:
-  using Handle = engine::ui::WidgetHandle;
-
-  void ResolveFields();
-  engine::ui::Widget* W(Handle handle) const;
+  void ReadSettings();
   void SetSecondsText(const std::string& text);
 
   data::LevelDataModule* m_LevelModule = nullptr;
 
-  Handle m_SecondsLeftText;
-  Handle m_SecondsLeftRing;
-  Handle m_WatchVideoButton;
-  Handle m_ReviveAmmoText;
   glm::vec4 m_SecondsLeftColor{1.0f};
   glm::vec4 m_SecondsLeftLateColor{1.0f, 0.3f, 0.3f, 1.0f};
-  Handle m_DeclineButton;
-  Handle m_DeclineGroup;
   float m_TickInterval = kDefaultTickSeconds;
   std::string m_ReviveAmmoPrefix = "x";
   std::string m_SceneTag{kDefaultSceneTag};

@@ -44,7 +44,27 @@ void StoreAndApplyMute(const char* group, bool muted) {
   core::SoundHelper::SetGroupMute(core::GameManager::Sound(), group, stored);
 }
 
+using enum core::ScreenFields::FieldKind;
+constexpr core::ScreenFields::FieldRule kFields[] = {
+    {"m_ResumeButton", Path},
+    {"m_SoundOffButton", Path},
+    {"m_SoundOnButton", Path},
+    {"m_VibrationOffButton", Path},
+    {"m_VibrationOnButton", Path},
+    {"m_MusicOffButton", Path},
+    {"m_MusicOnButton", Path},
+    {"m_SensitivityText", Path},
+    {"m_SensitivitySlider", Path},
+    {"m_QuitLevelButton", Path},
+    // Optional: replays the level from the start (the level supports it; a file may leave it out).
+    {"m_RestartButton", Path},
+};
+
 }  // namespace
+
+void PauseMenuForm::RegisterFields() {
+  core::ScreenFields::RegisterComponentType(kFieldsType, kFields);
+}
 
 std::string PauseMenuForm::SensitivityText(float value) {
   // nearbyint follows the default to-nearest-even rounding mode.
@@ -52,83 +72,31 @@ std::string PauseMenuForm::SensitivityText(float value) {
   return core::GameUtility::FloatText(static_cast<float>(rounded));
 }
 
-engine::ui::Widget* PauseMenuForm::W(Handle handle) const {
-  if (handle.IsNull() || GetRoot() == nullptr) {
-    return nullptr;
-  }
-  return GetTree().Get(handle);
-}
-
-void PauseMenuForm::SetActive(Handle handle, bool active) const {
-  if (engine::ui::Widget* widget = W(handle)) {
-    widget->SetActive(active);
-  }
-}
-
-engine::ui::Widget* PauseMenuForm::FieldWidget(std::string_view field) const {
-  engine::ui::Widget* root = GetRoot();
-  const ScreenFields* fields = root != nullptr ? root->GetComponent<ScreenFields>() : nullptr;
-  return fields != nullptr ? fields->Resolve(*root, field, "PauseMenuForm") : nullptr;
-}
-
-void PauseMenuForm::ResolveFields() {
-  engine::ui::Widget* root = GetRoot();
-  const ScreenFields* fields = root != nullptr ? root->GetComponent<ScreenFields>() : nullptr;
-  if (fields == nullptr) {
-    core::GameLog::Error("PauseMenuForm: the screen file has no PauseMenuForm fields; its buttons do nothing");
-    return;
-  }
-  const auto resolve = [&](std::string_view field) {
-    engine::ui::Widget* widget = fields->Resolve(*root, field, "PauseMenuForm");
-    return widget != nullptr ? widget->Handle() : Handle{};
-  };
-  m_ResumeButton = resolve("m_ResumeButton");
-  m_SoundOffButton = resolve("m_SoundOffButton");
-  m_SoundOnButton = resolve("m_SoundOnButton");
-  m_VibrationOffButton = resolve("m_VibrationOffButton");
-  m_VibrationOnButton = resolve("m_VibrationOnButton");
-  m_MusicOffButton = resolve("m_MusicOffButton");
-  m_MusicOnButton = resolve("m_MusicOnButton");
-  m_SensitivityText = resolve("m_SensitivityText");
-  m_SensitivitySlider = resolve("m_SensitivitySlider");
-  m_QuitLevelButton = resolve("m_QuitLevelButton");
-  m_RestartButton = resolve("m_RestartButton");
-}
-
-void PauseMenuForm::BindButton(Handle handle, void (PauseMenuForm::*action)()) {
-  engine::ui::Widget* widget = W(handle);
-  auto* button = widget != nullptr ? widget->GetComponent<engine::ui::Button>() : nullptr;
-  if (button == nullptr) {
-    return;
-  }
-  core::UIHelper::BindClickWithSound(button->OnClick(), [this, action] { (this->*action)(); },
-                                     core::UISoundId::ui_button);
+void PauseMenuForm::BindButton(std::string_view field, void (PauseMenuForm::*action)()) {
+  Bind(Field(field), [this, action] { (this->*action)(); });
 }
 
 void PauseMenuForm::OnInit(const framework::UserData& userData) {
-  core::ScreenFormBase::OnInit(userData);
+  core::AuthoredForm::OnInit(userData);
   m_LevelModule = FindModule<data::LevelDataModule>();
   m_PlayerModule = FindModule<data::PlayerDataModule>();
-  ResolveFields();
   // Instances are reused: everything is bound once, here.
-  BindButton(m_ResumeButton, &PauseMenuForm::Resume);
-  BindButton(m_SoundOffButton, &PauseMenuForm::UnmuteSound);
-  BindButton(m_SoundOnButton, &PauseMenuForm::MuteSound);
-  BindButton(m_VibrationOffButton, &PauseMenuForm::EnableVibration);
-  BindButton(m_VibrationOnButton, &PauseMenuForm::DisableVibration);
-  BindButton(m_MusicOffButton, &PauseMenuForm::UnmuteMusic);
-  BindButton(m_MusicOnButton, &PauseMenuForm::MuteMusic);
-  BindButton(m_QuitLevelButton, &PauseMenuForm::QuitLevel);
-  BindButton(m_RestartButton, &PauseMenuForm::Restart);
-  if (engine::ui::Widget* widget = W(m_SensitivitySlider)) {
-    if (auto* slider = widget->GetComponent<engine::ui::Slider>()) {
-      slider->OnValueChanged().AddListener([this](float value) { OnSensitivityChanged(value); });
-    }
+  BindButton("m_ResumeButton", &PauseMenuForm::Resume);
+  BindButton("m_SoundOffButton", &PauseMenuForm::UnmuteSound);
+  BindButton("m_SoundOnButton", &PauseMenuForm::MuteSound);
+  BindButton("m_VibrationOffButton", &PauseMenuForm::EnableVibration);
+  BindButton("m_VibrationOnButton", &PauseMenuForm::DisableVibration);
+  BindButton("m_MusicOffButton", &PauseMenuForm::UnmuteMusic);
+  BindButton("m_MusicOnButton", &PauseMenuForm::MuteMusic);
+  BindButton("m_QuitLevelButton", &PauseMenuForm::QuitLevel);
+  BindButton("m_RestartButton", &PauseMenuForm::Restart);
+  if (auto* slider = Get<engine::ui::Slider>(Field("m_SensitivitySlider"))) {
+    slider->OnValueChanged().AddListener([this](float value) { OnSensitivityChanged(value); });
   }
 }
 
 void PauseMenuForm::OnOpen(const framework::UserData& userData) {
-  core::ScreenFormBase::OnOpen(userData);
+  core::AuthoredForm::OnOpen(userData);
   const auto* controller = std::any_cast<LevelController*>(&userData);
   m_LevelController = controller != nullptr ? *controller : nullptr;
   // Outside the playing states the module logs and does not pause; the screen opens all the same.
@@ -148,26 +116,24 @@ void PauseMenuForm::OnOpen(const framework::UserData& userData) {
 
   const float sensitivity = m_PlayerModule != nullptr ? m_PlayerModule->GetAimSensitivity().PlayerSensitivity : 0.5f;
   ShowSensitivity(sensitivity);
-  if (engine::ui::Widget* widget = W(m_SensitivitySlider)) {
-    if (auto* slider = widget->GetComponent<engine::ui::Slider>()) {
-      // Notifies only when the value differs, and then with the value kept in the slider's range.
-      slider->SetValue(sensitivity);
-    }
+  if (auto* slider = Get<engine::ui::Slider>(Field("m_SensitivitySlider"))) {
+    // Notifies only when the value differs, and then with the value kept in the slider's range.
+    slider->SetValue(sensitivity);
   }
 }
 
 void PauseMenuForm::ShowToggleStates(bool soundOff, bool musicOff, bool vibrationOn) {
-  SetActive(m_SoundOffButton, soundOff);
-  SetActive(m_SoundOnButton, !soundOff);
-  SetActive(m_VibrationOffButton, !vibrationOn);
-  SetActive(m_VibrationOnButton, vibrationOn);
-  SetActive(m_MusicOffButton, musicOff);
-  SetActive(m_MusicOnButton, !musicOff);
+  SetActive(Field("m_SoundOffButton"), soundOff);
+  SetActive(Field("m_SoundOnButton"), !soundOff);
+  SetActive(Field("m_VibrationOffButton"), !vibrationOn);
+  SetActive(Field("m_VibrationOnButton"), vibrationOn);
+  SetActive(Field("m_MusicOffButton"), musicOff);
+  SetActive(Field("m_MusicOnButton"), !musicOff);
 }
 
 void PauseMenuForm::SetSoundMuted(bool muted) {
-  SetActive(m_SoundOffButton, muted);
-  SetActive(m_SoundOnButton, !muted);
+  SetActive(Field("m_SoundOffButton"), muted);
+  SetActive(Field("m_SoundOnButton"), !muted);
   StoreAndApplyMute(framework::SoundManager::kUISoundGroup, muted);
   StoreAndApplyMute(framework::SoundManager::kSoundGroup, muted);
 }
@@ -176,20 +142,20 @@ void PauseMenuForm::MuteSound() { SetSoundMuted(true); }
 void PauseMenuForm::UnmuteSound() { SetSoundMuted(false); }
 
 void PauseMenuForm::MuteMusic() {
-  SetActive(m_MusicOffButton, true);
-  SetActive(m_MusicOnButton, false);
+  SetActive(Field("m_MusicOffButton"), true);
+  SetActive(Field("m_MusicOnButton"), false);
   StoreAndApplyMute(framework::SoundManager::kMusicGroup, true);
 }
 
 void PauseMenuForm::UnmuteMusic() {
-  SetActive(m_MusicOffButton, false);
-  SetActive(m_MusicOnButton, true);
+  SetActive(Field("m_MusicOffButton"), false);
+  SetActive(Field("m_MusicOnButton"), true);
   StoreAndApplyMute(framework::SoundManager::kMusicGroup, false);
 }
 
 void PauseMenuForm::SetVibration(bool on) {
-  SetActive(m_VibrationOffButton, !on);
-  SetActive(m_VibrationOnButton, on);
+  SetActive(Field("m_VibrationOffButton"), !on);
+  SetActive(Field("m_VibrationOnButton"), on);
   framework::SettingManager* settings = core::GameManager::Setting();
   if (settings == nullptr) {
     core::GameLog::Error("PauseMenuForm: no settings store; the vibration switch is not kept");
@@ -203,11 +169,7 @@ void PauseMenuForm::DisableVibration() { SetVibration(false); }
 void PauseMenuForm::EnableVibration() { SetVibration(true); }
 
 void PauseMenuForm::ShowSensitivity(float value) {
-  if (engine::ui::Widget* widget = W(m_SensitivityText)) {
-    if (auto* text = widget->GetComponent<engine::ui::Text>()) {
-      text->SetText(SensitivityText(value));
-    }
-  }
+  SetText(Field("m_SensitivityText"), SensitivityText(value));
 }
 
 void PauseMenuForm::OnSensitivityChanged(float value) {
@@ -220,7 +182,7 @@ void PauseMenuForm::OnSensitivityChanged(float value) {
 }
 
 void PauseMenuForm::OnClose(bool isShutdown, const framework::UserData& userData) {
-  core::ScreenFormBase::OnClose(isShutdown, userData);
+  core::AuthoredForm::OnClose(isShutdown, userData);
   // The controller belongs to this opening only.
   m_LevelController = nullptr;
 }

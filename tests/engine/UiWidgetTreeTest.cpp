@@ -169,6 +169,29 @@ TEST(UiWidgetTreeTest, ScaleFactorBlendsWidthAndHeight) {
   }
 }
 
+TEST(UiWidgetTreeTest, FitReferenceShowsTheWholeReferenceOnEveryScreenShape) {
+  struct Case {
+    glm::vec2 screen;
+    float expected;
+  };
+  // A portrait reference on a landscape window, a 4:3 one, the reference itself and a tall phone.
+  const Case cases[] = {{{1280.0f, 720.0f}, 0.375f},
+                        {{1024.0f, 768.0f}, 0.4f},
+                        {{1080.0f, 1920.0f}, 1.0f},
+                        {{1080.0f, 2340.0f}, 1.0f},
+                        {{540.0f, 2340.0f}, 0.5f}};
+  CanvasScaler scaler;
+  scaler.SetScaleMode(ScaleMode::FitReference);
+  scaler.SetReferenceResolution({1080.0f, 1920.0f});
+  scaler.SetMatchWidthOrHeight(1.0f);  // not read in this mode
+  for (const auto& c : cases) {
+    const float factor = scaler.ComputeScaleFactor(c.screen);
+    EXPECT_NEAR(factor, c.expected, 1e-5f) << c.screen.x << "x" << c.screen.y;
+    EXPECT_GE(c.screen.x / factor, 1080.0f - 0.01f);
+    EXPECT_GE(c.screen.y / factor, 1920.0f - 0.01f);
+  }
+}
+
 TEST(UiWidgetTreeTest, NestedCanvasSortsWithItsParentUnlessItOverrides) {
   WidgetTree tree;
   Widget& root = MakeCanvas(tree, "Root", 3);

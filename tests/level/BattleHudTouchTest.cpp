@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/events/ShootingEvents.h"
-#include "level/battle/FireFormEventRelay.h"
 #include "level/battle/HudAnimator.h"
 #include "level/battle/IBattleHudServices.h"
+#include "level/battle/PointerEventRelay.h"
 #include "tests/level/BattleHudFixture.h"
 #include "tests/support/LogCapture.h"
 

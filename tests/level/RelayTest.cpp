@@ -11,7 +11,6 @@
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetTree.h"
 #include "level/battle/BattleScreens.h"
-#include "level/battle/FireFormEventRelay.h"
 #include "level/battle/PointerEventRelay.h"
 #include "tests/support/LogCapture.h"
 

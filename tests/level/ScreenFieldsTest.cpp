@@ -2,15 +2,17 @@
 
 #include <string>
 
+#include "core/screens/ScreenFields.h"
 #include "engine/ui/ScreenLoader.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetTree.h"
 #include "level/battle/BattleScreens.h"
-#include "level/battle/ScreenFields.h"
 #include "tests/support/LogCapture.h"
 
 namespace sniper::level::test {
 namespace {
+
+using core::ScreenFields;
 
 std::string Screen(const std::string& fields) {
   return R"({"root": {"name": "Form", "components": [{"type": "ContinuePromptForm", )" + fields +
