@@ -8,17 +8,12 @@
 #include "data/entity/EntityDataRegistry.h"
 #include "data/level/TargetDataModule.h"
 #include "data/modules/DataComponent.h"
-#include "engine/physics/Collider.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshPrimitives.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
-#include "targets/BodyPart.h"
 #include "targets/PlainTargetEntity.h"
 #include "targets/TargetAssetParts.h"
-#include "targets/TargetBodyPart.h"
+#include "targets/TargetBodyBuilder.h"
 #include "targets/destructibles/DestructibleAssets.h"
 #include "targets/hostage/HostageAssets.h"
 #include "targets/human/HumanTargetAssets.h"
@@ -28,12 +23,6 @@ namespace sniper::targets {
 
 namespace {
 
-constexpr float kBodyRadius = 0.3f;
-constexpr float kBodyHeight = 1.4f;
-constexpr float kHeadRadius = 0.18f;
-const glm::vec3 kBodyPosition{0.0f, 0.7f, 0.0f};
-const glm::vec3 kHeadPosition{0.0f, 1.62f, 0.0f};
-const glm::vec3 kAnchorPosition{0.0f, 2.05f, 0.0f};
 const glm::vec4 kHumanBodyColor{0.55f, 0.18f, 0.15f, 1.0f};
 const glm::vec4 kHumanHeadColor{0.85f, 0.65f, 0.5f, 1.0f};
 const glm::vec4 kObjectBodyColor{0.4f, 0.42f, 0.38f, 1.0f};
@@ -166,31 +155,9 @@ engine::GameObject& TargetEntityAssetLoader::BuildPlainTarget(engine::Scene& sce
   }
   engine::GameObject& root = scene.CreateObject(std::move(name), parent);
   MarkAsTarget(root, layer);
-
-  engine::GameObject& body = scene.CreateObject(kBodyName, &root.GetTransform());
-  MarkAsTarget(body, layer);
-  body.GetTransform().SetLocalPosition(kBodyPosition);
-  auto& bodyCollider = body.AddComponent<engine::CapsuleCollider>();
-  bodyCollider.SetRadius(kBodyRadius);
-  bodyCollider.SetHeight(kBodyHeight);
-  AddBodyPart(body, bodyCollider, root, BodyPart::Spine, 0);
-  auto& bodyRenderer = body.AddComponent<engine::MeshRenderer>();
-  bodyRenderer.SetMesh(engine::MeshPrimitives::Capsule(kBodyRadius, kBodyHeight));
-  bodyRenderer.SetSharedMaterials({FlatMaterial("PlainTargetBody", human ? kHumanBodyColor : kObjectBodyColor)});
-
-  engine::GameObject& head = scene.CreateObject(kHeadName, &root.GetTransform());
-  MarkAsTarget(head, layer);
-  head.GetTransform().SetLocalPosition(kHeadPosition);
-  auto& headCollider = head.AddComponent<engine::SphereCollider>();
-  headCollider.SetRadius(kHeadRadius);
-  TargetBodyPart& headPart = AddBodyPart(head, headCollider, root, BodyPart::Head, 1);
-  auto& headRenderer = head.AddComponent<engine::MeshRenderer>();
-  headRenderer.SetMesh(engine::MeshPrimitives::Sphere(kHeadRadius));
-  headRenderer.SetSharedMaterials({FlatMaterial("PlainTargetHead", human ? kHumanHeadColor : kObjectHeadColor)});
-
-  engine::GameObject& anchor = scene.CreateObject(PlainTargetEntity::kHitTipAnchorName, &root.GetTransform());
-  anchor.GetTransform().SetLocalPosition(kAnchorPosition);
-  headPart.m_HitTipAnchor = anchor.GetHandle();
+  TargetBodyBuilder::Build(scene, root, layer,
+                           {"PlainTargetBody", human ? kHumanBodyColor : kObjectBodyColor, "PlainTargetHead",
+                            human ? kHumanHeadColor : kObjectHeadColor});
   return root;
 }
 

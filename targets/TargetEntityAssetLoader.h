@@ -17,8 +17,8 @@ namespace sniper::targets {
 // The entity asset loader of the game: makes the armed soldiers (HumanTargetAssets) and the
 // destructible targets (drums, cargo, C4, coin box) in code with their own logic classes, the
 // target assets whose target class has no asset of its
-// own yet as a plain target built in code (a capsule body, a sphere head and a hit-tip anchor,
-// with the logic class "PlainTargetEntity"), and hands every other asset to the next loader.
+// own yet as a plain target built in code (the figure of TargetBodyBuilder, with the logic class
+// "PlainTargetEntity"), and hands every other asset to the next loader.
 //
 // The target assets are those of the entity types the target rows name. They are read from the
 // given modules, or, on the first load after the game manager's data modules have loaded, from

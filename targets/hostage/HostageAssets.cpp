@@ -4,7 +4,6 @@
 
 #include "core/ids/EntityTypeId.h"
 #include "engine/animation/Animator.h"
-#include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
@@ -12,10 +11,8 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
 #include "framework/entity/EntityLogicFactory.h"
-#include "targets/BodyPart.h"
-#include "targets/PlainTargetEntity.h"
 #include "targets/TargetAssetParts.h"
-#include "targets/TargetBodyPart.h"
+#include "targets/TargetBodyBuilder.h"
 #include "targets/TargetEntityAssetLoader.h"
 #include "targets/hostage/HostageTargetEntity.h"
 #include "targets/human/HumanTargetEntity.h"
@@ -24,12 +21,6 @@ namespace sniper::targets {
 
 namespace {
 
-constexpr float kBodyRadius = 0.3f;
-constexpr float kBodyHeight = 1.4f;
-constexpr float kHeadRadius = 0.18f;
-const glm::vec3 kBodyPosition{0.0f, 0.7f, 0.0f};
-const glm::vec3 kHeadPosition{0.0f, 1.62f, 0.0f};
-const glm::vec3 kAnchorPosition{0.0f, 2.05f, 0.0f};
 const glm::vec3 kHelpIconPosition{0.0f, 2.3f, 0.0f};
 const glm::vec3 kHelpIconSize{0.35f, 0.35f, 0.02f};
 const glm::vec4 kHostageBodyColor{0.85f, 0.85f, 0.8f, 1.0f};
@@ -55,30 +46,8 @@ framework::EntityAssetLoadResult HostageAssets::Build(std::int32_t entityTypeId,
   auto& animator = root.AddComponent<engine::Animator>();
   animator.SetApplyRootMotion(false);
 
-  engine::GameObject& body = scene.CreateObject(TargetEntityAssetLoader::kBodyName, &root.GetTransform());
-  MarkAsTarget(body, layer);
-  body.GetTransform().SetLocalPosition(kBodyPosition);
-  auto& bodyCollider = body.AddComponent<engine::CapsuleCollider>();
-  bodyCollider.SetRadius(kBodyRadius);
-  bodyCollider.SetHeight(kBodyHeight);
-  AddBodyPart(body, bodyCollider, root, BodyPart::Spine, 0);
-  auto& bodyRenderer = body.AddComponent<engine::MeshRenderer>();
-  bodyRenderer.SetMesh(engine::MeshPrimitives::Capsule(kBodyRadius, kBodyHeight));
-  bodyRenderer.SetSharedMaterials({FlatMaterial("HostageBody", kHostageBodyColor)});
-
-  engine::GameObject& head = scene.CreateObject(TargetEntityAssetLoader::kHeadName, &root.GetTransform());
-  MarkAsTarget(head, layer);
-  head.GetTransform().SetLocalPosition(kHeadPosition);
-  auto& headCollider = head.AddComponent<engine::SphereCollider>();
-  headCollider.SetRadius(kHeadRadius);
-  TargetBodyPart& headPart = AddBodyPart(head, headCollider, root, BodyPart::Head, 1);
-  auto& headRenderer = head.AddComponent<engine::MeshRenderer>();
-  headRenderer.SetMesh(engine::MeshPrimitives::Sphere(kHeadRadius));
-  headRenderer.SetSharedMaterials({FlatMaterial("HostageHead", kHostageHeadColor)});
-
-  engine::GameObject& anchor = scene.CreateObject(PlainTargetEntity::kHitTipAnchorName, &root.GetTransform());
-  anchor.GetTransform().SetLocalPosition(kAnchorPosition);
-  headPart.m_HitTipAnchor = anchor.GetHandle();
+  TargetBodyBuilder::Build(scene, root, layer,
+                           {"HostageBody", kHostageBodyColor, "HostageHead", kHostageHeadColor});
 
   // No collider on the icon: it never stops a shot.
   engine::GameObject& icon = scene.CreateObject(HostageTargetEntity::kHelpIconRootName, &root.GetTransform());

@@ -11,9 +11,9 @@ class EntityLogicFactory;
 
 namespace sniper::targets {
 
-// Builds in code the hostage's rig: a capsule body and a sphere head as hit parts, the hit-tip
-// anchor, an animator and the help icon (a root popped by scale with a billboard that faces the
-// camera), naming the logic class "HostageTargetEntity".
+// Builds in code the hostage's rig: the figure of TargetBodyBuilder, an animator and the help
+// icon (a root popped by scale with a billboard that faces the camera), naming the logic class
+// "HostageTargetEntity".
 class HostageAssets {
  public:
   static bool Builds(std::int32_t entityTypeId);

@@ -3,23 +3,16 @@
 #include <string_view>
 
 #include "core/GameManager.h"
-#include "core/entity/PathTargetShowData.h"
 #include "data/level/LevelDataModule.h"
 #include "engine/camera/Camera.h"
-#include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "framework/tween/TweenManager.h"
-#include "targets/BodyColliderScript.h"
 #include "targets/hostage/HostageStates.h"
-#include "targets/human/IHumanRagdoll.h"
 
 namespace sniper::targets {
 
 namespace {
-
-// A hit collider without a body-collider marker pushes this bone.
-constexpr int kUnmarkedPartIndex = 1;
 
 engine::Transform* Find(engine::Transform& parent, std::string_view name) {
   for (std::size_t i = 0; i < parent.GetChildCount(); ++i) {
@@ -110,46 +103,11 @@ void HostageTargetEntity::OnUpdate(float elapseSeconds, float realElapseSeconds)
   }
 }
 
-void HostageTargetEntity::OnShotHit(float damage, const engine::RaycastHit& hit) {
-  SetLastShotHit(hit);
-  TakeDamage(damage);
-}
-
 void HostageTargetEntity::Die() {
   HumanTargetEntity::Die();
-  if (m_RagdollEnabled) {
-    PushRagdoll();
-  }
   if (data::LevelDataModule* level = GetLevelModule()) {
     level->FailLevelNoContinue();
   }
-}
-
-void HostageTargetEntity::PushRagdoll() {
-  if (IsRagdollPushed()) {
-    return;
-  }
-  SetRagdollPushed(true);
-  const engine::Collider* collider = GetLastShotHit().GetCollider();
-  engine::Transform* self = GetTransform();
-  if (collider == nullptr || self == nullptr) {
-    return;
-  }
-  const BodyColliderScript* marker = BodyColliderScript::Of(*collider);
-  IHumanRagdoll* ragdoll =
-      marker != nullptr ? IHumanRagdoll::Of(marker->m_ParentRagdollManager.Get()) : nullptr;
-  // An unmarked collider belongs to the hostage's own rig, so its own ragdoll takes the push.
-  if (ragdoll == nullptr) {
-    ragdoll = GetRagdoll();
-  }
-  if (ragdoll == nullptr) {
-    return;
-  }
-  const engine::Transform* view = GetViewTransform();
-  const glm::vec3 forward = view != nullptr ? view->Forward() : self->Forward();
-  const int part = marker != nullptr ? marker->index : kUnmarkedPartIndex;
-  ragdoll->RequestRagdoll({part}, forward * m_ShotPushForce,
-                          forward * m_BackPushForce + self->Up() * m_ShotLiftForce, false);
 }
 
 void HostageTargetEntity::BuildStates() {
@@ -198,17 +156,6 @@ void HostageTargetEntity::HideHelpIcon() {
     return;
   }
   ScaleIcon(*tweens, m_HelpIconRoot, 0.0f, kShrinkSeconds).SetUnscaled(true);
-}
-
-engine::Transform* HostageTargetEntity::GetTransform() const {
-  engine::GameObject* object = GetGameObject();
-  return object != nullptr ? &object->GetTransform() : nullptr;
-}
-
-engine::Transform* HostageTargetEntity::GetViewTransform() const {
-  const core::PathTargetShowData* data = GetShowData();
-  engine::GameObject* view = data != nullptr ? data->GetPlayerCamera().Get() : nullptr;
-  return view != nullptr ? &view->GetTransform() : nullptr;
 }
 
 engine::Transform* HostageTargetEntity::GetHelpIconRoot() const {

@@ -34,9 +34,8 @@ class HostageTargetEntity : public HumanTargetEntity {
   ~HostageTargetEntity() override;
 
   bool IsHostage() const override { return true; }
-  void OnShotHit(float damage, const engine::RaycastHit& hit) override;
+  // A dead hostage fails the level at once, without the offer to continue.
   void Die() override;
-  void PushRagdoll() override;
   void BuildStates() override;
   void StartFsm() override;
   void CreateFsm() override;
@@ -48,8 +47,6 @@ class HostageTargetEntity : public HumanTargetEntity {
   void HideHelpIcon() override;
 
   Machine* GetFsm() const { return m_Fsm.get(); }
-  engine::Transform* GetTransform() const;
-  engine::Transform* GetViewTransform() const;
   engine::Transform* GetHelpIconRoot() const;
   engine::Transform* GetHelpBillboard() const;
 

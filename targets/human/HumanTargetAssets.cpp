@@ -18,10 +18,8 @@
 #include "engine/scene/Scene.h"
 #include "framework/entity/EntityLogicFactory.h"
 #include "framework/resource/ResourceManager.h"
-#include "targets/BodyPart.h"
-#include "targets/PlainTargetEntity.h"
 #include "targets/TargetAssetParts.h"
-#include "targets/TargetBodyPart.h"
+#include "targets/TargetBodyBuilder.h"
 #include "targets/TargetEntityAssetLoader.h"
 #include "targets/human/HumanTargetEntity.h"
 #include "targets/human/TerroristTargetEntity.h"
@@ -30,12 +28,6 @@ namespace sniper::targets {
 
 namespace {
 
-constexpr float kBodyRadius = 0.3f;
-constexpr float kBodyHeight = 1.4f;
-constexpr float kHeadRadius = 0.18f;
-const glm::vec3 kBodyPosition{0.0f, 0.7f, 0.0f};
-const glm::vec3 kHeadPosition{0.0f, 1.62f, 0.0f};
-const glm::vec3 kAnchorPosition{0.0f, 2.05f, 0.0f};
 const glm::vec3 kBodyBoxSize{0.8f, 1.9f, 0.8f};
 const glm::vec3 kBodyBoxPosition{0.0f, 0.95f, 0.0f};
 const glm::vec3 kMuzzlePosition{0.22f, 1.35f, 0.55f};
@@ -101,26 +93,8 @@ framework::EntityAssetLoadResult HumanTargetAssets::Build(std::int32_t entityTyp
   auto& agent = root.AddComponent<engine::NavMeshAgent>();
   agent.SetEnabled(false);
 
-  engine::GameObject& body = scene.CreateObject(TargetEntityAssetLoader::kBodyName, &root.GetTransform());
-  MarkAsTarget(body, layer);
-  body.GetTransform().SetLocalPosition(kBodyPosition);
-  auto& bodyCollider = body.AddComponent<engine::CapsuleCollider>();
-  bodyCollider.SetRadius(kBodyRadius);
-  bodyCollider.SetHeight(kBodyHeight);
-  AddBodyPart(body, bodyCollider, root, BodyPart::Spine, 0);
-  auto& bodyRenderer = body.AddComponent<engine::MeshRenderer>();
-  bodyRenderer.SetMesh(engine::MeshPrimitives::Capsule(kBodyRadius, kBodyHeight));
-  bodyRenderer.SetSharedMaterials({FlatMaterial("SoldierBody", kSoldierBodyColor)});
-
-  engine::GameObject& head = scene.CreateObject(TargetEntityAssetLoader::kHeadName, &root.GetTransform());
-  MarkAsTarget(head, layer);
-  head.GetTransform().SetLocalPosition(kHeadPosition);
-  auto& headCollider = head.AddComponent<engine::SphereCollider>();
-  headCollider.SetRadius(kHeadRadius);
-  TargetBodyPart& headPart = AddBodyPart(head, headCollider, root, BodyPart::Head, 1);
-  auto& headRenderer = head.AddComponent<engine::MeshRenderer>();
-  headRenderer.SetMesh(engine::MeshPrimitives::Sphere(kHeadRadius));
-  headRenderer.SetSharedMaterials({FlatMaterial("SoldierHead", kSoldierHeadColor)});
+  TargetBodyBuilder::Build(scene, root, layer,
+                           {"SoldierBody", kSoldierBodyColor, "SoldierHead", kSoldierHeadColor});
 
   engine::GameObject& box = scene.CreateObject(TerroristTargetEntity::kBodyBoxName, &root.GetTransform());
   box.GetTransform().SetLocalPosition(kBodyBoxPosition);
@@ -141,10 +115,6 @@ framework::EntityAssetLoadResult HumanTargetAssets::Build(std::int32_t entityTyp
   gunRenderer.SetSharedMaterials({FlatMaterial("SoldierGun", kGunColor)});
   engine::GameObject& aim = scene.CreateObject(TerroristTargetEntity::kAimTargetName, &root.GetTransform());
   aim.GetTransform().SetLocalPosition(kMuzzlePosition);
-
-  engine::GameObject& anchor = scene.CreateObject(PlainTargetEntity::kHitTipAnchorName, &root.GetTransform());
-  anchor.GetTransform().SetLocalPosition(kAnchorPosition);
-  headPart.m_HitTipAnchor = anchor.GetHandle();
 
   result.root = &root;
   result.logicTypeName = "TerroristTargetEntity";

@@ -16,9 +16,9 @@ class EntityLogicFactory;
 namespace sniper::targets {
 
 // Builds in code the rig of the armed enemy soldiers (every human enemy kind but the hostage):
-// a capsule body and a sphere head as hit parts, the body box, the muzzle and its aim node, the
-// hit-tip anchor, an animator with the soldier controller and a navigation agent, naming the logic
-// class "TerroristTargetEntity". The root sits on the target layer with the tag "Target".
+// the figure of TargetBodyBuilder, the body box, the muzzle and its aim node, an animator with
+// the soldier controller and a navigation agent, naming the logic class "TerroristTargetEntity".
+// The root sits on the target layer with the tag "Target".
 class HumanTargetAssets {
  public:
   static constexpr const char* kSoldierController = "animation/soldier.json";

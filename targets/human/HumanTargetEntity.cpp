@@ -11,6 +11,8 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "targets/BodyColliderScript.h"
 #include "targets/PlainTargetEntity.h"
 #include "targets/TargetBodyPart.h"
 #include "targets/human/IHandIkDriver.h"
@@ -21,6 +23,9 @@
 namespace sniper::targets {
 
 namespace {
+
+// A hit collider without a body-collider marker pushes this bone.
+constexpr int kUnmarkedPartIndex = 1;
 
 template <typename TInterface>
 engine::Component* FindByInterface(const engine::GameObject& object) {
@@ -143,6 +148,11 @@ void HumanTargetEntity::Resume() {
   }
 }
 
+void HumanTargetEntity::OnShotHit(float damage, const engine::RaycastHit& hit) {
+  SetLastShotHit(hit);
+  TakeDamage(damage);
+}
+
 void HumanTargetEntity::Die() {
   SetBehaviour(TargetBehaviour::Death);
   TargetableEntity::Die();
@@ -150,6 +160,56 @@ void HumanTargetEntity::Die() {
     tasks->AddTaskProgress(kKillFoeTask1, 1);
     tasks->AddTaskProgress(kKillFoeTask2, 1);
   }
+  OnDying();
+  if (m_RagdollEnabled && !SkipsDeathPush()) {
+    PushRagdoll();
+  }
+}
+
+void HumanTargetEntity::PushRagdoll() {
+  if (m_RagdollPushed) {
+    return;
+  }
+  m_RagdollPushed = true;
+  if (engine::NavMeshAgent* agent = GetNavAgent()) {
+    agent->SetEnabled(false);
+  }
+  if (engine::Transform* self = GetTransform()) {
+    PushDeadBody(*self);
+  }
+}
+
+void HumanTargetEntity::PushDeadBody(engine::Transform& self) {
+  const engine::Collider* collider = m_LastShotHit.GetCollider();
+  if (collider == nullptr) {
+    return;
+  }
+  const BodyColliderScript* marker = BodyColliderScript::Of(*collider);
+  IHumanRagdoll* ragdoll =
+      marker != nullptr ? IHumanRagdoll::Of(marker->m_ParentRagdollManager.Get()) : nullptr;
+  // An unmarked collider belongs to the target's own rig, so its own ragdoll takes the push.
+  if (ragdoll == nullptr) {
+    ragdoll = GetRagdoll();
+  }
+  if (ragdoll == nullptr) {
+    return;
+  }
+  const engine::Transform* view = GetViewTransform();
+  const glm::vec3 forward = view != nullptr ? view->Forward() : self.Forward();
+  const int part = marker != nullptr ? marker->index : kUnmarkedPartIndex;
+  ragdoll->RequestRagdoll({part}, forward * m_ShotPushForce,
+                          forward * m_BackPushForce + self.Up() * m_ShotLiftForce, false);
+}
+
+engine::Transform* HumanTargetEntity::GetTransform() const {
+  engine::GameObject* object = GetGameObject();
+  return object != nullptr ? &object->GetTransform() : nullptr;
+}
+
+engine::Transform* HumanTargetEntity::GetViewTransform() const {
+  const core::PathTargetShowData* data = GetShowData();
+  engine::GameObject* view = data != nullptr ? data->GetPlayerCamera().Get() : nullptr;
+  return view != nullptr ? &view->GetTransform() : nullptr;
 }
 
 void HumanTargetEntity::ForceRagdoll() {

@@ -15,6 +15,7 @@ class TargetDataModule;
 namespace sniper::engine {
 class Animator;
 class NavMeshAgent;
+class Transform;
 }  // namespace sniper::engine
 
 namespace sniper::targets {
@@ -23,11 +24,11 @@ class IHandIkDriver;
 class IHumanRagdoll;
 class TargetBodyPart;
 
-// The base of the people among the targets: the ragdoll that takes over at death, the body's
-// animator (stopped while paused), the navigation agent (off until a state walks the target), the
-// left-hand IK driver, the behaviour its state machine reads and writes, and the push values of
-// the death push. The hooks that build, start and destroy a subclass's state machine and push its
-// ragdoll do nothing here.
+// The base of the people among the targets: the damage a shot does, the death that hands the body
+// to the ragdoll with a push along the player's view, the body's animator (stopped while paused),
+// the navigation agent (off until a state walks the target), the left-hand IK driver and the
+// behaviour its state machine reads and writes. The hooks that build, start and destroy a
+// subclass's state machine do nothing here.
 class HumanTargetEntity : public TargetableEntity {
  public:
   static constexpr const char* kKillFoeTask1 = "KillFoeTask1";
@@ -38,9 +39,17 @@ class HumanTargetEntity : public TargetableEntity {
 
   void Pause() override;
   void Resume() override;
+  // Remembers the hit (the death push starts at its part), then takes the damage.
+  void OnShotHit(float damage, const engine::RaycastHit& hit) override;
+  // The death behaviour and the kill tasks; then, when the rig has its ragdoll enabled and the
+  // killing damage asks for one, the push.
   void Die() override;
 
-  virtual void PushRagdoll() {}
+  // Once per life: the ragdoll of the part last shot (the own one for a part without a marker)
+  // is pushed along the player's view, lifted, and the navigation agent stops.
+  virtual void PushRagdoll();
+  // Damage that kills without a push leaves the body to fall as it stands.
+  virtual bool SkipsDeathPush() const { return false; }
   virtual void BuildStates() {}
   virtual void StartFsm() {}
   virtual void CreateFsm() {}
@@ -67,6 +76,9 @@ class HumanTargetEntity : public TargetableEntity {
   // The hit parts found below the object at initialisation, in child order, and the head among them.
   std::vector<TargetBodyPart*> GetBodyParts() const;
   TargetBodyPart* GetHeadPart() const;
+  engine::Transform* GetTransform() const;
+  // The transform of the player's scope camera, or null.
+  engine::Transform* GetViewTransform() const;
 
   bool m_RagdollEnabled = false;
   float m_ShotPushForce = 20.0f;
@@ -81,6 +93,10 @@ class HumanTargetEntity : public TargetableEntity {
   void OnHide(bool isShutdown, const std::any& userData) override;
 
   void LoadTargetData();
+  // At death, after the death events and before the push.
+  virtual void OnDying() {}
+  // The push itself, once the once-per-life check has passed.
+  virtual void PushDeadBody(engine::Transform& self);
   void SetRagdollPushed(bool pushed) { m_RagdollPushed = pushed; }
   void SetLastShotHit(const engine::RaycastHit& hit) { m_LastShotHit = hit; }
 

@@ -42,8 +42,6 @@ namespace {
 
 constexpr int kEnemyBulletSoundCount = 5;
 constexpr float kEnemyFireChance = 50.0f;
-// A hit collider without a body-collider marker pushes this bone.
-constexpr int kUnmarkedPartIndex = 1;
 
 engine::Transform* Find(engine::Transform& parent, std::string_view name) {
   for (std::size_t i = 0; i < parent.GetChildCount(); ++i) {
@@ -141,10 +139,9 @@ void TerroristTargetEntity::SetOutlineVisible(bool visible) {
 }
 
 void TerroristTargetEntity::OnShotHit(float damage, const engine::RaycastHit& hit) {
-  SetLastShotHit(hit);
   m_IsBlastHit = false;
   m_SkipDeathPush = false;
-  TakeDamage(damage);
+  HumanTargetEntity::OnShotHit(damage, hit);
   engine::Transform* parent = hit.GetTransform();
   ShowBloodEffect(hit.point, hit.normal,
                   parent != nullptr ? parent->GetGameObject().GetHandle() : engine::ObjectHandle());
@@ -164,14 +161,14 @@ void TerroristTargetEntity::ApplyDamage(float damage) {
 
 void TerroristTargetEntity::Die() {
   HumanTargetEntity::Die();
+  StopOutlineTimer();
+  ScheduleOutlineOff();
+}
+
+void TerroristTargetEntity::OnDying() {
   if (engine::Collider* box = GetBodyBox()) {
     box->SetEnabled(false);
   }
-  if (m_RagdollEnabled && !m_SkipDeathPush) {
-    PushRagdoll();
-  }
-  StopOutlineTimer();
-  ScheduleOutlineOff();
 }
 
 void TerroristTargetEntity::ReportKill() {
@@ -198,46 +195,16 @@ void TerroristTargetEntity::ReleaseFromCarrierAndCountHead() {
   PlaySound(doubleKill ? core::SoundId::enemy_killcombo2 : core::SoundId::EnemyImpact);
 }
 
-void TerroristTargetEntity::PushRagdoll() {
-  if (IsRagdollPushed()) {
+void TerroristTargetEntity::PushDeadBody(engine::Transform& self) {
+  if (!m_IsBlastHit) {
+    HumanTargetEntity::PushDeadBody(self);
     return;
   }
-  SetRagdollPushed(true);
-  if (engine::NavMeshAgent* agent = GetNavAgent()) {
-    agent->SetEnabled(false);
-  }
-  engine::Transform* self = GetTransform();
-  if (self == nullptr) {
-    return;
-  }
-  if (m_IsBlastHit) {
-    IHumanRagdoll* ragdoll = GetRagdoll();
-    if (ragdoll == nullptr) {
-      return;
-    }
+  if (IHumanRagdoll* ragdoll = GetRagdoll()) {
     const glm::vec3 velocity =
-        (self->GetPosition() - m_BlastOrigin + self->Up() * m_BlastLiftForce) * m_BlastPushScale;
+        (self.GetPosition() - m_BlastOrigin + self.Up() * m_BlastLiftForce) * m_BlastPushScale;
     ragdoll->RequestRagdoll(ragdoll->GetBoneIndices(), velocity, std::nullopt, false);
-    return;
   }
-  const engine::Collider* collider = GetLastShotHit().GetCollider();
-  if (collider == nullptr) {
-    return;
-  }
-  const BodyColliderScript* marker = BodyColliderScript::Of(*collider);
-  IHumanRagdoll* ragdoll =
-      marker != nullptr ? IHumanRagdoll::Of(marker->m_ParentRagdollManager.Get()) : nullptr;
-  if (ragdoll == nullptr) {
-    ragdoll = GetRagdoll();
-  }
-  if (ragdoll == nullptr) {
-    return;
-  }
-  const engine::Transform* view = GetViewTransform();
-  const glm::vec3 forward = view != nullptr ? view->Forward() : self->Forward();
-  const int part = marker != nullptr ? marker->index : kUnmarkedPartIndex;
-  ragdoll->RequestRagdoll({part}, forward * m_ShotPushForce,
-                          forward * m_BackPushForce + self->Up() * m_ShotLiftForce, false);
 }
 
 void TerroristTargetEntity::BuildStates() {
@@ -428,17 +395,6 @@ bool TerroristTargetEntity::RidesAnotherTarget() const {
   const engine::Transform* self = GetTransform();
   const engine::Transform* parent = self != nullptr ? self->GetParent() : nullptr;
   return parent != nullptr && dynamic_cast<TargetableEntity*>(FromObject(parent->GetGameObject())) != nullptr;
-}
-
-engine::Transform* TerroristTargetEntity::GetTransform() const {
-  engine::GameObject* object = GetGameObject();
-  return object != nullptr ? &object->GetTransform() : nullptr;
-}
-
-engine::Transform* TerroristTargetEntity::GetViewTransform() const {
-  const core::PathTargetShowData* data = GetShowData();
-  engine::GameObject* view = data != nullptr ? data->GetPlayerCamera().Get() : nullptr;
-  return view != nullptr ? &view->GetTransform() : nullptr;
 }
 
 engine::Collider* TerroristTargetEntity::GetBodyBox() const {

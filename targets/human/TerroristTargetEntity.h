@@ -70,7 +70,6 @@ class TerroristTargetEntity : public HumanTargetEntity {
   void OnExplosionHit(float damage, const glm::vec3& origin) override;
   void ApplyDamage(float damage) override;
 
-  void PushRagdoll() override;
   void BuildStates() override;
   void StartFsm() override;
   void CreateFsm() override;
@@ -99,13 +98,10 @@ class TerroristTargetEntity : public HumanTargetEntity {
   // The soldier's object hangs under another target (a car, boat or helicopter).
   bool RidesAnotherTarget() const;
   bool IsBlastHit() const { return m_IsBlastHit; }
-  bool SkipsDeathPush() const { return m_SkipDeathPush; }
+  bool SkipsDeathPush() const override { return m_SkipDeathPush; }
   bool HasPendingOutlineOff() const { return m_OutlineOffTimer != nullptr && !m_OutlineOffTimer->IsDone(); }
 
   Machine* GetFsm() const { return m_Fsm.get(); }
-  engine::Transform* GetTransform() const;
-  // The transform of the player's scope camera, or null.
-  engine::Transform* GetViewTransform() const;
   engine::Transform* GetMuzzle() const;
   engine::Transform* GetAimTarget() const;
   engine::Collider* GetBodyBox() const;
@@ -127,6 +123,10 @@ class TerroristTargetEntity : public HumanTargetEntity {
   void OnShow(const std::any& userData) override;
   void OnHide(bool isShutdown, const std::any& userData) override;
   void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+  // The body box stops counting as a body before the push.
+  void OnDying() override;
+  // A blast throws every bone away from its centre; a shot pushes as every person's does.
+  void PushDeadBody(engine::Transform& self) override;
 
  private:
   void ReleaseFromCarrierAndCountHead();
