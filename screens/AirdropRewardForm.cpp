@@ -145,6 +145,7 @@ void AirdropRewardForm::OnAdResult(bool shown) {
   if (shown && !m_Claimed) {
     ClaimAndClose(m_AdAmount, Fields().Text("adFlightKey", "airdrop_ad"), true);
   }
+  ReportVideo(shown);
 }
 
 }  // namespace sniper::screens

@@ -221,6 +221,7 @@ void DailySignInForm::ClaimWithAd() {
 }
 
 void DailySignInForm::OnAdClaimResult(bool shown) {
+  ReportVideo(shown);
   if (!shown) {
     ShowNoAdsToast();
     return;

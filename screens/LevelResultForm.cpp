@@ -556,6 +556,7 @@ void LevelResultForm::OnClaimWithAd() {
 }
 
 void LevelResultForm::OnAdClaimResult(bool shown) {
+  ReportVideo(m_DoubleRewardTag, shown);
   if (!shown) {
     return;
   }
@@ -571,6 +572,7 @@ void LevelResultForm::OnTryGunWithAd() {
 }
 
 void LevelResultForm::OnTryGunAdResult(bool shown) {
+  ReportVideo(m_TrialGunTag, shown);
   if (!shown || !m_OfferedTrialConfig) {
     return;
   }

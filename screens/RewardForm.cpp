@@ -59,15 +59,20 @@ bool RewardForm::WatchVideo(std::string_view sceneTag, Watched onClosed) {
   const framework::AliveCheck opening = Opening();
   ads.ShowRewardedVideo(
       placement, sceneTag,
-      [this, opening, tag = std::string(sceneTag), onClosed = std::move(onClosed)](bool watched) {
+      [this, opening, onClosed = std::move(onClosed)](bool watched) {
         if (!opening()) {
           return;
         }
         m_VideoShowing = false;
-        RewardScreenServices::Analytics().DisplayRV(tag, watched);
         onClosed(watched);
       });
   return true;
+}
+
+void RewardForm::ReportVideo(bool watched) const { ReportVideo(m_SceneTag, watched); }
+
+void RewardForm::ReportVideo(std::string_view sceneTag, bool watched) {
+  RewardScreenServices::Analytics().DisplayRV(sceneTag, watched);
 }
 
 void RewardForm::ShowNoAdsToast() const {

@@ -19,9 +19,9 @@ namespace sniper::screens {
 
 // The base of the screens that pay out coins, with the steps they share:
 // - a claim by rewarded video: one video at a time (a second tap while one shows does nothing), the
-//   "NoAds" toast when none is ready, the result reported to the analytics and handed back only
-//   while the opening that asked for it lasts (a video that ends after the screen closed, or was
-//   opened again, pays nothing);
+//   "NoAds" toast when none is ready, the result handed back only while the opening that asked for
+//   it lasts (a video that ends after the screen closed, or was opened again, pays nothing and is
+//   not reported); the screen reports the result (ReportVideo) where its claim wants it;
 // - the coins credited through the coin flight: they fly to the coin bar, which adds them on
 //   landing and then fires the follow-up event;
 // - the multiplier label ("x3") of the video button, and the opening's life check for the
@@ -46,9 +46,13 @@ class RewardForm : public core::AuthoredForm {
   RewardForm(const char* fieldsType, std::string sceneTag);
 
   // Shows a rewarded video under the screen's scene tag (or the one given); false when one is
-  // showing already or none is ready (the toast shows then).
+  // showing already or none is ready (the toast shows then). onClosed runs when the video has
+  // closed, only while this opening lasts.
   bool WatchVideo(Watched onClosed);
   bool WatchVideo(std::string_view sceneTag, Watched onClosed);
+  // The video's result to the analytics, under the screen's scene tag or the one given.
+  void ReportVideo(bool watched) const;
+  static void ReportVideo(std::string_view sceneTag, bool watched);
   void ShowNoAdsToast() const;
   // Tells the advertisement service that the screen offers a video now (its placement and tag).
   void ReportVideoOffer() const;

@@ -321,6 +321,7 @@ void TaskListForm::ClaimWithAd() {
 }
 
 void TaskListForm::OnAdRewardResult(bool shown) {
+  ReportVideo(shown);
   if (!shown || !IsRewardPanelShown()) {
     return;
   }
@@ -359,6 +360,7 @@ void TaskListForm::OnFinalAdResult(int index, bool shown) {
     RewardScreenServices::Analytics().ReportTaskRewardClaimed(row.record.TaskId, true);
     Fire(core::TaskListChangedEventArgs::Create());
   }
+  ReportVideo(shown);
 }
 
 void TaskListForm::CloseAndNotify() {

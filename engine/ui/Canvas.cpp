@@ -30,19 +30,28 @@ const Canvas& Canvas::SortingCanvas() const {
   return *this;
 }
 
+namespace {
+
+const CanvasScaler* EnabledScaler(const Widget& widget) {
+  const CanvasScaler* scaler = widget.GetComponent<CanvasScaler>();
+  return scaler != nullptr && scaler->IsEnabled() ? scaler : nullptr;
+}
+
+}  // namespace
+
+bool Canvas::DrivesItsRect() const { return IsRootCanvas() || EnabledScaler(GetWidget()) != nullptr; }
+
 float Canvas::ScaleFactor() const {
-  const Canvas* root = this;
   for (const Widget* w = &GetWidget(); w != nullptr; w = w->Parent()) {
     if (const Canvas* c = w->GetComponent<Canvas>(); c != nullptr && c->IsEnabled()) {
-      root = c;
+      if (const CanvasScaler* scaler = EnabledScaler(*w)) {
+        const WidgetTree& tree = GetWidget().GetTree();
+        return scaler->ComputeScaleFactor(
+            {static_cast<float>(tree.ScreenWidth()), static_cast<float>(tree.ScreenHeight())});
+      }
     }
   }
-  const CanvasScaler* scaler = root->GetWidget().GetComponent<CanvasScaler>();
-  if (scaler == nullptr || !scaler->IsEnabled()) {
-    return 1.0f;
-  }
-  const WidgetTree& tree = GetWidget().GetTree();
-  return scaler->ComputeScaleFactor({static_cast<float>(tree.ScreenWidth()), static_cast<float>(tree.ScreenHeight())});
+  return 1.0f;
 }
 
 const char* ToString(ScaleMode mode) {

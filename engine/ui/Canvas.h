@@ -20,8 +20,12 @@ class Canvas : public ComponentOf<Canvas> {
   const Canvas& SortingCanvas() const;
   // The order this canvas draws at.
   int EffectiveSortingOrder() const { return SortingCanvas().GetSortingOrder(); }
-  // The root canvas's scale factor (its CanvasScaler's, 1 without one).
+  // The factor of the nearest canvas at or above this one that carries an enabled CanvasScaler
+  // (1 without one).
   float ScaleFactor() const;
+  // A root canvas, or one that carries an enabled CanvasScaler: its rectangle covers the screen on
+  // its own scale, also under another canvas (a screen under its group's canvas).
+  bool DrivesItsRect() const;
 
  private:
   int m_SortingOrder = 0;

@@ -12,13 +12,13 @@ namespace sniper::engine::ui {
 
 namespace {
 
-// The canvas that makes this widget a root canvas (its rectangle is driven by the screen).
+// The canvas whose rectangle the screen drives (a root canvas, or one with a scaler of its own).
 const Canvas* DrivingCanvas(const Widget& w) {
   const Canvas* canvas = w.GetComponent<Canvas>();
   if (canvas == nullptr || !canvas->IsEnabled()) {
     return nullptr;
   }
-  return canvas->IsRootCanvas() ? canvas : nullptr;
+  return canvas->DrivesItsRect() ? canvas : nullptr;
 }
 
 glm::vec2 Lerp(glm::vec2 a, glm::vec2 b, glm::vec2 t) { return a + (b - a) * t; }

@@ -192,6 +192,27 @@ TEST(UiWidgetTreeTest, FitReferenceShowsTheWholeReferenceOnEveryScreenShape) {
   }
 }
 
+TEST(UiWidgetTreeTest, ANestedCanvasWithItsOwnScalerCoversTheScreenOnItsOwnScale) {
+  WidgetTree tree;
+  tree.SetScreenSize(1280, 720);
+  Widget& group = MakeCanvas(tree, "Group", 10000);
+  Widget& screen = tree.CreateWidget("Screen", &group);
+  screen.Rect().StretchToParent();
+  screen.AddComponent<Canvas>().SetOverrideSorting(true);
+  auto& scaler = screen.AddComponent<CanvasScaler>();
+  scaler.SetScaleMode(ScaleMode::FitReference);
+  scaler.SetReferenceResolution({1920.0f, 1080.0f});
+  Widget& box = MakeImage(tree, screen, "Box", {0.0f, 0.0f, 960.0f, 540.0f});
+  EXPECT_EQ(screen.Rect().GetSize(), glm::vec2(1920.0f, 1080.0f));
+  EXPECT_EQ(box.Rect().GetWorldRect(), (UiRect{0.0f, 0.0f, 640.0f, 360.0f}));
+  EXPECT_NEAR(box.GetComponent<Image>()->GetCanvas()->ScaleFactor(), 2.0f / 3.0f, 1e-6f);
+  EXPECT_FLOAT_EQ(group.GetComponent<Canvas>()->ScaleFactor(), 1.0f)
+      << "the outer canvas keeps its own scale";
+  scaler.SetEnabled(false);
+  EXPECT_EQ(box.Rect().GetWorldRect(), (UiRect{0.0f, 0.0f, 960.0f, 540.0f}))
+      << "without it the parent lays it out";
+}
+
 TEST(UiWidgetTreeTest, NestedCanvasSortsWithItsParentUnlessItOverrides) {
   WidgetTree tree;
   Widget& root = MakeCanvas(tree, "Root", 3);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/events/MenuEvents.h"
@@ -48,6 +51,19 @@ class NoVideo final : public core::ports::IRewardedVideoService {
     return false;
   }
   void ShowRewardedVideo(std::string_view, std::string_view, WatchedAction) override { ADD_FAILURE(); }
+  void ReportAdOfferClosed() override {}
+};
+
+// A rewarded video that is ready and plays until the test ends it.
+class HeldVideo final : public core::ports::IRewardedVideoService {
+ public:
+  int shows = 0;
+  WatchedAction pending;
+  bool IsRewardedVideoReady(std::string_view, std::string_view) const override { return true; }
+  void ShowRewardedVideo(std::string_view, std::string_view, WatchedAction onClosed) override {
+    ++shows;
+    pending = std::move(onClosed);
+  }
   void ReportAdOfferClosed() override {}
 };
 
@@ -471,6 +487,56 @@ TEST_F(DailyScreens, TheTaskListAndTheAirdropReportTheirOffersAndClaims) {
   const std::string passLevel = std::to_string(static_cast<int>(data::TaskKind::PassLevelTask));
   EXPECT_EQ(w.analytics.lines,
             (std::vector<std::string>{"task " + login, "video daily_task shown", "task " + passLevel + " x"}));
+}
+
+// The claim by video that every reward screen shares: a second tap while the video plays shows
+// no second one and claims nothing plain, and a video that ends after the screen has closed pays
+// nothing and reports nothing.
+TEST_F(DailyScreens, AVideoClaimPlaysOnceAndAVideoEndingAfterTheScreenClosedPaysNothing) {
+  HeldVideo video;
+  Install(&video);
+  w.EndLevel(1, true, 1, 0);
+  struct Case {
+    const char* name;
+    core::UIFormId form;
+    std::function<RewardForm*()> open;
+    std::function<void(RewardForm&)> watch;
+    std::function<void(RewardForm&)> plain;
+  };
+  const Case cases[] = {
+      {"sign-in", core::UIFormId::UISignInForm, [this] { return OpenSignIn(); },
+       [](RewardForm& f) { static_cast<DailySignInForm&>(f).ClaimWithAd(); },
+       [](RewardForm& f) { static_cast<DailySignInForm&>(f).Claim(); }},
+      {"air drop", core::UIFormId::UIAirDropForm, [this] { return OpenAirdrop(1); },
+       [](RewardForm& f) { static_cast<AirdropRewardForm&>(f).OnWatchAd(); },
+       [](RewardForm& f) { static_cast<AirdropRewardForm&>(f).OnPlainClaim(); }},
+      {"result", core::UIFormId::UIResultForm, [this] { return w.OpenResult(true); },
+       [](RewardForm& f) { static_cast<LevelResultForm&>(f).OnClaimWithAd(); },
+       [](RewardForm& f) { static_cast<LevelResultForm&>(f).OnClaimPlain(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RewardForm* form = c.open();
+    ASSERT_NE(form, nullptr);
+    video.shows = 0;
+    c.watch(*form);
+    c.watch(*form);
+    c.plain(*form);
+    EXPECT_EQ(video.shows, 1);
+    EXPECT_TRUE(form->IsVideoShowing());
+    core::UIHelper::CloseForm(&w.world.m_Screens, c.form);
+    w.world.Steps(1);
+    w.recorder.events.clear();
+    w.analytics.lines.clear();
+    ASSERT_TRUE(video.pending);
+    std::exchange(video.pending, nullptr)(true);
+    w.world.Steps(2);
+    EXPECT_EQ(w.recorder.Count("Added"), 0);
+    EXPECT_TRUE(std::none_of(w.recorder.events.begin(), w.recorder.events.end(), [](const std::string& e) {
+      return e.starts_with("Fly(");
+    })) << ::testing::PrintToString(w.recorder.events);
+    EXPECT_EQ(w.analytics.lines, std::vector<std::string>{});
+  }
 }
 
 }  // namespace
