@@ -1,9 +1,11 @@
 #include "targets/TargetBodyBuilder.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
 #include "targets/BodyPart.h"
 #include "targets/PlainTargetEntity.h"
@@ -40,6 +42,16 @@ TargetBodyBuilder::Figure TargetBodyBuilder::Build(engine::Scene& scene, engine:
   anchor.GetTransform().SetLocalPosition(kAnchorPosition);
   headPart.m_HitTipAnchor = anchor.GetHandle();
   return {body, head, headPart, anchor};
+}
+
+engine::GameObject& TargetBodyBuilder::BuildPerson(engine::Scene& scene, engine::Transform* parent,
+                                                   std::string name, const TargetBodyLook& look) {
+  const int layer = engine::Layers::NameToLayer(TargetEntityAssetLoader::kTargetLayer);
+  engine::GameObject& root = scene.CreateObject(std::move(name), parent);
+  MarkAsTarget(root, layer);
+  root.AddComponent<engine::Animator>().SetApplyRootMotion(false);
+  Build(scene, root, layer, look);
+  return root;
 }
 
 }  // namespace sniper::targets

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include <glm/glm.hpp>
 
 namespace sniper::engine {
 class GameObject;
 class Scene;
+class Transform;
 }  // namespace sniper::engine
 
 namespace sniper::targets {
@@ -45,6 +47,10 @@ class TargetBodyBuilder {
   // The body, head and anchor under the target's root; the hit parts go on the layer (when it is
   // one, >= 0) with the target tag, and the head's hit tip shows at the anchor.
   static Figure Build(engine::Scene& scene, engine::GameObject& root, int layer, const TargetBodyLook& look);
+  // A person's rig: the root on the target layer with the target tag, its animator (no root
+  // motion) and the figure.
+  static engine::GameObject& BuildPerson(engine::Scene& scene, engine::Transform* parent, std::string name,
+                                         const TargetBodyLook& look);
 };
 
 }  // namespace sniper::targets

@@ -3,17 +3,14 @@
 #include <typeindex>
 
 #include "core/ids/EntityTypeId.h"
-#include "engine/animation/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
 #include "framework/entity/EntityLogicFactory.h"
 #include "targets/TargetAssetParts.h"
 #include "targets/TargetBodyBuilder.h"
-#include "targets/TargetEntityAssetLoader.h"
 #include "targets/hostage/HostageTargetEntity.h"
 #include "targets/human/HumanTargetEntity.h"
 
@@ -40,14 +37,8 @@ framework::EntityAssetLoadResult HostageAssets::Build(std::int32_t entityTypeId,
     result.error = "entity type " + std::to_string(entityTypeId) + " is no hostage";
     return result;
   }
-  const int layer = engine::Layers::NameToLayer(TargetEntityAssetLoader::kTargetLayer);
-  engine::GameObject& root = scene.CreateObject(std::move(name), parent);
-  MarkAsTarget(root, layer);
-  auto& animator = root.AddComponent<engine::Animator>();
-  animator.SetApplyRootMotion(false);
-
-  TargetBodyBuilder::Build(scene, root, layer,
-                           {"HostageBody", kHostageBodyColor, "HostageHead", kHostageHeadColor});
+  engine::GameObject& root = TargetBodyBuilder::BuildPerson(
+      scene, parent, std::move(name), {"HostageBody", kHostageBodyColor, "HostageHead", kHostageHeadColor});
 
   // No collider on the icon: it never stops a shot.
   engine::GameObject& icon = scene.CreateObject(HostageTargetEntity::kHelpIconRootName, &root.GetTransform());

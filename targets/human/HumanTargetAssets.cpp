@@ -20,7 +20,6 @@
 #include "framework/resource/ResourceManager.h"
 #include "targets/TargetAssetParts.h"
 #include "targets/TargetBodyBuilder.h"
-#include "targets/TargetEntityAssetLoader.h"
 #include "targets/human/HumanTargetEntity.h"
 #include "targets/human/TerroristTargetEntity.h"
 
@@ -82,19 +81,12 @@ framework::EntityAssetLoadResult HumanTargetAssets::Build(std::int32_t entityTyp
     result.error = "entity type " + std::to_string(entityTypeId) + " is no human target built in code";
     return result;
   }
-  const int layer = engine::Layers::NameToLayer(TargetEntityAssetLoader::kTargetLayer);
-  engine::GameObject& root = scene.CreateObject(std::move(name), parent);
-  MarkAsTarget(root, layer);
-  auto& animator = root.AddComponent<engine::Animator>();
-  animator.SetApplyRootMotion(false);
+  engine::GameObject& root = TargetBodyBuilder::BuildPerson(
+      scene, parent, std::move(name), {"SoldierBody", kSoldierBodyColor, "SoldierHead", kSoldierHeadColor});
   if (auto controller = SoldierController()) {
-    animator.SetController(std::move(controller));
+    root.GetComponent<engine::Animator>()->SetController(std::move(controller));
   }
-  auto& agent = root.AddComponent<engine::NavMeshAgent>();
-  agent.SetEnabled(false);
-
-  TargetBodyBuilder::Build(scene, root, layer,
-                           {"SoldierBody", kSoldierBodyColor, "SoldierHead", kSoldierHeadColor});
+  root.AddComponent<engine::NavMeshAgent>().SetEnabled(false);
 
   engine::GameObject& box = scene.CreateObject(TerroristTargetEntity::kBodyBoxName, &root.GetTransform());
   box.GetTransform().SetLocalPosition(kBodyBoxPosition);
