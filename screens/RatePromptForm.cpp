@@ -10,13 +10,10 @@
 #include "core/ports/IMenuNavigator.h"
 #include "core/ports/IMenuPhase.h"
 #include "core/screens/ScreenFields.h"
-#include "core/screens/UIHelper.h"
 #include "core/utility/GameLog.h"
 #include "data/daily/RemarkDataModule.h"
 #include "data/modules/DataComponent.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Widget.h"
-#include "engine/ui/WidgetTree.h"
 
 namespace sniper::screens {
 namespace {
@@ -33,63 +30,46 @@ void RatePromptForm::RegisterTypes() {
   core::ScreenFields::RegisterComponentType(kTypeName, kFields);
 }
 
-engine::ui::Widget* RatePromptForm::W(Handle handle) const {
-  return handle.IsNull() || GetRoot() == nullptr ? nullptr : GetTree().Get(handle);
-}
-
 void RatePromptForm::OnInit(const framework::UserData& userData) {
-  core::ScreenFormBase::OnInit(userData);
+  core::AuthoredForm::OnInit(userData);
   if (data::DataComponent* modules = core::GameManager::DataModules()) {
     m_Remark = modules->TryGetData<data::RemarkDataModule>();
   }
   if (m_Remark == nullptr) {
     core::GameLog::Error("RatePromptForm: no remark module; a rating will not be recorded");
   }
-  engine::ui::Widget* root = GetRoot();
-  const core::ScreenFields* fields = core::ScreenFields::Of(root, kTypeName);
-  if (fields == nullptr) {
-    return;
+  for (const char* field : {"m_StarButtons", "m_StarImages"}) {
+    if (HasFields() && FieldList(field).size() != static_cast<std::size_t>(kStarCount)) {
+      core::GameLog::Error("RatePromptForm: {} names {} widgets, not {}", field, FieldList(field).size(),
+                           kStarCount);
+    }
   }
-  const auto handleOf = [fields, root](std::string_view field) {
-    engine::ui::Widget* widget = fields->Resolve(*root, field);
-    return widget != nullptr ? widget->Handle() : Handle{};
-  };
-  m_SubmitButton = handleOf("m_SubmitButton");
-  m_NotNowButton = handleOf("m_NotNowButton");
-  const auto fill = [fields, root](std::string_view field, std::array<Handle, kStarCount>& out) {
-    const std::vector<engine::ui::Widget*> widgets = fields->ResolveList(*root, field);
-    if (widgets.size() != static_cast<std::size_t>(kStarCount)) {
-      core::GameLog::Error("RatePromptForm: {} names {} widgets, not {}", field, widgets.size(), kStarCount);
-    }
-    for (std::size_t i = 0; i < widgets.size() && i < out.size(); ++i) {
-      out[i] = widgets[i]->Handle();
-    }
-  };
-  fill("m_StarButtons", m_StarButtons);
-  fill("m_StarImages", m_StarImages);
-
-  const auto bind = [this](Handle handle, core::UIHelper::ScreenAction action, core::UISoundId sound) {
-    engine::ui::Widget* widget = W(handle);
-    if (auto* button = widget != nullptr ? widget->GetComponent<engine::ui::Button>() : nullptr) {
-      core::UIHelper::BindButtonWithSound(*button, std::move(action), sound);
-    }
-  };
-  bind(m_SubmitButton, [this] { Submit(); }, core::UISoundId::ui_viewClose);
-  bind(m_NotNowButton, [this] { NotNow(); }, core::UISoundId::ui_viewClose);
-  for (int i = 0; i < kStarCount; ++i) {
-    bind(m_StarButtons[static_cast<std::size_t>(i)], [this, i] { SetStars(i); }, core::UISoundId::ui_button);
+  Bind(
+      Field("m_SubmitButton"), [this] { Submit(); }, core::UISoundId::ui_viewClose);
+  Bind(
+      Field("m_NotNowButton"), [this] { NotNow(); }, core::UISoundId::ui_viewClose);
+  const std::vector<Handle>& stars = FieldList("m_StarButtons");
+  for (int i = 0; i < kStarCount && i < static_cast<int>(stars.size()); ++i) {
+    Bind(stars[static_cast<std::size_t>(i)], [this, i] { SetStars(i); });
   }
   ShowStars();
 }
 
+engine::ui::Widget* RatePromptForm::StarImage(int index) const {
+  const std::vector<Handle>& images = FieldList("m_StarImages");
+  return index >= 0 && index < kStarCount && static_cast<std::size_t>(index) < images.size()
+             ? W(images[static_cast<std::size_t>(index)])
+             : nullptr;
+}
+
 void RatePromptForm::OnOpen(const framework::UserData& userData) {
-  core::ScreenFormBase::OnOpen(userData);
+  core::AuthoredForm::OnOpen(userData);
   const auto* phase = std::any_cast<core::ports::IMenuPhase*>(&userData);
   m_MenuPhase = phase != nullptr ? *phase : nullptr;
 }
 
 void RatePromptForm::OnClose(bool isShutdown, const framework::UserData& userData) {
-  core::ScreenFormBase::OnClose(isShutdown, userData);
+  core::AuthoredForm::OnClose(isShutdown, userData);
   if (!isShutdown && m_MenuPhase != nullptr) {
     m_MenuPhase->GetNavigator().ForgetForm(core::UIFormId::UICommentFrom);
   }
@@ -118,14 +98,14 @@ void RatePromptForm::SetStars(int index) {
 
 void RatePromptForm::ShowStars() {
   for (int i = 0; i < kStarCount; ++i) {
-    if (engine::ui::Widget* star = W(m_StarImages[static_cast<std::size_t>(i)])) {
+    if (engine::ui::Widget* star = StarImage(i)) {
       star->SetActive(i <= m_StarIndex);
     }
   }
 }
 
 bool RatePromptForm::IsStarLit(int index) const {
-  engine::ui::Widget* star = index >= 0 && index < kStarCount ? W(m_StarImages[static_cast<std::size_t>(index)]) : nullptr;
+  engine::ui::Widget* star = StarImage(index);
   return star != nullptr && star->IsActiveSelf();
 }
 

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <array>
 #include <string_view>
 
-#include "core/screens/ScreenFormBase.h"
-#include "engine/ui/WidgetHandle.h"
+#include "core/screens/AuthoredForm.h"
 
 namespace sniper::core::ports {
 class IMenuPhase;
@@ -18,11 +16,13 @@ namespace sniper::screens {
 // The prompt that asks the player to rate the game ("UICommentFrom" 1017). Submitting records
 // that the player has rated, so the prompt is not queued again; not-now records nothing. The
 // stars only show the choice: it is neither stored nor reported.
-class RatePromptForm : public core::ScreenFormBase {
+class RatePromptForm : public core::AuthoredForm {
  public:
   static constexpr const char* kTypeName = "RatePromptForm";
   static constexpr int kStarCount = 5;
   static constexpr int kDefaultStarIndex = 4;
+
+  RatePromptForm() : core::AuthoredForm(kTypeName) {}
 
   void OnInit(const framework::UserData& userData) override;
   void OnOpen(const framework::UserData& userData) override;
@@ -38,16 +38,13 @@ class RatePromptForm : public core::ScreenFormBase {
   static void RegisterTypes();
 
  private:
-  using Handle = engine::ui::WidgetHandle;
-
   void ShowStars();
-  engine::ui::Widget* W(Handle handle) const;
+  // The star image of an index, or null.
+  engine::ui::Widget* StarImage(int index) const;
 
   data::RemarkDataModule* m_Remark = nullptr;
   core::ports::IMenuPhase* m_MenuPhase = nullptr;
   int m_StarIndex = kDefaultStarIndex;
-  Handle m_SubmitButton, m_NotNowButton;
-  std::array<Handle, kStarCount> m_StarButtons{}, m_StarImages{};
 };
 
 }  // namespace sniper::screens
