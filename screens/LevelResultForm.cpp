@@ -202,9 +202,6 @@ void LevelResultForm::OnOpen(const framework::UserData& userData) {
   core::SoundHelper::StopMusic(sound);
   m_ResultSoundId = core::SoundHelper::PlayUiSound(
       sound, m_IsSuccess ? core::UISoundId::ui_resultwin : core::UISoundId::ui_resultfail);
-  if (!core::UIHelper::HasForm(core::GameManager::UI(), core::UIFormId::UITopCoinForm)) {
-    core::UIHelper::OpenForm(core::GameManager::UI(), core::UIFormId::UITopCoinForm);
-  }
   Fire(core::CoinsRefreshEventArgs::Create(true));
 
   ShowLevelRow();

@@ -5,6 +5,8 @@
 #include "core/GameManager.h"
 #include "core/events/EconomyEvents.h"
 #include "core/events/MenuEvents.h"
+#include "core/ids/UIFormId.h"
+#include "core/screens/UIHelper.h"
 #include "core/utility/GameUtility.h"
 #include "data/localization/LocalizationHelper.h"
 #include "framework/datanode/DataNodeManager.h"
@@ -26,6 +28,10 @@ void RewardForm::OnOpen(const framework::UserData& userData) {
   core::AuthoredForm::OnOpen(userData);
   m_Opening = std::make_unique<framework::LifeToken>();
   m_VideoShowing = false;
+  // Coins are credited where they land: without the coin bar a claim would pay nothing.
+  if (!core::UIHelper::HasForm(core::GameManager::UI(), core::UIFormId::UITopCoinForm)) {
+    core::UIHelper::OpenForm(core::GameManager::UI(), core::UIFormId::UITopCoinForm);
+  }
 }
 
 void RewardForm::OnClose(bool isShutdown, const framework::UserData& userData) {

@@ -22,8 +22,8 @@ namespace sniper::screens {
 //   "NoAds" toast when none is ready, the result handed back only while the opening that asked for
 //   it lasts (a video that ends after the screen closed, or was opened again, pays nothing and is
 //   not reported); the screen reports the result (ReportVideo) where its claim wants it;
-// - the coins credited through the coin flight: they fly to the coin bar, which adds them on
-//   landing and then fires the follow-up event;
+// - the coins credited through the coin flight: they fly to the coin bar (opened with the screen
+//   when it is not open yet), which adds them on landing and then fires the follow-up event;
 // - the multiplier label ("x3") of the video button, and the opening's life check for the
 //   screen's own tweens and timers.
 // The fields "sceneTag" (the video's scene tag) and "rewardedVideoNode" (the data node that holds

@@ -539,5 +539,21 @@ TEST_F(DailyScreens, AVideoClaimPlaysOnceAndAVideoEndingAfterTheScreenClosedPays
   }
 }
 
+// The menu opens the daily screens without the coin bar; a claim there still lands and pays.
+TEST_F(DailyScreens, AClaimOpenedWithoutTheCoinBarStillLandsAndPays) {
+  ASSERT_FALSE(core::UIHelper::HasForm(&w.world.m_Screens, core::UIFormId::UITopCoinForm));
+  core::UIHelper::OpenForm(&w.world.m_Screens, core::UIFormId::UISignInForm);
+  w.world.Steps(2);
+  auto* form = dynamic_cast<DailySignInForm*>(
+      core::UIHelper::GetForm(&w.world.m_Screens, core::UIFormId::UISignInForm));
+  ASSERT_NE(form, nullptr);
+  EXPECT_TRUE(core::UIHelper::HasForm(&w.world.m_Screens, core::UIFormId::UITopCoinForm));
+  const double before = w.Coins();
+  const int reward = SignIn().GetSignInReward(1);
+  form->Claim();
+  w.world.RunUntil([&] { return w.Coins() == before + reward; }, 640);
+  EXPECT_EQ(w.Coins(), before + reward);
+}
+
 }  // namespace
 }  // namespace sniper::screens::test
