@@ -29,7 +29,7 @@ using core::UIFormId;
 
 constexpr int kGun = 101;
 
-class ShowroomPiecesTest : public ShowroomFixture {
+class ShowroomModelsTest : public ShowroomFixture {
  protected:
   GunModelEntity* ShowEquipped(UIFormId form) {
     bool done = false;
@@ -51,7 +51,7 @@ class ShowroomPiecesTest : public ShowroomFixture {
   }
 };
 
-TEST_F(ShowroomPiecesTest, TheShopHeroWearsItsSkinAndHoldsACopyOfTheCurrentGun) {
+TEST_F(ShowroomModelsTest, TheShopHeroWearsItsSkinAndHoldsACopyOfTheCurrentGun) {
   StartShowroom();
   m_Showcase->ShowGunShopSlot();
   int dressed = 0;
@@ -88,7 +88,7 @@ TEST_F(ShowroomPiecesTest, TheShopHeroWearsItsSkinAndHoldsACopyOfTheCurrentGun) 
   EXPECT_EQ(m_Showcase->GetHeroSkinTexture(1), nullptr);
 }
 
-TEST_F(ShowroomPiecesTest, HeroStatBoundsSpanEveryHero) {
+TEST_F(ShowroomModelsTest, HeroStatBoundsSpanEveryHero) {
   StartShowroom();
   // Authored heroes: armour 10, 20, 30; accuracy shown inverted (0.7, 0.75, 0.8); reward 0, 0.2, 0.5.
   const std::vector<float> max = m_Showcase->GetHeroStatMax();
@@ -102,7 +102,7 @@ TEST_F(ShowroomPiecesTest, HeroStatBoundsSpanEveryHero) {
   EXPECT_FLOAT_EQ(min[2], 0.0f);
 }
 
-TEST_F(ShowroomPiecesTest, TheSpinStopsWhileDraggedAndResumesHalfASecondAfter) {
+TEST_F(ShowroomModelsTest, TheSpinStopsWhileDraggedAndResumesHalfASecondAfter) {
   engine::GameObject& display = m_Scene.CreateObject("Display");
   auto& spin = display.AddComponent<DragRotateModel>();
   spin.SpinTempo = 2.0f;
@@ -142,7 +142,7 @@ TEST_F(ShowroomPiecesTest, TheSpinStopsWhileDraggedAndResumesHalfASecondAfter) {
   EXPECT_GE(directions.size(), 3u);
 }
 
-TEST_F(ShowroomPiecesTest, APulsedBoltGlowsThreeTimesAndThenItsOutlinesGoOff) {
+TEST_F(ShowroomModelsTest, APulsedBoltGlowsThreeTimesAndThenItsOutlinesGoOff) {
   StartShowroom();
   GunModelEntity* model = ShowEquipped(UIFormId::UIWeaponTuningForm);
   ASSERT_NE(model, nullptr);
@@ -177,7 +177,7 @@ TEST_F(ShowroomPiecesTest, APulsedBoltGlowsThreeTimesAndThenItsOutlinesGoOff) {
   }
 }
 
-TEST_F(ShowroomPiecesTest, CartridgesLoadOneAfterAnotherAndShellCasesReuseIdleCopies) {
+TEST_F(ShowroomModelsTest, CartridgesLoadOneAfterAnotherAndShellCasesReuseIdleCopies) {
   StartShowroom();
   GunModelEntity* model = ShowEquipped(UIFormId::UITestFireForm);
   ASSERT_NE(model, nullptr);
@@ -212,7 +212,7 @@ TEST_F(ShowroomPiecesTest, CartridgesLoadOneAfterAnotherAndShellCasesReuseIdleCo
   EXPECT_TRUE(first->IsActiveSelf());
 }
 
-TEST_F(ShowroomPiecesTest, APreviewedPartIsMountedOutlinedAndTheRefitCameraGoesToIt) {
+TEST_F(ShowroomModelsTest, APreviewedPartIsMountedOutlinedAndTheRefitCameraGoesToIt) {
   StartShowroom();
   m_World->Guns().SelectGunPartState(kGun);
   GunModelEntity* model = ShowEquipped(UIFormId::UIWeaponTuningForm);
@@ -233,7 +233,7 @@ TEST_F(ShowroomPiecesTest, APreviewedPartIsMountedOutlinedAndTheRefitCameraGoesT
   EXPECT_EQ(m_World->Guns().GetGunLoadout(kGun)->GetPartState().GetEquippedPart(GunPartKind::GunBarrel), 3001);
 }
 
-TEST_F(ShowroomPiecesTest, APartAloneOnThePartUnlockScreenIsScaledToFitAndTilted) {
+TEST_F(ShowroomModelsTest, APartAloneOnThePartUnlockScreenIsScaledToFitAndTilted) {
   StartShowroom();
   // The slot takes 1 / the part's size, the size held to 0.25..0.9: the long barrel's own, the
   // small bolt's 0.25.
@@ -264,7 +264,7 @@ TEST_F(ShowroomPiecesTest, APartAloneOnThePartUnlockScreenIsScaledToFitAndTilted
   }
 }
 
-TEST_F(ShowroomPiecesTest, UnlockingAPartEquipsItOnItsFirstGunAndGunUnlocksWaitForTheRefitLevel) {
+TEST_F(ShowroomModelsTest, UnlockingAPartEquipsItOnItsFirstGunAndGunUnlocksWaitForTheRefitLevel) {
   StartShowroom();
   m_Showcase->UnlockAndEquipPart(2002, "test");
   EXPECT_EQ(m_World->Guns().GetGunLoadout(101)->GetPartState().GetEquippedPart(GunPartKind::GunStock), 2002);
