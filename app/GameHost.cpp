@@ -267,6 +267,7 @@ bool GameHost::Boot() {
   engineServices.dispatcher = &p.dispatcher;
   engineServices.widgets = &p.widgets;
   engineServices.input = &p.input;
+  engineServices.gyroscope = &p.gyroscope;
   engineServices.renderer = p.renderer;
   core::GameManagerRegistrar::RegisterEngineServices(engineServices);
 

@@ -32,6 +32,7 @@
 #include "data/modules/DataComponent.h"
 #include "engine/audio/RecordingAudioOutput.h"
 #include "engine/input/EventSystem.h"
+#include "engine/input/Gyroscope.h"
 #include "engine/input/InputAxes.h"
 #include "engine/loop/FrameScheduler.h"
 #include "engine/random/Random.h"
@@ -89,6 +90,7 @@ struct GameHost::Parts {
   engine::ui::WidgetTree widgets;
   engine::input::InputAxes axes;
   engine::input::EventSystem input{widgets, axes};
+  engine::input::Gyroscope gyroscope;
   engine::audio::RecordingAudioOutput audio;
 
   framework::BaseComponent base{time};

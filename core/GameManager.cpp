@@ -83,6 +83,7 @@ void GameManagerRegistrar::RegisterEngineServices(const EngineServices& e) {
   GameManager::s_Dispatcher = e.dispatcher;
   GameManager::s_Widgets = e.widgets;
   GameManager::s_Input = e.input;
+  GameManager::s_Gyroscope = e.gyroscope;
   GameManager::s_Renderer = e.renderer;
 }
 

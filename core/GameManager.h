@@ -38,6 +38,7 @@ class WidgetTree;
 }
 namespace input {
 class EventSystem;
+class Gyroscope;
 }
 }  // namespace sniper::engine
 
@@ -113,6 +114,7 @@ class GameManager {
   static framework::MainThreadDispatcher* Dispatcher() { return s_Dispatcher; }
   static engine::ui::WidgetTree* Widgets() { return s_Widgets; }
   static engine::input::EventSystem* Input() { return s_Input; }
+  static engine::input::Gyroscope* Gyroscope() { return s_Gyroscope; }
   static engine::Renderer* Renderer() { return s_Renderer; }
 
   // The services behind the app notifications; null: nothing is saved or shown.
@@ -160,6 +162,7 @@ class GameManager {
   static inline framework::MainThreadDispatcher* s_Dispatcher = nullptr;
   static inline engine::ui::WidgetTree* s_Widgets = nullptr;
   static inline engine::input::EventSystem* s_Input = nullptr;
+  static inline engine::input::Gyroscope* s_Gyroscope = nullptr;
   static inline engine::Renderer* s_Renderer = nullptr;
 
   static inline ports::IProgressSaver* s_ProgressSaver = nullptr;
@@ -200,6 +203,7 @@ struct EngineServices {
   engine::ui::WidgetTree* widgets = nullptr;
   engine::input::EventSystem* input = nullptr;
   engine::Renderer* renderer = nullptr;
+  engine::input::Gyroscope* gyroscope = nullptr;
 };
 
 // The game's own components, and the services the manager's app notifications call.

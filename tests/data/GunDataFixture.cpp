@@ -94,13 +94,14 @@ TableSet MinimalTables() {
   return tables;
 }
 
-GunWorld::GunWorld() {
+GunWorld::GunWorld(framework::EventBus* events) : m_Events(events) {
   m_Factory.Register<GamePrefsDataModule>();
   m_Factory.Register<UnlockDataModule>();
   m_Factory.Register<PlayerDataModule>();
   m_Factory.Register<GunDataModule>();
   core::GameManagerRegistrar::Reset();
   core::FrameworkComponents components;
+  components.event = m_Events;
   components.dataNode = &m_Nodes;
   components.dataTable = &m_Tables;
   components.localization = &m_Localization;
@@ -108,7 +109,11 @@ GunWorld::GunWorld() {
   core::GameManagerRegistrar::RegisterFrameworkComponents(components);
 }
 
-GunWorld::GunWorld(const TableSet& tables) : GunWorld() {
+GunWorld::GunWorld(const TableSet& tables) : GunWorld(nullptr) { InstallTables(tables); }
+
+GunWorld::GunWorld(const TableSet& tables, framework::EventBus& events) : GunWorld(&events) { InstallTables(tables); }
+
+void GunWorld::InstallTables(const TableSet& tables) {
   Install<GunRow>(m_Tables, GunTableText(tables.guns), "Gun");
   Install<ComponentRow>(m_Tables, PartTableText(tables.parts), "Component");
   Install<HeroRow>(m_Tables, HeroTableText(tables.heroes), "Hero");
@@ -135,7 +140,7 @@ PlayerDataCenter GunWorld::Seed() { return PlayerDataCenter(m_Nodes, nullptr, nu
 
 void GunWorld::Launch() {
   Stop();
-  m_Component = std::make_unique<DataComponent>(DataServices{nullptr, &m_Nodes, &m_Settings, nullptr});
+  m_Component = std::make_unique<DataComponent>(DataServices{m_Events, &m_Nodes, &m_Settings, nullptr});
   m_Component->SetDataItems(GameDataItems(m_Factory));
   ASSERT_TRUE(m_Component->Start(m_Factory));
   if (m_BeforeLoad) {

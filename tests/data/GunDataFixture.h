@@ -17,6 +17,10 @@
 #include "framework/setting/SettingManager.h"
 
 // Small table builders and a launch of the progress, unlock, player and gun modules over them.
+namespace sniper::framework {
+class EventBus;
+}
+
 namespace sniper::data::test {
 
 struct GunSpec {
@@ -94,6 +98,9 @@ TableSet MinimalTables();
 class GunWorld {
  public:
   explicit GunWorld(const TableSet& tables);
+  // The same with the game's event bus (not owned): the progress store fires coin events on it and
+  // the game manager hands it out.
+  GunWorld(const TableSet& tables, framework::EventBus& events);
   // Reads the authored tables of assets/tables (every table the four modules read).
   static std::unique_ptr<GunWorld> FromAuthoredContent();
   ~GunWorld();
@@ -117,9 +124,11 @@ class GunWorld {
   void SetBeforeLoad(std::function<void(DataComponent&)> hook) { m_BeforeLoad = std::move(hook); }
 
  private:
-  GunWorld();
+  explicit GunWorld(framework::EventBus* events = nullptr);
+  void InstallTables(const TableSet& tables);
   void Stop();
 
+  framework::EventBus* m_Events = nullptr;
   framework::DataNodeManager m_Nodes;
   framework::SettingManager m_Settings;
   framework::DataTableManager m_Tables;
