@@ -431,6 +431,7 @@ void GameHost::ConfigureFramework() {
   rewardServices.analytics = &p.adServices->Analytics();
   rewardServices.interstitials = &p.adServices->Interstitials();
   rewardServices.unlockBoxes = &p.unlockBoxes;
+  rewardServices.phone = p.phone.get();
   screens::RewardScreenServices::Install(rewardServices);
   level::ContinuePromptForm::SetServices(&p.adServices->Ads(), &p.adServices->Analytics());
   level::HapticsPlayer::SetMediumPlayer([&p] { p.adServices->Haptics().PlayMedium(); });

@@ -8,6 +8,7 @@
 #include "ads/PhoneAdsProxy.h"
 #include "ads/PhoneVibrator.h"
 #include "engine/log/Log.h"
+#include "guns/TimedNativeSwitch.h"
 
 namespace sniper::app {
 
@@ -308,6 +309,11 @@ NativeValue SimulatedPhone::AnswerCall(std::string_view className, std::string_v
       }
       return {};
     }
+  } else if (className == guns::TimedNativeSwitch::kClassName) {
+    if (const auto* on = ArgAt<bool>(args, 0); on != nullptr && method == guns::TimedNativeSwitch::kMethodName) {
+      m_TorchOn = *on;
+      return {};
+    }
   } else if (className == ads::NativeAppServices::kReviewClass) {
     if (method == ads::NativeAppServices::kReviewMethod) {
       m_Note = "Store review requested (simulated)";
@@ -437,6 +443,11 @@ std::optional<SimulatedPhone::Vibration> SimulatedPhone::GetLastVibration() cons
 int SimulatedPhone::GetVibrationCount() const {
   std::lock_guard lock(m_Mutex);
   return m_Vibrations;
+}
+
+bool SimulatedPhone::IsTorchOn() const {
+  std::lock_guard lock(m_Mutex);
+  return m_TorchOn;
 }
 
 std::vector<NativeValue> SimulatedPhone::GetPushedSettings() const {

@@ -37,7 +37,7 @@ struct SimulatedPhoneSettings {
 // The phone's side of the app, simulated on the desktop: an advertisement SDK that becomes ready
 // after a short delay, loads that complete, full-screen cards for rewarded videos, interstitials
 // and app-open advertisements, a banner strip, an analytics back end that keeps a count, a store
-// review, a vibrator. Nothing leaves the machine.
+// review, a vibrator, a torch. Nothing leaves the machine.
 //
 // Every report reaches the registered callback object on the phone's own report thread, as a
 // phone's does. The phone's clock is moved by Advance on the main thread once per frame, which
@@ -100,6 +100,8 @@ class SimulatedPhone final : public engine::native::INativeRuntime {
   int GetReportCount() const;
   std::optional<Vibration> GetLastVibration() const;
   int GetVibrationCount() const;
+  // The torch, lit for a moment by every shot on the test-fire screen.
+  bool IsTorchOn() const;
   std::vector<engine::native::NativeValue> GetPushedSettings() const;
 
  private:
@@ -164,6 +166,7 @@ class SimulatedPhone final : public engine::native::INativeRuntime {
   std::vector<engine::native::NativeValue> m_PushedSettings;
   double m_NoteUntil = -1.0;
   std::string m_Note;
+  bool m_TorchOn = false;
   std::thread m_ReportThread;
 };
 

@@ -321,9 +321,10 @@ void GunStateButton::Draw(const std::string& top, const std::string& bottom,
   PaintLabel(W(m_TopLabel), top, m_Style->TopTxtColor, m_Style->TopTxtFontSize);
   if (engine::ui::Widget* bottomLabel = W(m_BottomLabel)) {
     PaintLabel(bottomLabel, bottom, bottomColors, m_Style->BottomTxtFontSize);
-    glm::vec3 position = bottomLabel->Rect().GetLocalPosition();
+    // From the label's anchor (the button's middle), whatever the button's own pivot.
+    glm::vec2 position = bottomLabel->Rect().GetAnchoredPosition();
     position.x = m_Style->BotTxtPosX;
-    bottomLabel->Rect().SetLocalPosition(position);
+    bottomLabel->Rect().SetAnchoredPosition(position);
   }
   for (const engine::ui::WidgetHandle handle : m_Style->obj_show) {
     if (engine::ui::Widget* widget = W(handle); widget != nullptr && !widget->IsActiveSelf()) {

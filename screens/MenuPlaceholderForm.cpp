@@ -21,6 +21,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Widget.h"
 #include "framework/screens/ScreenLogicRegistry.h"
+#include "screens/TestFireForm.h"
+#include "screens/WeaponTuningForm.h"
 
 namespace sniper::screens {
 namespace {
@@ -28,8 +30,10 @@ namespace {
 using core::UIFormId;
 
 constexpr UIFormId kPlaceholderIds[] = {
-    UIFormId::UIHomeMenuForm,     UIFormId::UITryUseForm,   UIFormId::UIGunShopForm,
-    UIFormId::UIGetCoinForm,      UIFormId::UIWeaponTuningForm, UIFormId::UITestFireForm,
+    UIFormId::UIHomeMenuForm,
+    UIFormId::UITryUseForm,
+    UIFormId::UIGunShopForm,
+    UIFormId::UIGetCoinForm,
 };
 
 core::ports::IMenuPhase* FindMenuPhase(const framework::UserData& userData) {
@@ -46,8 +50,8 @@ core::ports::IMenuPhase* FindMenuPhase(const framework::UserData& userData) {
   return nullptr;
 }
 
-// The showroom screens are opened with an argument array; the others with one object.
-bool OpensWithArgs(UIFormId formId) {
+// The refit and test-fire screens take the whole screen: the menu screen that opens them makes way.
+bool ReplacesMenuScreen(UIFormId formId) {
   return formId == UIFormId::UIWeaponTuningForm || formId == UIFormId::UITestFireForm;
 }
 
@@ -220,11 +224,24 @@ void MenuPlaceholderForm::PressOpen(UIFormId formId) {
     return;
   }
   core::ports::IMenuNavigator& navigator = m_MenuPhase->GetNavigator();
-  const std::any phase(m_MenuPhase);
-  if (OpensWithArgs(formId)) {
-    navigator.OpenFormWithArgs(formId, {phase});
+  const data::DataComponent* modules = core::GameManager::DataModules();
+  auto* guns = modules != nullptr ? modules->TryGetData<data::GunDataModule>() : nullptr;
+  if (formId == UIFormId::UIWeaponTuningForm && guns != nullptr) {
+    navigator.OpenFormWithArgs(formId, WeaponTuningForm::OpenArgs(guns->GetCurrentGunId(), m_MenuPhase));
+  } else if (formId == UIFormId::UITestFireForm && guns != nullptr) {
+    navigator.OpenFormWithArgs(formId, TestFireForm::OpenArgs(m_MenuPhase, guns->GetCurrentGunLoadout()));
   } else {
-    navigator.OpenForm(formId, phase);
+    navigator.OpenForm(formId, std::any(m_MenuPhase));
+  }
+  if (!ReplacesMenuScreen(formId)) {
+    return;
+  }
+  // The home menu too, as the real hub closes when it opens them; their back buttons open it again.
+  if (m_FormId != UIFormId::UIHomeMenuForm && navigator.IsFormOpen(UIFormId::UIHomeMenuForm)) {
+    navigator.CloseForm(UIFormId::UIHomeMenuForm);
+  }
+  if (IsAvailable()) {
+    Close();
   }
 }
 

@@ -12,6 +12,7 @@ struct StandIns {
   core::ports::TrialGunOffersStandIn trialOffers;
   core::ports::ResultGunDisplayStandIn gunDisplay;
   core::ports::NoUnlockBoxStandIn unlockBoxes;
+  engine::native::NullNativeRuntime phone;
 };
 
 StandIns& Defaults() {
@@ -42,6 +43,10 @@ core::ports::IResultGunDisplay& RewardScreenServices::GunDisplay() {
 }
 core::ports::IUnlockBoxScreens& RewardScreenServices::UnlockBoxes() {
   return s_Installed.unlockBoxes != nullptr ? *s_Installed.unlockBoxes : Defaults().unlockBoxes;
+}
+
+engine::native::INativeRuntime& RewardScreenServices::Phone() {
+  return s_Installed.phone != nullptr ? *s_Installed.phone : Defaults().phone;
 }
 
 }  // namespace sniper::screens

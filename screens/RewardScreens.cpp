@@ -9,7 +9,9 @@
 #include "screens/LevelResultForm.h"
 #include "screens/RatePromptForm.h"
 #include "screens/TaskListForm.h"
+#include "screens/TestFireForm.h"
 #include "screens/ToastTipForm.h"
+#include "screens/WeaponTuningForm.h"
 
 namespace sniper::screens {
 
@@ -22,6 +24,8 @@ void RegisterRewardComponentTypes() {
   RatePromptForm::RegisterTypes();
   AirdropRewardForm::RegisterTypes();
   TaskListForm::RegisterTypes();
+  WeaponTuningForm::RegisterTypes();
+  TestFireForm::RegisterTypes();
 }
 
 void RegisterRewardScreens(framework::ScreenLogicRegistry& registry) {
@@ -34,6 +38,8 @@ void RegisterRewardScreens(framework::ScreenLogicRegistry& registry) {
   registry.Register<AirdropRewardForm>(kAirdropRewardLogicType);
   registry.Register<TaskListForm>(kTaskListLogicType);
   registry.Register<BannerBackdropForm>(kBannerBackdropLogicType);
+  registry.Register<WeaponTuningForm>(kWeaponTuningLogicType);
+  registry.Register<TestFireForm>(kTestFireLogicType);
 }
 
 }  // namespace sniper::screens

@@ -15,10 +15,12 @@ inline constexpr const char* kRatePromptLogicType = "RatePromptForm";
 inline constexpr const char* kAirdropRewardLogicType = "AirdropRewardForm";
 inline constexpr const char* kTaskListLogicType = "TaskListForm";
 inline constexpr const char* kBannerBackdropLogicType = "BannerBackdropForm";
+inline constexpr const char* kWeaponTuningLogicType = "WeaponTuningForm";
+inline constexpr const char* kTestFireLogicType = "TestFireForm";
 
 // Teaches the screen loader the reward screens' component types (their fields, the fly icons,
-// the animators) and registers the coin bar, toast, level result, sign-in, task, rating, air-drop
-// and banner backdrop logics. The composition
+// the animators) and registers the coin bar, toast, level result, sign-in, task, rating, air-drop,
+// banner backdrop, refit and test-fire logics. The composition
 // root calls it once before any screen file loads; calling it again is harmless.
 void RegisterRewardScreens(framework::ScreenLogicRegistry& registry);
 void RegisterRewardComponentTypes();

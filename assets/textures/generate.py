@@ -295,3 +295,53 @@ def hero_icon(name, suit, face, hat):
 hero_icon("hunter_icon", (86, 96, 58, 255), (219, 168, 133, 255), (61, 71, 41, 255))
 hero_icon("ghost_icon", (92, 96, 102, 255), (199, 153, 122, 255), (31, 31, 33, 255))
 hero_icon("viper_icon", (176, 150, 106, 255), (153, 110, 82, 255), (158, 128, 82, 255))
+
+
+# The refit screen: an icon per part kind (plain and selected), the lock of a part not owned, the
+# grade backgrounds and badges of the part cells, and the test-fire screen's guide arrow, hand and
+# cartridge.
+def kind_shapes(kind, c):
+    dark = (40, 42, 46, 255)
+    if kind == "frame":
+        return [(box(0.1, 0.36, 0.9, 0.56, 0.04), c), (polygon([(0.38, 0.56), (0.52, 0.56), (0.46, 0.86), (0.32, 0.86)]), c),
+                (circle(0.58, 0.64, 0.07), dark)]
+    if kind == "stock":
+        return [(polygon([(0.06, 0.34), (0.62, 0.4), (0.94, 0.4), (0.94, 0.56), (0.6, 0.56), (0.06, 0.74)]), c)]
+    if kind == "barrel":
+        return [(box(0.04, 0.44, 0.86, 0.56, 0.03), c), (box(0.8, 0.38, 0.96, 0.62, 0.03), c)]
+    if kind == "magazine":
+        return [(polygon([(0.36, 0.14), (0.64, 0.14), (0.7, 0.86), (0.42, 0.86)]), c), (box(0.4, 0.24, 0.62, 0.3), dark)]
+    if kind == "sight":
+        return [(box(0.14, 0.4, 0.86, 0.56, 0.06), c), (circle(0.2, 0.48, 0.14), c), (circle(0.8, 0.48, 0.14), c),
+                (circle(0.8, 0.48, 0.07), (90, 170, 230, 255)), (box(0.4, 0.56, 0.46, 0.72), c), (box(0.56, 0.56, 0.62, 0.72), c)]
+    if kind == "attachments":
+        return [(box(0.1, 0.4, 0.9, 0.6, 0.08), c), (box(0.24, 0.4, 0.3, 0.6), dark), (box(0.44, 0.4, 0.5, 0.6), dark),
+                (box(0.64, 0.4, 0.7, 0.6), dark)]
+    if kind == "laser":
+        return [(box(0.1, 0.4, 0.46, 0.6, 0.05), c), (box(0.46, 0.47, 0.94, 0.53), (230, 60, 50, 255))]
+    return [(box(0.14, 0.44, 0.7, 0.56, 0.04), c), (box(0.62, 0.3, 0.7, 0.5), c), (circle(0.66, 0.26, 0.1), c)]
+
+
+for kind in ("frame", "stock", "barrel", "magazine", "sight", "attachments", "laser", "bolt"):
+    icon("kind_" + kind, kind_shapes(kind, (214, 218, 224, 255)), folder="refit/")
+    icon("kind_" + kind + "_on", kind_shapes(kind, (255, 196, 64, 255)), folder="refit/")
+icon("lock", [(box(0.22, 0.46, 0.78, 0.9, 0.06), (214, 218, 224, 255)),
+              (polygon([(0.3, 0.48), (0.3, 0.3), (0.4, 0.16), (0.6, 0.16), (0.7, 0.3), (0.7, 0.48), (0.6, 0.48), (0.6, 0.32),
+                        (0.55, 0.26), (0.45, 0.26), (0.4, 0.32), (0.4, 0.48)]), (214, 218, 224, 255)),
+              (box(0.46, 0.6, 0.54, 0.76), (40, 42, 46, 255))], folder="refit/")
+for grade, fill, rim in (("b", (44, 70, 98, 235), (96, 150, 200, 255)), ("a", (70, 48, 100, 235), (170, 110, 230, 255)),
+                         ("s", (100, 74, 30, 235), (250, 196, 64, 255))):
+    write_png("refit/grade_bg_" + grade, 64, 64, framed(fill, rim, 64, 64, 3))
+    write_png("refit/grade_" + grade, 32, 32, disc(rim, 32))
+icon("arrow", [(polygon([(0.5, 0.92), (0.16, 0.5), (0.36, 0.5), (0.36, 0.08), (0.64, 0.08), (0.64, 0.5), (0.84, 0.5)]),
+                (250, 250, 250, 255))], folder="refit/")
+icon("hand", [(circle(0.5, 0.26, 0.13), (250, 250, 250, 255)), (box(0.37, 0.26, 0.63, 0.9, 0.1), (250, 250, 250, 255))],
+     folder="refit/")
+icon("cartridge", [(box(0.18, 0.38, 0.72, 0.62, 0.02), (214, 170, 70, 255)),
+                   (polygon([(0.72, 0.38), (0.9, 0.46), (0.9, 0.54), (0.72, 0.62)]), (190, 120, 70, 255))], folder="refit/")
+icon("shell", [(box(0.18, 0.38, 0.72, 0.62, 0.02), (140, 110, 60, 255))], folder="refit/")
+write_png("refit/frame", 64, 64, framed((0, 0, 0, 0), (255, 196, 64, 255), 64, 64, 4))
+for name, fill in (("btn_grey", (78, 82, 90, 255)), ("btn_orange", (217, 139, 38, 255)), ("btn_green", (58, 150, 80, 255)),
+                   ("btn_blue", (50, 110, 190, 255)), ("btn_dark", (40, 70, 52, 255))):
+    write_png("refit/" + name, 32, 32, framed(fill, tuple(min(255, c + 40) for c in fill[:3]) + (255,), 32, 32, 1))
+write_png("refit/dot", 64, 64, disc((255, 255, 255, 255), 64))

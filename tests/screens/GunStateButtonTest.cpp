@@ -209,7 +209,7 @@ TEST(GunStateButton, EachStateHasItsLookTextsAndStep) {
   rig.Show(22);
   EXPECT_TRUE(rig.Shown("CoinIcon"));
   EXPECT_FALSE(rig.Shown("VideoIcon"));
-  EXPECT_EQ(rig.widget->Find("Bottom")->Rect().GetLocalPosition().x, 20.0f);
+  EXPECT_EQ(rig.widget->Find("Bottom")->Rect().GetAnchoredPosition().x, 20.0f);
   rig.Show(24);
   EXPECT_FALSE(rig.Shown("CoinIcon"));
 }

@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameHost.h"
+#include "app/GameHostParts.h"
+#include "core/GameManager.h"
+#include "core/ids/GunAttribute.h"
+#include "core/screens/UIHelper.h"
+#include "data/gunmodel/GunLoadout.h"
+#include "data/gunmodel/GunTuningState.h"
+#include "data/level/LevelDataModule.h"
+#include "data/modules/DataComponent.h"
+#include "data/modules/GunDataModule.h"
+#include "data/modules/UnlockDataModule.h"
+#include "data/progress/GamePrefsDataModule.h"
+#include "data/progress/PlayerDataCenter.h"
+#include "engine/camera/Screen.h"
+#include "engine/time/WallClock.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
+#include "level/battle/BattleHudForm.h"
+#include "screens/MenuPlaceholderForm.h"
+#include "screens/WeaponTuningForm.h"
+#include "tests/support/Assets.h"
+#include "tests/support/LogCapture.h"
+
+// A player refits a gun in the real game, headless, with pointer presses where a person clicks:
+// from the hub to the refit screen, a part previewed, bought, equipped, and the next level played
+// with it; then the same folder after a restart.
+namespace sniper::scenarios {
+namespace {
+
+using core::GunPartKind;
+using core::UIFormId;
+
+constexpr int kMaxFrames = 1200;
+constexpr int kSettleFrames = 30;
+constexpr int kGun = 102;
+constexpr int kStandardScope = 5001;
+constexpr int kScope = 5002;  // the 8x scope: from level 10, for 350 coins, +4 lens
+constexpr int kPrice = 350;
+constexpr double kCoins = 400.0;
+
+template <typename T>
+T* Module() {
+  data::DataComponent* modules = core::GameManager::DataModules();
+  return modules != nullptr ? modules->TryGetData<T>() : nullptr;
+}
+
+data::PlayerDataCenter* Store() {
+  auto* prefs = Module<data::GamePrefsDataModule>();
+  return prefs != nullptr ? prefs->Store() : nullptr;
+}
+
+template <typename T>
+T* Form(UIFormId form) {
+  return dynamic_cast<T*>(core::UIHelper::GetForm(core::GameManager::UI(), form));
+}
+
+class RefitGame {
+ public:
+  explicit RefitGame(const std::filesystem::path& dataDir) {
+    app::GameHostConfig config;
+    config.assetsDir = test::AssetsDir();
+    config.dataDir = dataDir;
+    config.wallClock = std::make_shared<engine::FixedWallClock>();
+    m_Host = std::make_unique<app::GameHost>(config);
+  }
+  ~RefitGame() {
+    m_Host.reset();
+    engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+  }
+
+  app::GameHost& Host() { return *m_Host; }
+  // Until the hub is up and its fade-in is over.
+  bool BootToHub() {
+    const bool up = m_Host->Boot() && m_Host->RunUntil(
+                                 [] {
+                                   const auto* guns = Module<data::GunDataModule>();
+                                   guns::GunShowcaseComponent* showcase = core::GameManager::GunShowcase();
+                                   return Form<screens::MenuPlaceholderForm>(UIFormId::UIHomeMenuForm) != nullptr &&
+                                          guns != nullptr && guns->IsLoaded() && showcase != nullptr &&
+                                          showcase->IsAllLoaded();
+                                 },
+                                 kMaxFrames);
+    Steps(kSettleFrames);
+    return up;
+  }
+  bool RunUntil(const std::function<bool()>& condition, int frames = kMaxFrames) {
+    return m_Host->RunUntil(condition, frames);
+  }
+  void Steps(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      m_Host->Step();
+    }
+  }
+  void Press(engine::input::PointerPhase phase, glm::vec2 point) {
+    engine::input::PointerEvent event;
+    event.frame = m_Host->FrameCount();
+    event.phase = phase;
+    event.position = point;
+    m_Host->Components().input.Feed(event);
+    m_Host->Step();
+  }
+  // A click: the button goes down and comes up over the widget's middle.
+  void Click(const engine::ui::Widget* widget) {
+    ASSERT_NE(widget, nullptr);
+    ASSERT_TRUE(widget->IsActiveInHierarchy()) << widget->Name() << " is hidden";
+    const glm::vec2 point = widget->Rect().GetWorldRect().Center();
+    Press(engine::input::PointerPhase::Down, point);
+    Press(engine::input::PointerPhase::Up, point);
+    Steps(2);
+  }
+  // The named button of an open screen.
+  void ClickButton(UIFormId form, std::string_view path) {
+    core::ScreenFormBase* screen = Form<core::ScreenFormBase>(form);
+    ASSERT_NE(screen, nullptr) << core::ToString(form) << " is not open";
+    Click(screen->GetRoot()->Find(path));
+  }
+
+ private:
+  std::unique_ptr<app::GameHost> m_Host;
+};
+
+std::string TextOf(const engine::ui::Widget* widget) {
+  const auto* text = widget != nullptr ? widget->GetComponent<engine::ui::Text>() : nullptr;
+  return text != nullptr ? text->GetText() : "<no text>";
+}
+
+TEST(RefitScenario, APartIsPreviewedBoughtEquippedAndPlayedWithAndStaysAfterARestart) {
+  test::LogCapture log;
+  test::TempDir data;
+  {
+    RefitGame game(data.Path());
+    ASSERT_TRUE(game.BootToHub());
+    // A player at level 10 with enough coins, who has gun 102 in hand.
+    data::PlayerDataCenter& store = *Store();
+    store.SetLevelProgress(10);
+    store.SetCoins(kCoins);
+    Module<data::UnlockDataModule>()->SetGunUnlocked(kGun);
+    store.SetCurrentGun(kGun);
+
+    game.ClickButton(UIFormId::UIHomeMenuForm, "Open_UIGunShopForm");
+    ASSERT_TRUE(game.RunUntil([] { return Form<core::ScreenFormBase>(UIFormId::UIGunShopForm) != nullptr; }));
+    game.ClickButton(UIFormId::UIGunShopForm, "Open_UIWeaponTuningForm");
+    screens::WeaponTuningForm* refit = nullptr;
+    ASSERT_TRUE(game.RunUntil([&refit] {
+      refit = Form<screens::WeaponTuningForm>(UIFormId::UIWeaponTuningForm);
+      return refit != nullptr;
+    }));
+    EXPECT_EQ(refit->GetGunId(), kGun);
+    EXPECT_FALSE(refit->IsPartMode());
+    EXPECT_FALSE(core::UIHelper::HasForm(core::GameManager::UI(), UIFormId::UIHomeMenuForm)) << "the hub made way";
+    EXPECT_TRUE(core::UIHelper::HasForm(core::GameManager::UI(), UIFormId::UITopCoinForm)) << "the balance shows";
+
+    // The scope slot opens on the first part the player can buy now, previewed on the gun.
+    data::GunLoadout& loadout = *Module<data::GunDataModule>()->GetGunLoadout(kGun);
+    const std::vector<float> equippedBefore = loadout.GetEquippedValues();
+    const float lensBefore = loadout.GetPartState().SumEquippedAttribute(core::GunAttribute::SniperLens);
+    game.Click(refit->FindSlotCell(GunPartKind::GunSight)->Cell());
+    ASSERT_TRUE(game.RunUntil([&] { return loadout.GetPartState().GetPreviewPart(GunPartKind::GunSight) == kScope; }, 240));
+    EXPECT_TRUE(refit->IsPartMode());
+    EXPECT_EQ(refit->GetPreviewedPart(), kScope);
+    EXPECT_EQ(refit->GetCandidateIds(), (std::vector<std::int32_t>{kStandardScope, kScope}));
+    EXPECT_NE(loadout.GetPreviewValues(), loadout.GetEquippedValues()) << "the previewed values change";
+    EXPECT_EQ(loadout.GetEquippedValues(), equippedBefore) << "the equipped ones do not";
+    EXPECT_EQ(loadout.GetPartState().SumPreviewAttribute(core::GunAttribute::SniperLens), lensBefore + 4.0f);
+    EXPECT_EQ(loadout.GetPartState().GetEquippedPart(GunPartKind::GunSight), kStandardScope);
+    ASSERT_NE(refit->GetShownConfig(), nullptr);
+    EXPECT_NE(std::find(refit->GetShownConfig()->PartIds.begin(), refit->GetShownConfig()->PartIds.end(), kScope),
+              refit->GetShownConfig()->PartIds.end())
+        << "the bars show the previewed build";
+    screens::GunStateButton& button = refit->GetStateButton();
+    EXPECT_EQ(button.GetState(), data::ItemState::ActiveNotUnlock);
+    EXPECT_EQ(button.GetBottomText(), std::to_string(kPrice));
+
+    // Bought for coins: the price is spent once and the part is the player's.
+    game.ClickButton(UIFormId::UIWeaponTuningForm, "StateButton");
+    EXPECT_EQ(store.GetCoinsOrZero(), kCoins - kPrice);
+    EXPECT_TRUE(Module<data::UnlockDataModule>()->IsPartUnlocked(kScope));
+    ASSERT_TRUE(game.RunUntil([&button] { return button.GetState() == data::ItemState::UnlockNotEquip; }, 60))
+        << "owned, not yet on this gun: " << data::ToString(button.GetState());
+    EXPECT_EQ(button.GetBottomText(), "Equip");
+
+    // Equipped on this gun.
+    game.ClickButton(UIFormId::UIWeaponTuningForm, "StateButton");
+    EXPECT_EQ(loadout.GetPartState().GetEquippedPart(GunPartKind::GunSight), kScope);
+    EXPECT_EQ(store.GetEquippedPart(kGun, GunPartKind::GunSight), kScope);
+    EXPECT_EQ(button.GetState(), data::ItemState::Equiped);
+
+    // The next level is played with it: the scope shows the new zoom.
+    game.ClickButton(UIFormId::UIWeaponTuningForm, "StartLevel/BattleButton");
+    level::BattleHudForm* hud = nullptr;
+    ASSERT_TRUE(game.RunUntil(
+        [&hud] {
+          hud = Form<level::BattleHudForm>(UIFormId::UIBattleForm);
+          const auto* levels = Module<data::LevelDataModule>();
+          return hud != nullptr && levels != nullptr && levels->GetCurrentState() == core::LevelState::WaitingOpenScope;
+        },
+        kMaxFrames));
+    EXPECT_EQ(Module<data::LevelDataModule>()->GetCurrentLevelId(), 10);
+    EXPECT_EQ(Module<data::GunDataModule>()->GetCurrentGunId(), kGun);
+    EXPECT_EQ(TextOf(hud->FieldWidget("m_ScopeZoomText")), "x8") << "4 of the gun and 4 of the 8x scope";
+    game.Host().Quit();
+  }
+  // Saved: after a restart the coins, the unlock and the equipped part are as they were left.
+  {
+    RefitGame game(data.Path());
+    ASSERT_TRUE(game.BootToHub());
+    EXPECT_EQ(Store()->GetCoinsOrZero(), kCoins - kPrice);
+    EXPECT_TRUE(Module<data::UnlockDataModule>()->IsPartUnlocked(kScope));
+    EXPECT_EQ(Store()->GetEquippedPart(kGun, GunPartKind::GunSight), kScope);
+    game.Host().Quit();
+  }
+  EXPECT_EQ(log.ErrorCount(), 0);
+}
+
+}  // namespace
+}  // namespace sniper::scenarios
