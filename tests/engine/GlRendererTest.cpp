@@ -308,6 +308,23 @@ TEST_F(GlRendererTest, RenderTexturesBlitsAndScreenPasses) {
   EXPECT_EQ(capture.ErrorCount(), 2);
 }
 
+TEST_F(GlRendererTest, APictureDrawnIntoATextureKeepsItsClearBackgroundOverTheScreen) {
+  // An icon camera clears to nothing: where it drew nothing, what lies under the raw image shows.
+  Camera& icon = AddCamera({0, 0, -5}, {0, 0, 0});
+  icon.SetClearMode(CameraClearMode::SolidColor);
+  icon.SetBackgroundColor({0, 0, 0, 0});
+  RenderTextureDesc desc;
+  desc.width = 32;
+  desc.height = 32;
+  desc.depthBits = 24;
+  desc.name = "IconView";
+  icon.SetTargetTexture(std::make_shared<RenderTexture>(desc));
+  ui::Widget& canvas = AddCanvas();
+  AddImage(canvas, "Cell", 10, 10, 40, 40, {1, 0, 0, 1});
+  AddRect(canvas, "Icon", 10, 10, 40, 40).AddComponent<ui::RawImage>().SetTexture("IconView");
+  EXPECT_TRUE(Near(PixelAt(Draw(), 30, 30), {255, 0, 0}));
+}
+
 TEST_F(GlRendererTest, CanvasesImagesFillGroupsAndMasks) {
   ui::Widget& low = AddCanvas(0);
   ui::Widget& high = AddCanvas(5);

@@ -26,6 +26,9 @@
 #include "screens/MenuPlaceholderForm.h"
 #include "screens/WeaponTuningForm.h"
 #include "tests/support/Assets.h"
+#include "screens/TestFireForm.h"
+#include "tests/scenarios/GoldenImage.h"
+#include "tests/scenarios/RefitGame.h"
 #include "tests/support/LogCapture.h"
 
 // A player refits a gun in the real game, headless, with pointer presses where a person clicks:
@@ -37,99 +40,11 @@ namespace {
 using core::GunPartKind;
 using core::UIFormId;
 
-constexpr int kMaxFrames = 1200;
-constexpr int kSettleFrames = 30;
 constexpr int kGun = 102;
 constexpr int kStandardScope = 5001;
 constexpr int kScope = 5002;  // the 8x scope: from level 10, for 350 coins, +4 lens
 constexpr int kPrice = 350;
 constexpr double kCoins = 400.0;
-
-template <typename T>
-T* Module() {
-  data::DataComponent* modules = core::GameManager::DataModules();
-  return modules != nullptr ? modules->TryGetData<T>() : nullptr;
-}
-
-data::PlayerDataCenter* Store() {
-  auto* prefs = Module<data::GamePrefsDataModule>();
-  return prefs != nullptr ? prefs->Store() : nullptr;
-}
-
-template <typename T>
-T* Form(UIFormId form) {
-  return dynamic_cast<T*>(core::UIHelper::GetForm(core::GameManager::UI(), form));
-}
-
-class RefitGame {
- public:
-  explicit RefitGame(const std::filesystem::path& dataDir) {
-    app::GameHostConfig config;
-    config.assetsDir = test::AssetsDir();
-    config.dataDir = dataDir;
-    config.wallClock = std::make_shared<engine::FixedWallClock>();
-    m_Host = std::make_unique<app::GameHost>(config);
-  }
-  ~RefitGame() {
-    m_Host.reset();
-    engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
-  }
-
-  app::GameHost& Host() { return *m_Host; }
-  // Until the hub is up and its fade-in is over.
-  bool BootToHub() {
-    const bool up = m_Host->Boot() && m_Host->RunUntil(
-                                 [] {
-                                   const auto* guns = Module<data::GunDataModule>();
-                                   guns::GunShowcaseComponent* showcase = core::GameManager::GunShowcase();
-                                   return Form<screens::MenuPlaceholderForm>(UIFormId::UIHomeMenuForm) != nullptr &&
-                                          guns != nullptr && guns->IsLoaded() && showcase != nullptr &&
-                                          showcase->IsAllLoaded();
-                                 },
-                                 kMaxFrames);
-    Steps(kSettleFrames);
-    return up;
-  }
-  bool RunUntil(const std::function<bool()>& condition, int frames = kMaxFrames) {
-    return m_Host->RunUntil(condition, frames);
-  }
-  void Steps(int frames) {
-    for (int i = 0; i < frames; ++i) {
-      m_Host->Step();
-    }
-  }
-  void Press(engine::input::PointerPhase phase, glm::vec2 point) {
-    engine::input::PointerEvent event;
-    event.frame = m_Host->FrameCount();
-    event.phase = phase;
-    event.position = point;
-    m_Host->Components().input.Feed(event);
-    m_Host->Step();
-  }
-  // A click: the button goes down and comes up over the widget's middle.
-  void Click(const engine::ui::Widget* widget) {
-    ASSERT_NE(widget, nullptr);
-    ASSERT_TRUE(widget->IsActiveInHierarchy()) << widget->Name() << " is hidden";
-    const glm::vec2 point = widget->Rect().GetWorldRect().Center();
-    Press(engine::input::PointerPhase::Down, point);
-    Press(engine::input::PointerPhase::Up, point);
-    Steps(2);
-  }
-  // The named button of an open screen.
-  void ClickButton(UIFormId form, std::string_view path) {
-    core::ScreenFormBase* screen = Form<core::ScreenFormBase>(form);
-    ASSERT_NE(screen, nullptr) << core::ToString(form) << " is not open";
-    Click(screen->GetRoot()->Find(path));
-  }
-
- private:
-  std::unique_ptr<app::GameHost> m_Host;
-};
-
-std::string TextOf(const engine::ui::Widget* widget) {
-  const auto* text = widget != nullptr ? widget->GetComponent<engine::ui::Text>() : nullptr;
-  return text != nullptr ? text->GetText() : "<no text>";
-}
 
 TEST(RefitScenario, APartIsPreviewedBoughtEquippedAndPlayedWithAndStaysAfterARestart) {
   test::LogCapture log;
@@ -216,6 +131,50 @@ TEST(RefitScenario, APartIsPreviewedBoughtEquippedAndPlayedWithAndStaysAfterARes
     EXPECT_EQ(Store()->GetEquippedPart(kGun, GunPartKind::GunSight), kScope);
     game.Host().Quit();
   }
+  EXPECT_EQ(log.ErrorCount(), 0);
+}
+
+// The refit screen with a part for sale previewed, and the test-fire screen after a shot, as the
+// window shows them at 1280 x 720.
+TEST(RefitScenario, TheRefitAndTestFireScreensAsThePlayerSeesThem) {
+  std::shared_ptr<engine::platform::Window> window = OpenGoldenWindow();
+  if (window == nullptr) {
+    GTEST_SKIP() << "no OpenGL 3.3 context can be made here";
+  }
+  test::LogCapture log;
+  test::TempDir data;
+  RefitGame game(data.Path(), window);
+  ASSERT_TRUE(game.BootToHub());
+  Store()->SetLevelProgress(10);
+  Store()->SetCoins(kCoins);
+  game.ClickButton(UIFormId::UIHomeMenuForm, "Open_UIGunShopForm");
+  ASSERT_TRUE(game.RunUntil([] { return Form<core::ScreenFormBase>(UIFormId::UIGunShopForm) != nullptr; }));
+  game.ClickButton(UIFormId::UIGunShopForm, "Open_UIWeaponTuningForm");
+  screens::WeaponTuningForm* refit = nullptr;
+  ASSERT_TRUE(game.RunUntil([&refit] {
+    refit = Form<screens::WeaponTuningForm>(UIFormId::UIWeaponTuningForm);
+    return refit != nullptr;
+  }));
+  game.Steps(kSettleFrames);
+  game.Click(refit->FindSlotCell(GunPartKind::GunSight)->Cell());
+  // The camera's move to the part takes up to a second, the part icons a frame each.
+  game.Steps(90);
+  EXPECT_EQ(refit->GetPreviewedPart(), kScope);
+  ExpectMatchesGolden(game.Host(), data.Path() / "refit_scope.png", "refit_scope");
+
+  game.ClickButton(UIFormId::UIWeaponTuningForm, "TopBar/CloseButton");
+  game.ClickButton(UIFormId::UIWeaponTuningForm, "TestFireButton");
+  screens::TestFireForm* fire = nullptr;
+  ASSERT_TRUE(game.RunUntil([&fire] {
+    fire = Form<screens::TestFireForm>(UIFormId::UITestFireForm);
+    return fire != nullptr;
+  }));
+  game.Steps(kSettleFrames);
+  game.Click(fire->GetRoot()->Find("TouchArea"));
+  game.Steps(20);
+  EXPECT_EQ(fire->GetShots(), 1);
+  ExpectMatchesGolden(game.Host(), data.Path() / "test_fire.png", "test_fire");
+  game.Host().Quit();
   EXPECT_EQ(log.ErrorCount(), 0);
 }
 

@@ -179,6 +179,7 @@ void GlRenderer::Render(Scene& scene) {
     int width = s.screenWidth;
     int height = s.screenHeight;
     bool depth = true;
+    const bool intoTexture = camera.GetTargetTexture() != nullptr;
     if (const auto& texture = camera.GetTargetTexture()) {
       GlRenderTarget* target = s.textures.Target(texture, s.frame);
       if (target == nullptr) {
@@ -203,7 +204,9 @@ void GlRenderer::Render(Scene& scene) {
       case CameraClearMode::Nothing: break;
     }
     if (clear != 0) {
-      glClearColor(clearColor.r, clearColor.g, clearColor.b, 1.0f);
+      // A picture drawn into a texture keeps its background's alpha, so a screen shows what lies
+      // behind it (part icons over their cells); the screen itself is always opaque.
+      glClearColor(clearColor.r, clearColor.g, clearColor.b, intoTexture ? clearColor.a : 1.0f);
       glClear(clear);
     }
     if (depth) {
