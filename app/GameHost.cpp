@@ -635,6 +635,7 @@ void GameHost::ConnectWindow() {
     core::GameManager::OnAppPause(!focused);
   };
   callbacks.close = [this] { m_CloseRequested = true; };
+  callbacks.key = [&p](std::string_view keyName, bool pressed) { p.desktopTilt.OnKey(keyName, pressed); };
   callbacks.resize = [&p](int w, int h) {
     engine::Screen::SetSize(w, h);
     p.widgets.SetScreenSize(w, h);

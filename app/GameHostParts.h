@@ -13,6 +13,7 @@
 #include "core/ports/IRewardedVideoService.h"
 #include "core/ports/IUnlockBoxScreens.h"
 #include "app/DailyOutside.h"
+#include "app/DesktopTilt.h"
 #include "app/GameAppShell.h"
 #include "app/SimulatedPhone.h"
 #include "app/SimulatedPhoneOverlay.h"
@@ -91,6 +92,7 @@ struct GameHost::Parts {
   engine::input::InputAxes axes;
   engine::input::EventSystem input{widgets, axes};
   engine::input::Gyroscope gyroscope;
+  DesktopTilt desktopTilt{gyroscope};
   engine::audio::RecordingAudioOutput audio;
 
   framework::BaseComponent base{time};

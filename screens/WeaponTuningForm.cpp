@@ -137,6 +137,9 @@ void WeaponTuningForm::OnInit(const framework::UserData& userData) {
   Bind(Field("m_TestFireButton"), [this] { PressTestFire(); }, core::UISoundId::start);
   Bind(Field("m_BattleButton"), [this] { PressBattle(); }, core::UISoundId::None);
   Bind(Field("m_RecommendedButton"), [this] { SelectRecommendedSlot(); });
+  // The carousel's arrows do what a tap on that side of the gun view does.
+  Bind(Field("m_LeftGunButton"), [this] { PreviousGun(); }, core::UISoundId::None);
+  Bind(Field("m_RightGunButton"), [this] { NextGun(); }, core::UISoundId::None);
   if (auto* relay = Get<level::FireFormEventRelay>(Field("m_GunViewEvents"))) {
     relay->m_OnClick = [this](engine::ui::PointerEventData& data) { OnGunViewClick(data); };
     relay->m_OnPress = [this](engine::ui::PointerEventData&) {

@@ -225,6 +225,12 @@ void SdlWindow::PollEvents(std::int64_t frame) {
       }
       continue;
     }
+    if ((e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) && e.key.repeat == 0 && e.key.windowID == id) {
+      if (s.callbacks.key) {
+        s.callbacks.key(SDL_GetKeyName(e.key.keysym.sym), e.type == SDL_KEYDOWN);
+      }
+      continue;
+    }
     if (const auto raw = ToRaw(e)) {
       sendPointer(s.mapper.Map(*raw, frame));
     }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 #include "engine/input/PointerEvent.h"
 
@@ -16,6 +17,8 @@ struct WindowCallbacks {
   std::function<void()> close;
   // The drawable size changed (pixels, which differ from window points on high-DPI screens).
   std::function<void(int widthPixels, int heightPixels)> resize;
+  // A key went down or up (not its repeats), by its name ("M", "R", "Left", "Space").
+  std::function<void(std::string_view keyName, bool pressed)> key;
 };
 
 // The window port: the headless NullWindow is the default; SdlWindow opens a real (or offscreen)

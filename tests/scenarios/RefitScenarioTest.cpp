@@ -27,6 +27,7 @@
 #include "screens/WeaponTuningForm.h"
 #include "tests/support/Assets.h"
 #include "screens/TestFireForm.h"
+#include "guns/GunModelEntity.h"
 #include "tests/scenarios/GoldenImage.h"
 #include "tests/scenarios/RefitGame.h"
 #include "tests/support/LogCapture.h"
@@ -100,6 +101,7 @@ TEST(RefitScenario, APartIsPreviewedBoughtEquippedAndPlayedWithAndStaysAfterARes
     ASSERT_TRUE(game.RunUntil([&button] { return button.GetState() == data::ItemState::UnlockNotEquip; }, 60))
         << "owned, not yet on this gun: " << data::ToString(button.GetState());
     EXPECT_EQ(button.GetBottomText(), "Equip");
+    EXPECT_EQ(refit->GetPreviewedPart(), kScope) << "the unlock refreshed the screen and kept the preview";
 
     // Equipped on this gun.
     game.ClickButton(UIFormId::UIWeaponTuningForm, "StateButton");
@@ -131,6 +133,125 @@ TEST(RefitScenario, APartIsPreviewedBoughtEquippedAndPlayedWithAndStaysAfterARes
     EXPECT_EQ(Store()->GetEquippedPart(kGun, GunPartKind::GunSight), kScope);
     game.Host().Quit();
   }
+  EXPECT_EQ(log.ErrorCount(), 0);
+}
+
+screens::WeaponTuningForm* OpenRefit(RefitGame& game) {
+  game.ClickButton(UIFormId::UIHomeMenuForm, "Open_UIGunShopForm");
+  game.RunUntil([] { return Form<core::ScreenFormBase>(UIFormId::UIGunShopForm) != nullptr; });
+  game.ClickButton(UIFormId::UIGunShopForm, "Open_UIWeaponTuningForm");
+  screens::WeaponTuningForm* refit = nullptr;
+  game.RunUntil([&refit] {
+    refit = Form<screens::WeaponTuningForm>(UIFormId::UIWeaponTuningForm);
+    return refit != nullptr;
+  });
+  game.Steps(kSettleFrames);
+  return refit;
+}
+
+bool Shown(const screens::WeaponTuningForm& refit, const char* field) {
+  const engine::ui::Widget* widget = refit.FieldWidget(field);
+  return widget != nullptr && widget->IsActiveSelf();
+}
+
+TEST(RefitScenario, TheCarouselWalksTheOwnedGunsByTapsAndFlicksAndADragTurnsTheGun) {
+  test::LogCapture log;
+  test::TempDir data;
+  RefitGame game(data.Path());
+  ASSERT_TRUE(game.BootToHub());
+  screens::WeaponTuningForm* refit = OpenRefit(game);
+  ASSERT_NE(refit, nullptr);
+  // A point of the gun view the gun does not cover, right of the middle.
+  const glm::vec2 empty(0.9f * game.Host().Components().widgets.ScreenWidth(),
+                        0.7f * game.Host().Components().widgets.ScreenHeight());
+  const auto tapAt = [&game](glm::vec2 from, float dx) {
+    game.Press(engine::input::PointerPhase::Down, from);
+    game.Press(engine::input::PointerPhase::Move, from + glm::vec2(dx, 0.0f));
+    game.Press(engine::input::PointerPhase::Up, from + glm::vec2(dx, 0.0f));
+    game.Steps(2);
+  };
+
+  // One gun: both locks, no switch buttons, and the gun view does not switch.
+  EXPECT_EQ(refit->GetOwnedGunIds(), std::vector<std::int32_t>{101});
+  EXPECT_TRUE(Shown(*refit, "m_LeftGunLock") && Shown(*refit, "m_RightGunLock"));
+  EXPECT_FALSE(Shown(*refit, "m_LeftGunButton") || Shown(*refit, "m_RightGunButton"));
+  tapAt(empty, 0.0f);
+  EXPECT_EQ(refit->GetGunId(), 101);
+
+  // Three guns, by their shop order: 101, 102, 104.
+  for (const int gun : {104, 102}) {
+    Module<data::UnlockDataModule>()->SetGunUnlocked(gun);
+  }
+  game.ClickButton(UIFormId::UIWeaponTuningForm, "TopBar/CloseButton");
+  refit = OpenRefit(game);
+  ASSERT_NE(refit, nullptr);
+  EXPECT_EQ(refit->GetOwnedGunIds(), (std::vector<std::int32_t>{101, 102, 104}));
+  EXPECT_TRUE(Shown(*refit, "m_LeftGunLabel") && Shown(*refit, "m_RightGunLabel"));
+  EXPECT_FALSE(Shown(*refit, "m_LeftGunLock") || Shown(*refit, "m_RightGunLock"));
+  EXPECT_EQ(TextOf(refit->FieldWidget("m_CenterGunLabel")), "1");
+  EXPECT_EQ(TextOf(refit->FieldWidget("m_LeftGunLabel")), "4") << "the last gun, Sort 3, wraps round";
+  EXPECT_EQ(TextOf(refit->FieldWidget("m_RightGunLabel")), "2");
+
+  // A tap moves at most 10 pixels: right of the middle it is the next gun; a hair more is a
+  // swipe, and a quick rightward one is the previous gun.
+  tapAt(empty, 10.0f);
+  EXPECT_EQ(refit->GetGunId(), 102);
+  EXPECT_EQ(Store()->GetCurrentGun(0), 102) << "the walked-to gun is the gun in hand";
+  tapAt(empty, 10.01f);
+  EXPECT_EQ(refit->GetGunId(), 101);
+  game.ClickButton(UIFormId::UIWeaponTuningForm, "TopBar/Carousel/LeftGunButton");
+  EXPECT_EQ(refit->GetGunId(), 104);
+
+  // A held drag turns the gun and switches nothing.
+  guns::GunModelEntity* model = core::GameManager::GunShowcase()->GetGunModel(104);
+  ASSERT_NE(model, nullptr);
+  game.Press(engine::input::PointerPhase::Down, empty);
+  game.Steps(30);
+  for (int i = 1; i <= 10; ++i) {
+    game.Press(engine::input::PointerPhase::Move, empty - glm::vec2(20.0f * i, 0.0f));
+  }
+  game.Press(engine::input::PointerPhase::Up, empty - glm::vec2(200.0f, 0.0f));
+  EXPECT_EQ(refit->GetGunId(), 104);
+  EXPECT_GT(std::abs(model->GetTransform().GetLocalEulerAngles().y), 30.0f);
+  game.Host().Quit();
+  EXPECT_EQ(log.ErrorCount(), 0);
+}
+
+TEST(RefitScenario, ASlotWithNothingToBuyPreviewsTheEquippedPartAndCloseStepsBackOneModeAtATime) {
+  test::LogCapture log;
+  test::TempDir data;
+  RefitGame game(data.Path());
+  ASSERT_TRUE(game.BootToHub());
+  screens::WeaponTuningForm* refit = OpenRefit(game);
+  ASSERT_NE(refit, nullptr);
+  // The first kind never shows its notice, even with something for it to announce.
+  ASSERT_FALSE(refit->GetPartKinds().empty());
+  EXPECT_FALSE(refit->FindSlotCell(refit->GetPartKinds().front())->IsNoticeVisible());
+
+  // Level 1, no coins: nothing can be had now, so the scope slot previews the scope in use.
+  game.Click(refit->FindSlotCell(GunPartKind::GunSight)->Cell());
+  game.Steps(10);
+  EXPECT_TRUE(refit->IsPartMode());
+  EXPECT_EQ(refit->GetPreviewedPart(), kStandardScope);
+  EXPECT_EQ(refit->GetStateButton().GetState(), data::ItemState::Equiped);
+  EXPECT_TRUE(Shown(*refit, "m_StateButton"));
+
+  // A tap on the other part previews it; the first close only leaves the part list.
+  game.Click(refit->FindPartCell(kScope)->Cell());
+  ASSERT_TRUE(game.RunUntil([refit] { return refit->GetPreviewedPart() == kScope; }, 120));
+  EXPECT_EQ(refit->GetStateButton().GetState(), data::ItemState::NoGet);
+  EXPECT_EQ(refit->GetStateButton().GetTopText(), "Unlocks at level 10");
+  game.ClickButton(UIFormId::UIWeaponTuningForm, "TopBar/CloseButton");
+  EXPECT_FALSE(refit->IsPartMode());
+  EXPECT_FALSE(Shown(*refit, "m_StateButton"));
+  EXPECT_EQ(Module<data::GunDataModule>()->GetGunLoadout(101)->GetPartState().GetPreviewPart(GunPartKind::GunSight),
+            kStandardScope)
+      << "the preview is back to the parts in use";
+  ASSERT_NE(Form<screens::WeaponTuningForm>(UIFormId::UIWeaponTuningForm), nullptr);
+  game.ClickButton(UIFormId::UIWeaponTuningForm, "TopBar/CloseButton");
+  EXPECT_EQ(Form<screens::WeaponTuningForm>(UIFormId::UIWeaponTuningForm), nullptr);
+  EXPECT_TRUE(game.RunUntil([] { return Form<core::ScreenFormBase>(UIFormId::UIHomeMenuForm) != nullptr; }, 60));
+  game.Host().Quit();
   EXPECT_EQ(log.ErrorCount(), 0);
 }
 
