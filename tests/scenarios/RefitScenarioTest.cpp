@@ -93,6 +93,13 @@ TEST(RefitScenario, APartIsPreviewedBoughtEquippedAndPlayedWithAndStaysAfterARes
     screens::GunStateButton& button = refit->GetStateButton();
     EXPECT_EQ(button.GetState(), data::ItemState::ActiveNotUnlock);
     EXPECT_EQ(button.GetBottomText(), std::to_string(kPrice));
+    // The price follows the balance as it changes.
+    store.SetCoins(kPrice - 1);
+    game.Steps(2);
+    EXPECT_EQ(button.GetBottomColors(), screens::GunStateButton::ShortOfCoinsColors);
+    store.SetCoins(kCoins);
+    game.Steps(2);
+    EXPECT_NE(button.GetBottomColors(), screens::GunStateButton::ShortOfCoinsColors);
 
     // Bought for coins: the price is spent once and the part is the player's.
     game.ClickButton(UIFormId::UIWeaponTuningForm, "StateButton");
