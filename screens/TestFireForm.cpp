@@ -15,6 +15,7 @@
 #include "core/ports/IMenuNavigator.h"
 #include "core/ports/IMenuPhase.h"
 #include "core/screens/ScreenFields.h"
+#include "core/screens/UIHelper.h"
 #include "core/sound/SoundHelper.h"
 #include "core/timer/GameTimer.h"
 #include "core/timer/GameTimerComponent.h"
@@ -248,6 +249,10 @@ void TestFireForm::OnOpen(const framework::UserData& userData) {
   BuildAmmoStrip();
   if (m_MenuPhase != nullptr) {
     m_MenuPhase->GetNavigator().CloseForm(UIFormId::UITopCoinForm);
+  }
+  // A coin bar some other screen opened, past the navigator, goes too: nothing is paid here.
+  if (core::UIHelper::HasForm(core::GameManager::UI(), UIFormId::UITopCoinForm)) {
+    core::UIHelper::CloseForm(core::GameManager::UI(), UIFormId::UITopCoinForm);
   }
   if (engine::input::Gyroscope* gyroscope = core::GameManager::Gyroscope()) {
     gyroscope->SetEnabled(true);

@@ -210,10 +210,6 @@ void WeaponTuningForm::OnOpen(const framework::UserData& userData) {
   SubscribeEvents();
   TakeOpenArgs(userData);
   m_StateButton.MenuPhase = m_MenuPhase;
-  // Prices are judged against the balance, so the coin bar shows it (the test-fire screen closes it).
-  if (m_MenuPhase != nullptr && !m_MenuPhase->GetNavigator().IsFormOpen(core::UIFormId::UITopCoinForm)) {
-    m_MenuPhase->GetNavigator().OpenForm(core::UIFormId::UITopCoinForm, std::any(m_MenuPhase));
-  }
   data::GunDataModule* guns = Guns();
   m_Loadout = guns != nullptr ? guns->GetGunLoadout(m_GunId) : nullptr;
   if (m_Loadout == nullptr) {

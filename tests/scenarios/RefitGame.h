@@ -72,11 +72,12 @@ class RefitGame {
   bool BootToHub() {
     const bool up = m_Host->Boot() && m_Host->RunUntil(
                                  [] {
+                                   // The data first: the screen table is asked for screens only once it has loaded.
                                    const auto* guns = Module<data::GunDataModule>();
                                    guns::GunShowcaseComponent* showcase = core::GameManager::GunShowcase();
-                                   return Form<screens::MenuPlaceholderForm>(core::UIFormId::UIHomeMenuForm) != nullptr &&
-                                          guns != nullptr && guns->IsLoaded() && showcase != nullptr &&
-                                          showcase->IsAllLoaded();
+                                   return guns != nullptr && guns->IsLoaded() &&
+                                          Form<screens::MenuPlaceholderForm>(core::UIFormId::UIHomeMenuForm) != nullptr &&
+                                          showcase != nullptr && showcase->IsAllLoaded();
                                  },
                                  kMaxFrames);
     Steps(kSettleFrames);

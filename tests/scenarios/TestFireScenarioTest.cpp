@@ -6,7 +6,10 @@
 #include "data/modules/UnlockDataModule.h"
 #include "engine/input/Gyroscope.h"
 #include "engine/ui/Widget.h"
+#include "framework/screens/ScreenManager.h"
+#include "framework/screens/UIForm.h"
 #include "guns/GunModelEntity.h"
+#include "screens/CoinBarForm.h"
 #include "screens/TestFireForm.h"
 #include "screens/WeaponTuningForm.h"
 #include "tests/scenarios/RefitGame.h"
@@ -27,6 +30,14 @@ constexpr int kSemiGun = 103;  // 10 rounds, semi-automatic, touch magazine
 constexpr int kShotFrames = 15;
 constexpr int kBoltCycleFrames = 60;
 constexpr int kReloadFrames = 150;
+
+std::size_t CoinBars() {
+  std::size_t count = 0;
+  for (const framework::UIForm* form : core::GameManager::UI()->GetAllLoadedUIForms()) {
+    count += dynamic_cast<const screens::CoinBarForm*>(&form->Logic()) != nullptr ? 1 : 0;
+  }
+  return count;
+}
 
 class TestFireScenario : public ::testing::Test {
  protected:
@@ -126,10 +137,12 @@ TEST_F(TestFireScenario, ABoltActionShotLeavesItsCaseUntilTheBoltIsWorked) {
 
   // Nothing in the progress changed, and the back button leads to the refit screen.
   EXPECT_EQ(Store()->GetCoinsOrZero(), m_Coins);
+  EXPECT_EQ(CoinBars(), 0u) << "nothing is paid here";
   m_Game->ClickButton(UIFormId::UITestFireForm, "CloseRect/CloseButton");
   ASSERT_TRUE(m_Game->RunUntil([] { return Form<screens::WeaponTuningForm>(UIFormId::UIWeaponTuningForm) != nullptr; }));
   EXPECT_EQ(Form<screens::WeaponTuningForm>(UIFormId::UIWeaponTuningForm)->GetGunId(), kBoltGun);
-  EXPECT_TRUE(core::UIHelper::HasForm(core::GameManager::UI(), UIFormId::UITopCoinForm));
+  m_Game->Steps(kSettleFrames);
+  EXPECT_EQ(CoinBars(), 1u) << "the balance shows again, once";
   EXPECT_FALSE(m_Game->Host().Components().phone->IsTorchOn());
   EXPECT_EQ(log.ErrorCount(), 0);
 }

@@ -172,6 +172,7 @@ struct LookCase {
 };
 
 TEST(GunStateButton, EachStateHasItsLookTextsAndStep) {
+  sniper::test::LogCapture log;
   ButtonRig rig;
   const LookCase cases[] = {
       {"level still ahead", 24, 1000, ItemState::NoGet, "Unlocks at level 5", "Locked", Action::None,
@@ -185,6 +186,8 @@ TEST(GunStateButton, EachStateHasItsLookTextsAndStep) {
       {"owned, not in use", 25, 0, ItemState::UnlockNotEquip, "Owned", "Equip", Action::Equip,
        core::UISoundId::ui_button, "btn_blue", false},
       {"in use", 21, 0, ItemState::Equiped, "Owned", "Equipped", Action::None, core::UISoundId::start, "btn_dark",
+       false},
+      {"no such part", 99, 1000, ItemState::Default, "-", "-", Action::None, core::UISoundId::ui_button, "btn_plain",
        false},
   };
   for (const LookCase& c : cases) {
