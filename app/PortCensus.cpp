@@ -176,6 +176,7 @@ std::vector<PortFill> TakePortCensus(GameHost& host) {
   add("GameManager::Dispatcher", "", TypeOf(GameManager::Dispatcher()));
   add("GameManager::Widgets", "", TypeOf(GameManager::Widgets()));
   add("GameManager::Input", "", TypeOf(GameManager::Input()));
+  add("GameManager::Gyroscope", "", TypeOf(GameManager::Gyroscope()));
   add("GameManager::Renderer", "", TypeOf(GameManager::Renderer()));
 
   // Process-wide ports.
@@ -220,6 +221,8 @@ std::vector<PortFill> TakePortCensus(GameHost& host) {
       RealTypeOf<core::ports::ResultGunDisplayStandIn>(&RewardScreenServices::GunDisplay()));
   add("RewardScreenServices::unlockBoxes", "IUnlockBoxScreens",
       RealTypeOf<core::ports::NoUnlockBoxStandIn>(&RewardScreenServices::UnlockBoxes()));
+  add("RewardScreenServices::phone", "INativeRuntime",
+      RealTypeOf<engine::native::NullNativeRuntime>(&RewardScreenServices::Phone()));
 
   // The camera rig's and the kill camera's services; the kill camera's empty entries read the
   // level and scene data modules, which is how the game fills them.

@@ -78,8 +78,8 @@ data::test::TableSet Tables() {
 // that has a video ready (or not), and the item-unlocked events it leads to.
 class ButtonRig {
  public:
-  explicit ButtonRig(const char* buttonFile = kButtonFile) {
-    m_World = std::make_unique<data::test::GunWorld>(Tables(), bus);
+  explicit ButtonRig(const char* buttonFile = kButtonFile, const data::test::TableSet& tables = Tables()) {
+    m_World = std::make_unique<data::test::GunWorld>(tables, bus);
     for (const auto& [id, text] : std::vector<std::pair<core::TextId, const char*>>{
              {core::TextId::UnlockLevel, "Unlocks at level {0}"},
              {core::TextId::Lock, "Locked"},
@@ -103,6 +103,8 @@ class ButtonRig {
                     const auto& unlocked = static_cast<const core::ItemUnlockedEventArgs&>(e);
                     if (unlocked.GetFlag() && unlocked.GetKind() == core::ItemKind::Component) {
                       unlockEvents.push_back(unlocked.GetItemId());
+                    } else if (unlocked.GetFlag() && unlocked.GetKind() == core::ItemKind::Gun) {
+                      gunUnlockEvents.push_back(unlocked.GetItemId());
                     }
                   });
 
@@ -152,6 +154,7 @@ class ButtonRig {
   int noAdsToasts = 0;
   std::vector<std::string> order;
   std::vector<int> unlockEvents;
+  std::vector<int> gunUnlockEvents;
 
  private:
   std::unique_ptr<data::test::GunWorld> m_World;
@@ -306,6 +309,35 @@ TEST(GunStateButton, EquippingGoesToTheSelectedGunBeforeTheCallbackAndStatesWith
   EXPECT_EQ(rig.Store().GetCoinsOrZero(), 1000);
   EXPECT_FALSE(rig.World().Unlocks().IsPartUnlocked(24));
   EXPECT_EQ(rig.order.size(), 1u);
+}
+
+TEST(GunStateButton, AGunButtonPaysForTheGunThenMakesItTheGunInHand) {
+  // Gun 1 in hand; gun 2 for 500 coins.
+  data::test::TableSet tables = Tables();
+  tables.guns.push_back({.id = 2});
+  tables.shops.push_back({.id = 2, .unlockType = 2, .cost = 500});
+  std::string file = kButtonFile;
+  file.replace(file.find("\"Component\""), 11, "\"Gun\"");
+  ButtonRig rig(file.c_str(), tables);
+  rig.button.SetItem(1);
+  EXPECT_EQ(rig.button.GetState(), ItemState::Equiped);
+  EXPECT_EQ(rig.button.GetClickSound(), core::UISoundId::start);
+
+  rig.Store().SetCoins(500);
+  rig.button.SetItem(2);
+  EXPECT_EQ(rig.button.GetState(), ItemState::ActiveNotUnlock);
+  EXPECT_EQ(rig.Label("Bottom"), "500");
+  rig.Click();
+  EXPECT_EQ(rig.Store().GetCoinsOrZero(), 0);
+  EXPECT_TRUE(rig.World().Unlocks().IsGunUnlocked(2));
+  EXPECT_EQ(rig.gunUnlockEvents, std::vector<int>{2});
+
+  rig.button.SetItem(2);
+  EXPECT_EQ(rig.button.GetState(), ItemState::UnlockNotEquip);
+  rig.Click();
+  EXPECT_EQ(rig.Store().GetCurrentGun(0), 2);
+  rig.button.SetItem(2);
+  EXPECT_EQ(rig.button.GetState(), ItemState::Equiped);
 }
 
 TEST(GunStateButton, AButtonOfAnotherKindOnlyKeepsTheId) {
