@@ -85,6 +85,22 @@ std::string Localized(core::TextId id, std::string_view fallback) {
 
 framework::SoundManager* Sound() { return core::GameManager::Sound(); }
 
+// What the pointer's way from the press point makes: a downward swipe, a sideways swipe toward
+// the stock (against the facing), a tap (within the threshold both ways), or nothing.
+enum class Gesture : std::uint8_t { None = 0, Tap = 1, BoltSwipe = 2, ReloadSwipe = 3 };
+
+Gesture GestureOf(glm::vec2 way, float threshold, int facing) {
+  const float dx = way.x;
+  const float dy = way.y;
+  if (std::abs(dx) < std::abs(dy) && dy < -threshold) {
+    return Gesture::BoltSwipe;
+  }
+  if (std::abs(dx) > std::abs(dy) && dx * static_cast<float>(facing) < 0.0f && std::abs(dx) > threshold) {
+    return Gesture::ReloadSwipe;
+  }
+  return std::abs(dx) < threshold && std::abs(dy) < threshold ? Gesture::Tap : Gesture::None;
+}
+
 }  // namespace
 
 // ---- Icons ----
@@ -636,6 +652,7 @@ void TestFireForm::SetMirrored(bool mirrored) {
 
 bool TestFireForm::IsBusy() const { return m_Reloading || m_BoltCycling || m_SinceShot < m_ShotSeconds; }
 
+
 void TestFireForm::OnPointerDown(const engine::ui::PointerEventData& data) {
   m_PressPosition = data.position;
   if (engine::ui::Widget* marker = FieldWidget("m_TouchMarker")) {
@@ -666,13 +683,11 @@ void TestFireForm::OnDrag(const engine::ui::PointerEventData& data) {
   if (IsBusy()) {
     return;
   }
-  const float dx = data.position.x - m_PressPosition.x;
-  const float dy = data.position.y - m_PressPosition.y;
-  const float t = m_SwipeThreshold;
-  if (std::abs(dx) < std::abs(dy) && dy < -t) {
+  const Gesture gesture = GestureOf(data.position - m_PressPosition, m_SwipeThreshold, m_Facing);
+  if (gesture == Gesture::BoltSwipe) {
     ShowArrowAt(m_PressPosition, 0.0f);
     PullBolt();
-  } else if (std::abs(dx) > std::abs(dy) && dx * static_cast<float>(m_Facing) < 0.0f && std::abs(dx) > t) {
+  } else if (gesture == Gesture::ReloadSwipe) {
     ShowArrowAt(m_PressPosition, -90.0f);
   }
 }
@@ -693,15 +708,11 @@ void TestFireForm::OnPointerUp(const engine::ui::PointerEventData& data) {
   if (IsBusy()) {
     return;
   }
-  const float dx = data.position.x - m_PressPosition.x;
-  const float dy = data.position.y - m_PressPosition.y;
-  const float t = m_SwipeThreshold;
-  if (std::abs(dx) < std::abs(dy) && dy < -t) {
-    return;
-  }
-  if (std::abs(dx) > std::abs(dy) && dx * static_cast<float>(m_Facing) < 0.0f && std::abs(dx) > t) {
+  // A bolt swipe has pulled the bolt during the drag already.
+  const Gesture gesture = GestureOf(data.position - m_PressPosition, m_SwipeThreshold, m_Facing);
+  if (gesture == Gesture::ReloadSwipe) {
     Reload(ReloadTrigger::Swipe);
-  } else if (std::abs(dx) < t && std::abs(dy) < t) {
+  } else if (gesture == Gesture::Tap) {
     TryFire();
   }
 }
@@ -922,6 +933,18 @@ void TestFireForm::CloseToRefit() {
   if (IsAvailable()) {
     Close();
   }
+}
+
+const char* ToString(TestFireForm::ReloadTrigger value) {
+  switch (value) {
+    case TestFireForm::ReloadTrigger::Button:
+      return "Button";
+    case TestFireForm::ReloadTrigger::Swipe:
+      return "Swipe";
+    case TestFireForm::ReloadTrigger::Tilt:
+      return "Tilt";
+  }
+  return "Unknown";
 }
 
 }  // namespace sniper::screens

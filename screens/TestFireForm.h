@@ -206,4 +206,6 @@ class TestFireForm final : public core::AuthoredForm {
   std::unique_ptr<framework::LifeToken> m_Opening = std::make_unique<framework::LifeToken>();
 };
 
+const char* ToString(TestFireForm::ReloadTrigger value);
+
 }  // namespace sniper::screens

@@ -122,6 +122,21 @@ class RefitGame {
     ASSERT_NE(screen, nullptr) << core::ToString(form) << " is not open";
     Click(screen->GetRoot()->Find(path));
   }
+  // The hub's gun shop, then its button for the screen; the screen once open, else null.
+  template <typename T>
+  T* OpenFromGunShop(core::UIFormId form) {
+    ClickButton(core::UIFormId::UIHomeMenuForm, "Open_UIGunShopForm");
+    if (!RunUntil([] { return Form<core::ScreenFormBase>(core::UIFormId::UIGunShopForm) != nullptr; })) {
+      return nullptr;
+    }
+    ClickButton(core::UIFormId::UIGunShopForm, "Open_" + std::string(core::ToString(form)));
+    T* screen = nullptr;
+    RunUntil([&screen, form] {
+      screen = Form<T>(form);
+      return screen != nullptr;
+    });
+    return screen;
+  }
 
  private:
   std::unique_ptr<app::GameHost> m_Host;

@@ -60,14 +60,8 @@ TEST(RefitScenario, APartIsPreviewedBoughtEquippedAndPlayedWithAndStaysAfterARes
     Module<data::UnlockDataModule>()->SetGunUnlocked(kGun);
     store.SetCurrentGun(kGun);
 
-    game.ClickButton(UIFormId::UIHomeMenuForm, "Open_UIGunShopForm");
-    ASSERT_TRUE(game.RunUntil([] { return Form<core::ScreenFormBase>(UIFormId::UIGunShopForm) != nullptr; }));
-    game.ClickButton(UIFormId::UIGunShopForm, "Open_UIWeaponTuningForm");
-    screens::WeaponTuningForm* refit = nullptr;
-    ASSERT_TRUE(game.RunUntil([&refit] {
-      refit = Form<screens::WeaponTuningForm>(UIFormId::UIWeaponTuningForm);
-      return refit != nullptr;
-    }));
+    screens::WeaponTuningForm* refit = game.OpenFromGunShop<screens::WeaponTuningForm>(UIFormId::UIWeaponTuningForm);
+    ASSERT_NE(refit, nullptr);
     EXPECT_EQ(refit->GetGunId(), kGun);
     EXPECT_FALSE(refit->IsPartMode());
     EXPECT_FALSE(core::UIHelper::HasForm(core::GameManager::UI(), UIFormId::UIHomeMenuForm)) << "the hub made way";
@@ -144,14 +138,7 @@ TEST(RefitScenario, APartIsPreviewedBoughtEquippedAndPlayedWithAndStaysAfterARes
 }
 
 screens::WeaponTuningForm* OpenRefit(RefitGame& game) {
-  game.ClickButton(UIFormId::UIHomeMenuForm, "Open_UIGunShopForm");
-  game.RunUntil([] { return Form<core::ScreenFormBase>(UIFormId::UIGunShopForm) != nullptr; });
-  game.ClickButton(UIFormId::UIGunShopForm, "Open_UIWeaponTuningForm");
-  screens::WeaponTuningForm* refit = nullptr;
-  game.RunUntil([&refit] {
-    refit = Form<screens::WeaponTuningForm>(UIFormId::UIWeaponTuningForm);
-    return refit != nullptr;
-  });
+  screens::WeaponTuningForm* refit = game.OpenFromGunShop<screens::WeaponTuningForm>(UIFormId::UIWeaponTuningForm);
   game.Steps(kSettleFrames);
   return refit;
 }
@@ -275,15 +262,8 @@ TEST(RefitScenario, TheRefitAndTestFireScreensAsThePlayerSeesThem) {
   ASSERT_TRUE(game.BootToHub());
   Store()->SetLevelProgress(10);
   Store()->SetCoins(kCoins);
-  game.ClickButton(UIFormId::UIHomeMenuForm, "Open_UIGunShopForm");
-  ASSERT_TRUE(game.RunUntil([] { return Form<core::ScreenFormBase>(UIFormId::UIGunShopForm) != nullptr; }));
-  game.ClickButton(UIFormId::UIGunShopForm, "Open_UIWeaponTuningForm");
-  screens::WeaponTuningForm* refit = nullptr;
-  ASSERT_TRUE(game.RunUntil([&refit] {
-    refit = Form<screens::WeaponTuningForm>(UIFormId::UIWeaponTuningForm);
-    return refit != nullptr;
-  }));
-  game.Steps(kSettleFrames);
+  screens::WeaponTuningForm* refit = OpenRefit(game);
+  ASSERT_NE(refit, nullptr);
   game.Click(refit->FindSlotCell(GunPartKind::GunSight)->Cell());
   // The camera's move to the part takes up to a second, the part icons a frame each.
   game.Steps(90);

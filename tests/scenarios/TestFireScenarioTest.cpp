@@ -47,13 +47,8 @@ class TestFireScenario : public ::testing::Test {
     Module<data::UnlockDataModule>()->SetGunUnlocked(gunId);
     Store()->SetCurrentGun(gunId);
     m_Coins = Store()->GetCoinsOrZero();
-    m_Game->ClickButton(UIFormId::UIHomeMenuForm, "Open_UIGunShopForm");
-    ASSERT_TRUE(m_Game->RunUntil([] { return Form<core::ScreenFormBase>(UIFormId::UIGunShopForm) != nullptr; }));
-    m_Game->ClickButton(UIFormId::UIGunShopForm, "Open_UITestFireForm");
-    ASSERT_TRUE(m_Game->RunUntil([this] {
-      m_Form = Form<TestFireForm>(UIFormId::UITestFireForm);
-      return m_Form != nullptr;
-    }));
+    m_Form = m_Game->OpenFromGunShop<TestFireForm>(UIFormId::UITestFireForm);
+    ASSERT_NE(m_Form, nullptr);
     m_Game->Steps(kSettleFrames);
     ASSERT_NE(m_Form->GetGunModel(), nullptr) << "the showroom holds the gun";
   }
