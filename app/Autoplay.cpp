@@ -33,6 +33,11 @@
 #include "targets/PlainTargetEntity.h"
 #include "targets/TargetBodyPart.h"
 #include "targets/human/HumanTargetEntity.h"
+#include "data/level/TargetInfo.h"
+#include "data/level/ports/ILevelSceneProps.h"
+#include "level/props/SceneTowerHitBox.h"
+#include "level/props/SceneWatchTower.h"
+#include "engine/scene/GameObject.h"
 
 namespace sniper::app {
 namespace {
@@ -48,6 +53,14 @@ constexpr float kMaxDragPixels = 40.0f;
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 // How long after a shot the scope must stay up before the next touch aims with it as it is.
 constexpr int kScopeStillUpFrames = 30;
+// How far off a head's centre a shot may be released, and how far inside a vehicle part's centre
+// (world units, seen through the scope).
+constexpr float kHeadTolerancePixels = 3.0f;
+constexpr float kPartAimRadius = 0.3f;
+// Frames ahead a moving target is led: about the lag of the smoothed aim at kAimGain.
+constexpr float kLeadFrames = 20.0f;
+// Frames a target the reticle could not settle on is passed over.
+constexpr std::int64_t kPassOverFrames = 900;
 
 template <typename T>
 T* FindModule() {
@@ -79,7 +92,37 @@ engine::Collider* HeadCollider(const data::IRegisteredTarget* target) {
   return head != nullptr ? head->m_HitCollider.Get() : nullptr;
 }
 
-glm::vec3 HeadPoint(const engine::Collider& head) { return head.GetTransform().TransformPoint(head.GetCenter()); }
+bool IsShootable(const engine::Collider* collider) {
+  return collider != nullptr && collider->IsActiveAndEnabled();
+}
+
+// Where a collider's shape sits in the world: its centre.
+glm::vec3 CentreOf(const engine::Collider& collider) {
+  return collider.GetTransform().TransformPoint(collider.GetCenter());
+}
+
+// A part of the target the reticle can go for: the head of a person, else the first live body
+// part (a vehicle's engine, cab or tail, a boat's hull, a drone's body) in front of the scope.
+engine::Collider* AimColliderOf(const data::IRegisteredTarget* target, const engine::Camera& scope, bool& head) {
+  head = false;
+  if (engine::Collider* headCollider = HeadCollider(target)) {
+    head = true;
+    return IsShootable(headCollider) && scope.WorldToScreenPoint(CentreOf(*headCollider)).z > 0.0f ? headCollider
+                                                                                                   : nullptr;
+  }
+  const auto* targetable = dynamic_cast<const targets::TargetableEntity*>(target);
+  engine::GameObject* object = targetable != nullptr ? targetable->GetGameObject() : nullptr;
+  if (object == nullptr) {
+    return nullptr;
+  }
+  for (targets::TargetBodyPart* part : object->GetComponentsInChildren<targets::TargetBodyPart>()) {
+    engine::Collider* collider = part->m_HitCollider.Get();
+    if (IsShootable(collider) && scope.WorldToScreenPoint(CentreOf(*collider)).z > 0.0f) {
+      return collider;
+    }
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -122,33 +165,73 @@ bool Autoplay::IsAlive(const data::IRegisteredTarget* target) const {
   return targetable != nullptr && !targetable->IsDead() && !targetable->IsHostage();
 }
 
-// The first live, non-hostage target of the area whose head the scope camera shows in front of it.
-data::IRegisteredTarget* Autoplay::PickTarget(engine::ObjectHandle& spot) const {
+bool Autoplay::IsPassedOver(const engine::ObjectHandle& spot) const {
+  const engine::GameObject* object = spot.Get();
+  const auto it = object != nullptr ? m_PassedOver.find(object->GetInstanceId()) : m_PassedOver.end();
+  return it != m_PassedOver.end() && it->second > m_Host.FrameCount();
+}
+
+// A watch tower of the area whose marked hit box the scope shows (one shot clears the area), else
+// the first live required target of the area, not a hostage and not passed over, with a part the
+// scope shows in front of it.
+Autoplay::Aim Autoplay::PickAim() const {
+  Aim aim;
   level::LevelController* controller = FindController(m_Host);
   level::SniperCameraController* rig = FindRig(m_Host);
   engine::Camera* scope = rig != nullptr ? rig->ScopeCamera() : nullptr;
-  if (controller == nullptr || scope == nullptr || controller->GetSession() == nullptr) {
-    return nullptr;
+  data::LevelSessionData* session = controller != nullptr ? controller->GetSession() : nullptr;
+  const data::LevelAreaRecord* area = session != nullptr ? session->GetCurrentArea() : nullptr;
+  if (scope == nullptr || area == nullptr) {
+    return aim;
   }
-  const data::LevelAreaRecord* area = controller->GetSession()->GetCurrentArea();
-  if (area == nullptr) {
-    return nullptr;
-  }
-  data::IRegisteredTarget* best = nullptr;
+  std::vector<Aim> found;
   for (const auto& point : area->m_TargetPointDatas) {
     data::IRegisteredTarget* target = controller->FindTargetAtSpot(point.m_TargetPointTransform);
-    engine::Collider* head = HeadCollider(target);
-    if (!IsAlive(target) || head == nullptr || !head->IsEnabled()) {
+    const data::TargetInfo* row = target != nullptr ? target->GetTargetInfo() : nullptr;
+    if (!IsAlive(target) || row == nullptr || !row->IsPassTarget() || IsPassedOver(point.m_TargetPointTransform)) {
       continue;
     }
-    if (scope->WorldToScreenPoint(HeadPoint(*head)).z <= 0.0f) {
+    Aim candidate;
+    candidate.collider = AimColliderOf(target, *scope, candidate.head);
+    if (candidate.collider == nullptr) {
       continue;
     }
-    best = target;
-    spot = point.m_TargetPointTransform;
-    break;
+    candidate.target = target;
+    candidate.spot = point.m_TargetPointTransform;
+    found.push_back(candidate);
   }
-  return best;
+  if (found.empty()) {
+    return aim;
+  }
+  for (data::ISceneWatchTower* tower : session->GetTowers()) {
+    auto* watchTower = dynamic_cast<level::SceneWatchTower*>(tower);
+    level::SceneTowerHitBox* hitBox = watchTower != nullptr && watchTower->IsInWave(session->AreaIndex) &&
+                                              !watchTower->IsCollapsed()
+                                          ? watchTower->GetHitBox()
+                                          : nullptr;
+    engine::Collider* collider =
+        hitBox != nullptr ? hitBox->GetGameObject().GetComponent<engine::Collider>() : nullptr;
+    if (IsShootable(collider) && scope->WorldToScreenPoint(CentreOf(*collider)).z > 0.0f &&
+        !IsPassedOver(engine::ObjectHandle(&hitBox->GetGameObject()))) {
+      aim.collider = collider;
+      aim.spot = engine::ObjectHandle(&hitBox->GetGameObject());
+      aim.tower = true;
+      return aim;
+    }
+  }
+  return found.front();
+}
+
+bool Autoplay::IsOnAim(const Aim& aim, const engine::Collider* onCollider) const {
+  if (onCollider == nullptr || aim.collider == nullptr) {
+    return false;
+  }
+  if (onCollider == aim.collider) {
+    return true;
+  }
+  // Any live part of a vehicle will do: the next shot breaks it or hurts it all the same.
+  return !aim.head && !aim.tower && targets::TargetBodyPart::Of(*onCollider) != nullptr &&
+         targets::TargetableEntity::FindByCollider(*onCollider) == aim.target && IsShootable(onCollider);
 }
 
 void Autoplay::BeforeFrame() {
@@ -232,11 +315,13 @@ void Autoplay::BeforeFrame() {
     case Phase::Aim:
     case Phase::Settle: {
       engine::Camera* scope = rig->ScopeCamera();
-      engine::ObjectHandle spot;
-      data::IRegisteredTarget* target = PickTarget(spot);
-      engine::Collider* head = HeadCollider(target);
-      if (state != core::LevelState::Normal || scope == nullptr || head == nullptr ||
+      const Aim target = PickAim();
+      if (state != core::LevelState::Normal || scope == nullptr || target.collider == nullptr ||
           m_PhaseFrames > kStageTimeoutFrames) {
+        // A target the reticle never settled on (hidden, or out of reach): try the others first.
+        if (m_PhaseFrames > kStageTimeoutFrames && target.spot.IsAlive()) {
+          m_PassedOver[target.spot.Get()->GetInstanceId()] = m_Host.FrameCount() + kPassOverFrames;
+        }
         // Nothing to shoot at (yet): lift the finger without a drag lasting long enough to matter.
         if (m_PhaseFrames > kStageTimeoutFrames || state != core::LevelState::Normal) {
           Feed(static_cast<int>(engine::input::PointerPhase::Up), m_Pointer);
@@ -244,7 +329,18 @@ void Autoplay::BeforeFrame() {
         }
         break;
       }
-      const glm::vec3 seen = scope->WorldToScreenPoint(HeadPoint(*head));
+      // A moving target is led by the way it moved since the last frame, as far ahead as the
+      // smoothed aim lags behind.
+      const glm::vec3 point = CentreOf(*target.collider);
+      glm::vec3 lead = point;
+      const engine::ObjectHandle aimObject(&target.collider->GetGameObject());
+      if (m_HasLastAimPoint && m_AimObject == aimObject) {
+        lead += (point - m_LastAimPoint) * kLeadFrames;
+      }
+      m_AimObject = aimObject;
+      m_LastAimPoint = point;
+      m_HasLastAimPoint = true;
+      const glm::vec3 seen = scope->WorldToScreenPoint(lead);
       const glm::vec2 error = glm::vec2(seen.x, seen.y) - aim;
       // The cast reports a collider it starts inside (the ground under the shooter) at distance 0
       // ahead of what the reticle shows; the first hit beyond the muzzle is what the player sees.
@@ -255,19 +351,26 @@ void Autoplay::BeforeFrame() {
           break;
         }
       }
-      const bool onHead = onCollider == head;
-      m_OnTargetFrames = onHead && glm::length(error) < 3.0f ? m_OnTargetFrames + 1 : 0;
+      const bool onTarget = IsOnAim(target, onCollider);
+      // A head must be hit square; a vehicle's part anywhere well inside its outline.
+      float tolerance = kHeadTolerancePixels;
+      if (!target.head) {
+        const glm::vec3 edge = scope->WorldToScreenPoint(point + scope->GetTransform().Right() * kPartAimRadius);
+        tolerance = std::max(tolerance, glm::length(glm::vec2(edge.x, edge.y) - glm::vec2(seen.x, seen.y)));
+      }
+      m_OnTargetFrames = onTarget && glm::length(error) < tolerance ? m_OnTargetFrames + 1 : 0;
       if (m_OnTargetFrames >= kSettleFrames) {
         Feed(static_cast<int>(engine::input::PointerPhase::Up), m_Pointer);
         ++m_Shots;
-        m_TargetSpot = spot;
-        m_HasTarget = true;
+        m_TargetSpot = target.tower ? engine::ObjectHandle() : target.spot;
+        m_HasTarget = !target.tower;
+        m_HasLastAimPoint = false;
         m_Phase = Phase::WaitForShot;
         m_PhaseFrames = 0;
         m_OnTargetFrames = 0;
         break;
       }
-      m_Phase = onHead ? Phase::Settle : Phase::Aim;
+      m_Phase = onTarget ? Phase::Settle : Phase::Aim;
       // Screen pixels to degrees through the scope's field of view, degrees to drag pixels
       // through the aim sensitivity the player has set.
       const float pixelsPerDegree =

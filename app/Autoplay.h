@@ -5,11 +5,15 @@
 #include <string>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "core/events/types/LevelResult.h"
 #include "core/ids/KillKind.h"
 #include "engine/scene/Handle.h"
 
+namespace sniper::engine {
+class Collider;
+}
 namespace sniper::framework {
 class EventBus;
 }
@@ -24,8 +28,10 @@ namespace sniper::app {
 class GameHost;
 
 // A built-in player for headless runs: it touches and drags the battle screen as a person would,
-// and sees the targets only through the scope camera's picture and the aim cast. Call
-// BeforeFrame before every frame the host steps.
+// and sees the targets only through the scope camera's picture and the aim cast. It shoots the
+// area's required targets (a head, a vehicle's body part, a boat's hull, a drone) or, when one
+// stands in the area, a watch tower's marked hit box; it leads what moves and passes over what it
+// cannot get its reticle on for a while. Call BeforeFrame before every frame the host steps.
 class Autoplay {
  public:
   enum class Phase : std::uint8_t {
@@ -63,10 +69,23 @@ class Autoplay {
   Phase GetPhase() const { return m_Phase; }
 
  private:
+  // What the player aims at: a target's part (its spot kept, since a target object may be gone
+  // after the shot), or a tower's hit box.
+  struct Aim {
+    data::IRegisteredTarget* target = nullptr;
+    engine::Collider* collider = nullptr;
+    engine::ObjectHandle spot;
+    bool head = false;
+    bool tower = false;
+  };
+
   void Feed(int phase, glm::vec2 position);
-  // The target and the spot it stands at.
-  data::IRegisteredTarget* PickTarget(engine::ObjectHandle& spot) const;
+  Aim PickAim() const;
   bool IsAlive(const data::IRegisteredTarget* target) const;
+  // The aim cast's first hit is the aim's collider, or, for a body part, any live part of the same
+  // target.
+  bool IsOnAim(const Aim& aim, const engine::Collider* onCollider) const;
+  bool IsPassedOver(const engine::ObjectHandle& spot) const;
 
   void SubscribeKillReports();
   void FinishLevel(data::LevelDataModule& levels);
@@ -84,6 +103,12 @@ class Autoplay {
   int m_PhaseFrames = 0;
   int m_OnTargetFrames = 0;
   glm::vec2 m_Pointer{0.0f};
+  // The aimed point last frame, to lead a moving target.
+  engine::ObjectHandle m_AimObject;
+  glm::vec3 m_LastAimPoint{0.0f};
+  bool m_HasLastAimPoint = false;
+  // Spots the reticle could not reach, passed over until the frame given.
+  std::map<std::int32_t, std::int64_t> m_PassedOver;
   // The spot of the target last shot at (a target object may be gone after the shot).
   engine::ObjectHandle m_TargetSpot;
   bool m_HasTarget = false;

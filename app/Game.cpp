@@ -207,6 +207,7 @@ int RunGame(const AppOptions& options) {
     summary.shots = recorder->Shots();
     summary.kills = recorder->Kills();
     summary.killsByKind = recorder->KillsByKind();
+    summary.killsByTarget = recorder->KillsByTarget();
     summary.coinsBefore = recorder->CoinsBefore();
     summary.coinsAfter = recorder->CoinsNow();
     summary.continuePrompt = recorder->SawContinuePrompt();

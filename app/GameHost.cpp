@@ -40,7 +40,9 @@
 #include "level/camera/OutlineComponents.h"
 #include "level/lighting/LevelLightingProfile.h"
 #include "level/ports/LevelPorts.h"
+#include "level/camera/OutlineTarget.h"
 #include "level/props/ScenePropComponents.h"
+#include "level/props/SceneTowerHitBox.h"
 #include "level/camera/ITargetLookup.h"
 #include "level/camera/SniperCameraController.h"
 #include "screens/MenuPlaceholderForm.h"
@@ -152,6 +154,8 @@ class TargetLookup final : public level::ITargetLookup {
       part.owner = targets::TargetableEntity::FindByCollider(collider);
     } else if (collider.GetGameObject().GetTag() == kTowerHitBoxTag) {
       part.kind = level::AimPartKind::TowerHitBox;
+      const level::SceneTowerHitBox* hitBox = level::SceneTowerHitBox::Of(collider);
+      part.hasOutline = hitBox != nullptr && hitBox->GetOutline() != nullptr;
     }
     return part;
   }
@@ -159,6 +163,10 @@ class TargetLookup final : public level::ITargetLookup {
   void SetPartHighlighted(const engine::Collider& collider, bool highlighted) override {
     if (const targets::TargetBodyPart* body = targets::TargetBodyPart::Of(collider)) {
       if (targets::IOutlineTarget* outline = body->GetPartOutline()) {
+        outline->SetHighlighted(highlighted);
+      }
+    } else if (const level::SceneTowerHitBox* hitBox = level::SceneTowerHitBox::Of(collider)) {
+      if (level::OutlineTarget* outline = hitBox->GetOutline()) {
         outline->SetHighlighted(highlighted);
       }
     }

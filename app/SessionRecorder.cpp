@@ -41,9 +41,11 @@ void SessionRecorder::Update() {
         core::KillReportEventArgs::EventId(), framework::HandlerKey{this, kKillSlot},
         [this](const void*, const framework::GameEventArgs& e) {
           ++m_Kills;
-          for (core::KillKind kind : static_cast<const core::KillReportEventArgs&>(e).GetKillKinds()) {
+          const auto& report = static_cast<const core::KillReportEventArgs&>(e);
+          for (core::KillKind kind : report.GetKillKinds()) {
             ++m_KillsByKind[kind];
           }
+          ++m_KillsByTarget[report.GetTargetKind()];
         });
   }
   data::LevelDataModule* levels = Levels();

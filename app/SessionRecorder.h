@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "core/events/types/TargetKind.h"
 #include "core/ids/KillKind.h"
 
 namespace sniper::framework {
@@ -29,6 +30,8 @@ class SessionRecorder {
   int Shots() const { return m_Shots; }
   int Kills() const { return m_Kills; }
   const std::map<core::KillKind, int>& KillsByKind() const { return m_KillsByKind; }
+  // The kills by the kind of target killed.
+  const std::map<core::TargetKind, int>& KillsByTarget() const { return m_KillsByTarget; }
   std::int32_t LevelId() const { return m_LevelId; }
   double CoinsBefore() const { return m_CoinsBefore; }
   double CoinsNow() const;
@@ -41,6 +44,7 @@ class SessionRecorder {
   int m_Shots = 0;
   int m_Kills = 0;
   std::map<core::KillKind, int> m_KillsByKind;
+  std::map<core::TargetKind, int> m_KillsByTarget;
   bool m_LevelSeen = false;
   std::int32_t m_LevelId = 0;
   double m_CoinsBefore = 0.0;

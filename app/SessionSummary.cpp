@@ -12,11 +12,15 @@ std::string FormatSummaryLine(const SessionSummary& s) {
   for (const auto& [kind, count] : s.killsByKind) {
     kinds += fmt::format("{}{} {}", kinds.empty() ? "" : ", ", core::ToString(kind), count);
   }
+  std::string targets;
+  for (const auto& [kind, count] : s.killsByTarget) {
+    targets += fmt::format("{}{} {}", targets.empty() ? "" : ", ", core::ToString(kind), count);
+  }
   std::string line = fmt::format(
-      "sniper: {} level {} result {} shots {} kills {} ({}) coins {:.0f} -> {:.0f} "
+      "sniper: {} level {} result {} shots {} kills {} ({}) targets ({}) coins {:.0f} -> {:.0f} "
       "continue-prompt {}",
-      s.driver, s.level, s.result, s.shots, s.kills, kinds.empty() ? "none" : kinds, s.coinsBefore,
-      s.coinsAfter, s.continuePrompt ? "yes" : "no");
+      s.driver, s.level, s.result, s.shots, s.kills, kinds.empty() ? "none" : kinds,
+      targets.empty() ? "none" : targets, s.coinsBefore, s.coinsAfter, s.continuePrompt ? "yes" : "no");
   if (!s.stop.empty()) {
     line += " stop " + s.stop;
   }
@@ -29,6 +33,10 @@ bool WriteSummaryJson(const std::filesystem::path& path, const SessionSummary& s
   for (const auto& [kind, count] : s.killsByKind) {
     kinds[core::ToString(kind)] = count;
   }
+  nlohmann::json targets = nlohmann::json::object();
+  for (const auto& [kind, count] : s.killsByTarget) {
+    targets[core::ToString(kind)] = count;
+  }
   nlohmann::json summary = {
       {"driver", s.driver},
       {"level", s.level},
@@ -36,6 +44,7 @@ bool WriteSummaryJson(const std::filesystem::path& path, const SessionSummary& s
       {"shots", s.shots},
       {"kills", s.kills},
       {"killsByKind", kinds},
+      {"killsByTarget", targets},
       {"coinsBefore", s.coinsBefore},
       {"coinsAfter", s.coinsAfter},
       {"continuePrompt", s.continuePrompt},

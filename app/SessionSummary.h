@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "core/events/types/TargetKind.h"
 #include "core/ids/KillKind.h"
 
 namespace sniper::app {
@@ -17,6 +18,8 @@ struct SessionSummary {
   int shots = 0;
   int kills = 0;
   std::map<core::KillKind, int> killsByKind;
+  // The kills by the kind of target killed.
+  std::map<core::TargetKind, int> killsByTarget;
   double coinsBefore = 0.0;
   double coinsAfter = 0.0;
   // The continue screen opened during the run (a fail with the offer to go on).
@@ -29,7 +32,8 @@ struct SessionSummary {
 };
 
 // "sniper: script level 1 result Fail shots 5 kills 0 (none) coins 0 -> 0 continue-prompt no
-// stop until frames 900 wall 1.20 s"; kills by kind as "HeadKill 3, Normal 1".
+// stop until frames 900 wall 1.20 s"; kills by kind as "HeadKill 3, Normal 1", then the
+// targets killed by their kind as "targets (Target1 3, TargetMoveCar 1)".
 std::string FormatSummaryLine(const SessionSummary& summary);
 // False when the file cannot be written.
 bool WriteSummaryJson(const std::filesystem::path& path, const SessionSummary& summary);

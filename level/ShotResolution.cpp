@@ -24,6 +24,7 @@
 #include "level/ILevelCamera.h"
 #include "level/IShotCamera.h"
 #include "level/LevelController.h"
+#include "level/props/SceneTowerHitBox.h"
 #include "level/ShotRecord.h"
 #include "level/SniperCameraLink.h"
 #include "level/bullets/PlayerBulletEntity.h"
@@ -311,7 +312,9 @@ void LevelController::EvaluateHits() {
       break;
     }
     if (collider->GetGameObject().GetTag() == kTowerHitBoxTag) {
-      // The hit box's own reaction comes with the scene's watch towers; the shot counts as final.
+      if (SceneTowerHitBox* hitBox = SceneTowerHitBox::Of(*collider)) {
+        hitBox->OnShot(m_Session->AreaIndex);
+      }
       m_Session->FinishingShot = true;
     }
   }

@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "core/events/types/TargetKind.h"
+#include "core/ids/EntityTypeId.h"
 #include "core/utility/GameLog.h"
 #include "data/entity/EntityDataRegistry.h"
 #include "data/level/TargetDataModule.h"
@@ -97,7 +98,16 @@ int TargetEntityAssetLoader::AddPlainTargetAssets(const data::TargetDataModule& 
       AddDestructibleTargetAsset(entity->GetAssetName(), row->GetEntityId());
       continue;
     }
+    if (VehicleAssets::Builds(row->GetEntityId())) {
+      AddVehicleTargetAsset(entity->GetAssetName(), row->GetEntityId());
+      continue;
+    }
     AddPlainTargetAsset(entity->GetAssetName(), row->IsHumanTarget());
+  }
+  // The helicopter the player rides is no target row's, but it is built with the vehicles.
+  const auto helicopter = static_cast<std::int32_t>(core::EntityTypeId::Helicopter);
+  if (const data::EntityInfo* entity = entities.GetEntityData(helicopter)) {
+    AddVehicleTargetAsset(entity->GetAssetName(), helicopter);
   }
   return PlainTargetAssetCount();
 }

@@ -14,11 +14,12 @@ class TargetDataModule;
 
 namespace sniper::targets {
 
-// The entity asset loader of the game: makes the armed soldiers (HumanTargetAssets) and the
-// destructible targets (drums, cargo, C4, coin box) in code with their own logic classes, the
-// target assets whose target class has no asset of its
-// own yet as a plain target built in code (the figure of TargetBodyBuilder, with the logic class
-// "PlainTargetEntity"), and hands every other asset to the next loader.
+// The entity asset loader of the game: makes the armed soldiers (HumanTargetAssets), the
+// destructible targets (drums, cargo, C4, coin box) and the vehicles (VehicleAssets, the player's
+// helicopter among them) in code with their own logic classes, the target assets whose target
+// class has no asset of its own yet as a plain target built in code (the figure of
+// TargetBodyBuilder, with the logic class "PlainTargetEntity"), and hands every other asset to the
+// next loader.
 //
 // The target assets are those of the entity types the target rows name. They are read from the
 // given modules, or, on the first load after the game manager's data modules have loaded, from
@@ -35,7 +36,8 @@ class TargetEntityAssetLoader final : public framework::IEntityAssetLoader {
 
   // An asset path made as a plain target; human ones are drawn in another colour.
   void AddPlainTargetAsset(std::string assetPath, bool human);
-  // Every target row's entity asset. Returns how many paths are known afterwards.
+  // Every target row's entity asset, and the player helicopter's. Returns how many paths are made
+  // as plain targets afterwards.
   int AddPlainTargetAssets(const data::TargetDataModule& targets, const data::EntityDataRegistry& entities);
   bool IsPlainTargetAsset(std::string_view assetPath) const { return m_PlainTargets.contains(assetPath); }
   int PlainTargetAssetCount() const { return static_cast<int>(m_PlainTargets.size()); }
@@ -53,8 +55,7 @@ class TargetEntityAssetLoader final : public framework::IEntityAssetLoader {
   void AddHostageTargetAsset(std::string assetPath, std::int32_t entityTypeId);
   bool IsHostageTargetAsset(std::string_view assetPath) const { return m_HostageTargets.contains(assetPath); }
   int HostageTargetAssetCount() const { return static_cast<int>(m_HostageTargets.size()); }
-  // An asset path made as the vehicle rig of the entity type (VehicleAssets). The content's drone
-  // rows still show the plain stand-in: the built-in player aims only at plain and human targets.
+  // An asset path made as the vehicle rig of the entity type (VehicleAssets).
   void AddVehicleTargetAsset(std::string assetPath, std::int32_t entityTypeId);
   bool IsVehicleTargetAsset(std::string_view assetPath) const { return m_VehicleTargets.contains(assetPath); }
 

@@ -1,7 +1,11 @@
 #include "level/player/PlayerEntity.h"
 
 #include "core/GameManager.h"
+#include "core/entity/PlayerShowData.h"
 #include "core/events/LevelFlowEvents.h"
+#include "core/ids/EntityTypeId.h"
+#include "core/utility/GameLog.h"
+#include "data/layout/LevelLayoutRecord.h"
 #include "data/level/LevelDataModule.h"
 #include "data/level/LevelSessionData.h"
 #include "data/modules/DataComponent.h"
@@ -18,8 +22,11 @@
 #include "guns/GunModelEntity.h"
 #include "guns/GunShowcaseComponent.h"
 #include "level/player/BattleGunModel.h"
+#include "framework/entity/Entity.h"
+#include "framework/entity/EntityManager.h"
 #include "level/player/LeftHandIKDriver.h"
 #include "level/player/PlayerStates.h"
+#include "targets/vehicles/PlayerHelicopterEntity.h"
 
 namespace sniper::level {
 namespace {
@@ -66,10 +73,12 @@ void PlayerEntity::OnShow(const std::any& userData) {
   ReadPoses();
   CreateStateMachine();
   BuildBattleGun();
+  ShowHelicopterRide();
 }
 
 void PlayerEntity::OnHide(bool isShutdown, const std::any& userData) {
   targets::EntityLogicEx::OnHide(isShutdown, userData);
+  m_HelicopterId.reset();
   if (engine::Animator* animator = GetBodyAnimator()) {
     animator->SetSpeed(1.0f);
   }
@@ -229,6 +238,44 @@ void PlayerEntity::ReleaseBattleGun() {
     battle->GetScene().Destroy(battle->GetGameObject());
   }
   m_BattleGun = engine::ComponentHandle<BattleGunModel>();
+}
+
+void PlayerEntity::ShowHelicopterRide() {
+  const data::LevelSessionData* session = Session();
+  const data::LevelAreaRecord* area =
+      m_Carrier != data::CarrierType::None && session != nullptr && session->GetLayout() != nullptr
+          ? session->GetCurrentArea()
+          : nullptr;
+  engine::GameObject* pathObject = area != nullptr ? area->m_PlayerPointData.VehiclePath.Get() : nullptr;
+  if (pathObject == nullptr) {
+    return;
+  }
+  engine::SplinePath* path = data::LevelLayoutRecord::PathOf(area->m_PlayerPointData.VehiclePath);
+  if (path == nullptr) {
+    core::GameLog::Error("PlayerEntity: the vehicle path '{}' of the start spot has no path; the shooter rides nothing",
+                         pathObject->GetName());
+    return;
+  }
+  const engine::Transform& at = pathObject->GetTransform();
+  ShowChildEntity(static_cast<int>(core::EntityTypeId::Helicopter), typeid(targets::PlayerHelicopterEntity),
+                  [this](framework::Entity& helicopter) { OnHelicopterShown(helicopter); },
+                  core::PlayerShowData::Create(at.GetPosition(), at.GetRotation(), path));
+}
+
+void PlayerEntity::OnHelicopterShown(framework::Entity& helicopter) {
+  framework::EntityManager* entities = core::GameManager::Entity();
+  if (entities == nullptr || !IsAvailable() || !entities->AttachEntity(GetEntityId(), helicopter.GetId())) {
+    return;
+  }
+  m_HelicopterId = helicopter.GetId();
+  SeatInHelicopter();
+}
+
+void PlayerEntity::SeatInHelicopter() {
+  if (engine::Transform* self = GetTransform()) {
+    self->SetLocalPosition(glm::vec3(0.0f));
+    self->SetLocalPosition(kHelicopterSeat);
+  }
 }
 
 void PlayerEntity::CreateStates() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,9 @@ class Transform;
 
 namespace sniper::guns {
 class GunModelEntity;
+}
+namespace sniper::framework {
+class Entity;
 }
 namespace sniper::data {
 class LevelDataModule;
@@ -47,6 +51,8 @@ class PlayerEntity : public targets::EntityLogicEx, public core::PausableEntity 
 
   static constexpr const char* kLogicName = "PlayerEntity";
   static constexpr float kRunSpeed = 2.5f;
+  // Where the shooter of a helicopter spot sits in the helicopter.
+  static inline const glm::vec3 kHelicopterSeat{-0.1f, -1.1f, -0.45f};
   // Animator parameters of the character controller.
   static constexpr std::string_view kCoverPoseParameter = "CoverPose";
   static constexpr std::string_view kTravelPoseParameter = "TravelPose";
@@ -98,6 +104,8 @@ class PlayerEntity : public targets::EntityLogicEx, public core::PausableEntity 
   BattleGunModel* GetBattleGun() const;
   engine::Transform* GetGunMount() const;
   engine::Transform* GetTransform() const;
+  // The helicopter it rides, once that has been shown and the shooter seated in it.
+  std::optional<int> GetHelicopterId() const { return m_HelicopterId; }
 
   // Animator parameters; a missing animator or parameter is skipped.
   void SetAnimatorFloat(std::string_view name, float value) const;
@@ -139,6 +147,11 @@ class PlayerEntity : public targets::EntityLogicEx, public core::PausableEntity 
   void OnBattleGunAssembled(std::int32_t gunId, guns::GunModelEntity& copy);
   void AttachHandToGun();
   void ReleaseBattleGun();
+  // A helicopter spot with a path: the helicopter is shown as this entity's child, and the shooter
+  // rides it from the moment it is shown.
+  void ShowHelicopterRide();
+  void OnHelicopterShown(framework::Entity& helicopter);
+  void SeatInHelicopter();
 
   engine::ComponentHandle<engine::Animator> m_BodyAnimator;
   engine::ComponentHandle<engine::NavMeshAgent> m_NavAgent;
@@ -159,6 +172,7 @@ class PlayerEntity : public targets::EntityLogicEx, public core::PausableEntity 
   bool m_RootMotionOn = false;
   bool m_IsPaused = false;
   bool m_IsVaulting = false;
+  std::optional<int> m_HelicopterId;
   data::LevelDataModule* m_LevelData = nullptr;
   std::unique_ptr<Machine> m_Fsm;
   std::vector<std::unique_ptr<State>> m_States;

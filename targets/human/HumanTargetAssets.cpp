@@ -20,6 +20,7 @@
 #include "framework/resource/ResourceManager.h"
 #include "targets/TargetAssetParts.h"
 #include "targets/TargetBodyBuilder.h"
+#include "targets/effects/MuzzleFlashRig.h"
 #include "targets/human/HumanTargetEntity.h"
 #include "targets/human/TerroristTargetEntity.h"
 
@@ -105,6 +106,7 @@ framework::EntityAssetLoadResult HumanTargetAssets::Build(std::int32_t entityTyp
   auto& gunRenderer = gun.AddComponent<engine::MeshRenderer>();
   gunRenderer.SetMesh(engine::MeshPrimitives::Box(glm::vec3(0.06f, 0.08f, kGunLength)));
   gunRenderer.SetSharedMaterials({FlatMaterial("SoldierGun", kGunColor)});
+  AddMuzzleFlash(scene, muzzle);
   engine::GameObject& aim = scene.CreateObject(TerroristTargetEntity::kAimTargetName, &root.GetTransform());
   aim.GetTransform().SetLocalPosition(kMuzzlePosition);
 

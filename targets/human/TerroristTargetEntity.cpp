@@ -31,6 +31,7 @@
 #include "framework/event/EventBus.h"
 #include "targets/BodyColliderScript.h"
 #include "targets/effects/AutoHideParticleEntity.h"
+#include "targets/effects/TargetMuzzleFlashSet.h"
 #include "targets/human/IHandIkDriver.h"
 #include "targets/human/IHumanRagdoll.h"
 #include "targets/human/TerroristStates.h"
@@ -97,6 +98,7 @@ void TerroristTargetEntity::OnInit(const std::any& userData) {
     m_AimIKTarget = aim != nullptr ? aim->GetGameObject().GetHandle() : engine::ObjectHandle();
     m_MuzzlePoint = muzzle != nullptr ? muzzle->GetGameObject().GetHandle() : engine::ObjectHandle();
     m_BodyBox = box != nullptr ? box->GetGameObject().GetComponent<engine::Collider>() : nullptr;
+    m_FireMuzzleFlash = muzzle != nullptr ? muzzle->GetGameObject().GetComponent<TargetMuzzleFlashSet>() : nullptr;
   }
 }
 
@@ -257,7 +259,9 @@ void TerroristTargetEntity::ForceRagdoll() {
 }
 
 void TerroristTargetEntity::FireBurstWithFlash(const glm::vec3& aimPoint, bool rightSide) {
-  // The muzzle flash set joins the rig with the muzzle effects; until then the burst fires bare.
+  if (TargetMuzzleFlashSet* flash = m_FireMuzzleFlash.Get()) {
+    flash->Play();
+  }
   FireBurst(aimPoint, rightSide);
 }
 

@@ -22,6 +22,8 @@ class Transform;
 
 namespace sniper::targets {
 
+class TargetMuzzleFlashSet;
+
 // The armed enemy soldier. It holds a pose or looks around at its spot, patrols its path, runs to
 // its attack point once the player has fired in the area, turns to the player's view and fires
 // three-shot bursts that fly past it, bleeds when shot and hands its body to the ragdoll when
@@ -136,6 +138,8 @@ class TerroristTargetEntity : public HumanTargetEntity {
   std::vector<std::unique_ptr<State>> m_States;
   engine::ObjectHandle m_AimIKTarget;
   engine::ObjectHandle m_MuzzlePoint;
+  // Shown at the start of every burst.
+  engine::ComponentHandle<TargetMuzzleFlashSet> m_FireMuzzleFlash;
   engine::ComponentHandle<engine::Collider> m_BodyBox;
   bool m_IsBlastHit = false;
   bool m_SkipDeathPush = false;

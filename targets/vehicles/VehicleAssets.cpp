@@ -1,103 +1,93 @@
 #include "targets/vehicles/VehicleAssets.h"
 
 #include <array>
+#include <filesystem>
 #include <typeindex>
 
+#include "core/GameManager.h"
 #include "core/ids/EntityTypeId.h"
 #include "engine/animation/Animator.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshPrimitives.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
 #include "framework/entity/EntityLogicFactory.h"
-#include "targets/TargetAssetParts.h"
-#include "targets/TargetBodyPart.h"
+#include "framework/resource/ResourceManager.h"
 #include "targets/TargetEntityAssetLoader.h"
-#include "targets/destructibles/DestructibleAssets.h"
 #include "targets/destructibles/DestructibleRig.h"
+#include "targets/vehicles/BoatTargetEntity.h"
+#include "targets/vehicles/HelicopterTargetEntity.h"
+#include "targets/vehicles/MovingCarTargetEntity.h"
+#include "targets/vehicles/PlayerHelicopterEntity.h"
+#include "targets/vehicles/SpeedboatTargetEntity.h"
 #include "targets/vehicles/UavTargetEntity.h"
+#include "targets/vehicles/VehicleModels.h"
+#include "targets/vehicles/VehicleRig.h"
 #include "targets/vehicles/VehicleTargetEntity.h"
 
 namespace sniper::targets {
 
 namespace {
 
-const glm::vec3 kUavBodySize{0.9f, 0.25f, 0.9f};
-const glm::vec3 kUavPieceSize{0.4f, 0.2f, 0.4f};
-const glm::vec3 kAnchorPosition{0.0f, 0.6f, 0.0f};
-constexpr float kPieceMass = 2.0f;
-const glm::vec4 kUavColor{0.25f, 0.27f, 0.3f, 1.0f};
-const glm::vec4 kWreckColor{0.15f, 0.14f, 0.13f, 1.0f};
+using core::EntityTypeId;
+
+struct Kind {
+  EntityTypeId type;
+  const char* logic;
+};
+
+constexpr std::array<Kind, 10> kKinds{{
+    {EntityTypeId::TargetUAV, "UavTargetEntity"},
+    {EntityTypeId::TargetMoveCar, "MovingCarTargetEntity"},
+    {EntityTypeId::TargetCar, "MovingCarTargetEntity"},
+    {EntityTypeId::TargetDefent, "MovingCarTargetEntity"},
+    {EntityTypeId::TargetHelicopter, "HelicopterTargetEntity"},
+    {EntityTypeId::TargetHelicopterOneHit, "HelicopterTargetEntity"},
+    {EntityTypeId::TargetHelicopterOneHitTake, "HelicopterTargetEntity"},
+    {EntityTypeId::TargetBoat1, "BoatTargetEntity"},
+    {EntityTypeId::TargetBoat2, "SpeedboatTargetEntity"},
+    {EntityTypeId::Helicopter, PlayerHelicopterEntity::kLogicName},
+}};
 
 int LayerOrDefault(const char* name) {
   const int layer = engine::Layers::NameToLayer(name);
   return layer >= 0 ? layer : 0;
 }
 
-engine::GameObject& Child(engine::Scene& scene, engine::GameObject& parent, const char* name,
-                          const glm::vec3& at, int layer) {
-  engine::GameObject& child = scene.CreateObject(name, &parent.GetTransform());
-  child.GetTransform().SetLocalPosition(at);
-  child.SetLayer(layer);
-  return child;
-}
-
-void Paint(engine::GameObject& object, const glm::vec3& size, const char* material, const glm::vec4& color) {
-  auto& renderer = object.AddComponent<engine::MeshRenderer>();
-  renderer.SetMesh(engine::MeshPrimitives::Box(size));
-  renderer.SetSharedMaterials({FlatMaterial(material, color)});
-}
-
-void BuildUav(engine::Scene& scene, engine::GameObject& root, DestructibleRig& rig) {
-  const int layer = root.GetLayer();
-  engine::GameObject& intact = Child(scene, root, "Intact", glm::vec3(0.0f), layer);
-  intact.SetTag(TargetEntityAssetLoader::kTargetTag);
-  auto& collider = intact.AddComponent<engine::BoxCollider>();
-  collider.SetSize(kUavBodySize);
-  auto& part = intact.AddComponent<TargetBodyPart>();
-  part.ParentObject = root.GetHandle();
-  part.SetCollider(&collider);
-  part.index = 0;
-  part.m_HitCollider = &collider;
-  part.m_FireEffectPoint = intact.GetHandle();
-  rig.m_HitBodies.emplace_back(&part);
-  Paint(intact, kUavBodySize, "Uav", kUavColor);
-
-  engine::GameObject& broken = Child(scene, root, "Broken", glm::vec3(0.0f), layer);
-  const int debrisLayer = LayerOrDefault(DestructibleAssets::kDebrisLayer);
-  const std::array<glm::vec3, 4> offsets{
-      {{0.22f, 0.0f, 0.22f}, {-0.22f, 0.0f, 0.22f}, {0.22f, 0.0f, -0.22f}, {-0.22f, 0.0f, -0.22f}}};
-  for (const glm::vec3& at : offsets) {
-    engine::GameObject& piece = Child(scene, broken, "Piece", at, debrisLayer);
-    auto& pieceCollider = piece.AddComponent<engine::BoxCollider>();
-    pieceCollider.SetSize(kUavPieceSize);
-    auto& body = piece.AddComponent<engine::Rigidbody>();
-    body.SetMass(kPieceMass);
-    body.SetKinematic(true);
-    body.SetUseGravity(false);
-    Paint(piece, kUavPieceSize, "UavPiece", kWreckColor);
-    rig.m_DebrisBodies.emplace_back(&body);
-    rig.m_DebrisColliders.emplace_back(&pieceCollider);
+template <typename T, typename Base>
+void RegisterOnce(framework::EntityLogicFactory& factory, const char* name) {
+  if (factory.Find(std::type_index(typeid(T))) == nullptr) {
+    factory.Register<T, Base>(name);
   }
-  broken.SetActive(false);
-  rig.m_IntactModel = intact.GetHandle();
-  rig.m_BrokenModel = broken.GetHandle();
-  rig.m_ForcePoint = Child(scene, root, "ForcePoint", glm::vec3(0.0f, -0.2f, 0.0f), layer).GetHandle();
-  rig.m_HitTipAnchors.push_back(
-      Child(scene, root, DestructibleAssets::kHitTipAnchorName, kAnchorPosition, layer).GetHandle());
-  // One counted hit brings it down: a shot anywhere on the body is enough.
-  rig.m_HitsToBreak = 1;
-  rig.m_BlastEffectId = core::EntityTypeId::Explosion_UAV;
 }
 
 }  // namespace
 
-bool VehicleAssets::Builds(std::int32_t entityTypeId) {
-  return static_cast<core::EntityTypeId>(entityTypeId) == core::EntityTypeId::TargetUAV;
+const char* VehicleAssets::LogicTypeNameOf(std::int32_t entityTypeId) {
+  for (const Kind& kind : kKinds) {
+    if (kind.logic != nullptr && static_cast<std::int32_t>(kind.type) == entityTypeId) {
+      return kind.logic;
+    }
+  }
+  return "";
+}
+
+bool VehicleAssets::Builds(std::int32_t entityTypeId) { return *LogicTypeNameOf(entityTypeId) != '\0'; }
+
+std::shared_ptr<const engine::AnimatorController> VehicleAssets::VehicleController() {
+  static std::filesystem::path s_LoadedRoot;
+  static bool s_Tried = false;
+  static std::shared_ptr<const engine::AnimatorController> s_Controller;
+  const framework::ResourceManager* resources = core::GameManager::Resource();
+  if (resources == nullptr || resources->AssetRoot().empty()) {
+    return nullptr;
+  }
+  if (!s_Tried || s_LoadedRoot != resources->AssetRoot()) {
+    s_Tried = true;
+    s_LoadedRoot = resources->AssetRoot();
+    s_Controller = engine::AnimatorController::LoadFile(s_LoadedRoot / kVehicleController);
+  }
+  return s_Controller;
 }
 
 framework::EntityAssetLoadResult VehicleAssets::Build(std::int32_t entityTypeId, engine::Scene& scene,
@@ -107,21 +97,55 @@ framework::EntityAssetLoadResult VehicleAssets::Build(std::int32_t entityTypeId,
     result.error = "entity type " + std::to_string(entityTypeId) + " is no vehicle built in code";
     return result;
   }
+  const auto type = static_cast<EntityTypeId>(entityTypeId);
   engine::GameObject& root = scene.CreateObject(std::move(name), parent);
+  auto& animator = root.AddComponent<engine::Animator>();
+  animator.SetApplyRootMotion(false);
+  if (type == EntityTypeId::Helicopter) {
+    root.SetLayer(LayerOrDefault("Player"));
+    vehicle_models::BuildPlayerHelicopter(scene, root, root.AddComponent<VehicleRig>());
+    result.root = &root;
+    result.logicTypeName = LogicTypeNameOf(entityTypeId);
+    return result;
+  }
   root.SetLayer(LayerOrDefault(TargetEntityAssetLoader::kTargetLayer));
   root.SetTag(TargetEntityAssetLoader::kTargetTag);
-  root.AddComponent<engine::Animator>().SetApplyRootMotion(false);
-  auto& rig = root.AddComponent<DestructibleRig>();
-  BuildUav(scene, root, rig);
+  switch (type) {
+    case EntityTypeId::TargetUAV:
+      vehicle_models::BuildUav(scene, root, root.AddComponent<DestructibleRig>());
+      break;
+    case EntityTypeId::TargetBoat1:
+    case EntityTypeId::TargetBoat2:
+      vehicle_models::BuildBoat(entityTypeId, scene, root, root.AddComponent<VehicleRig>());
+      break;
+    case EntityTypeId::TargetHelicopter:
+    case EntityTypeId::TargetHelicopterOneHit:
+    case EntityTypeId::TargetHelicopterOneHitTake: {
+      auto& rig = root.AddComponent<DestructibleRig>();
+      vehicle_models::BuildHelicopter(entityTypeId, scene, root, rig, root.AddComponent<VehicleRig>());
+      break;
+    }
+    default: {
+      if (auto controller = VehicleController()) {
+        animator.SetController(std::move(controller));
+      }
+      auto& rig = root.AddComponent<DestructibleRig>();
+      vehicle_models::BuildCar(entityTypeId, scene, root, rig, root.AddComponent<VehicleRig>());
+      break;
+    }
+  }
   result.root = &root;
-  result.logicTypeName = "UavTargetEntity";
+  result.logicTypeName = LogicTypeNameOf(entityTypeId);
   return result;
 }
 
 void RegisterVehicleEntities(framework::EntityLogicFactory& factory) {
-  if (factory.Find(std::type_index(typeid(UavTargetEntity))) == nullptr) {
-    factory.Register<UavTargetEntity, VehicleTargetEntity>("UavTargetEntity");
-  }
+  RegisterOnce<UavTargetEntity, VehicleTargetEntity>(factory, "UavTargetEntity");
+  RegisterOnce<MovingCarTargetEntity, VehicleTargetEntity>(factory, "MovingCarTargetEntity");
+  RegisterOnce<HelicopterTargetEntity, VehicleTargetEntity>(factory, "HelicopterTargetEntity");
+  RegisterOnce<BoatTargetEntity, TargetableEntity>(factory, "BoatTargetEntity");
+  RegisterOnce<SpeedboatTargetEntity, BoatTargetEntity>(factory, "SpeedboatTargetEntity");
+  RegisterOnce<PlayerHelicopterEntity, EntityLogicEx>(factory, PlayerHelicopterEntity::kLogicName);
 }
 
 }  // namespace sniper::targets
