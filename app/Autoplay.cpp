@@ -96,6 +96,27 @@ bool IsShootable(const engine::Collider* collider) {
   return collider != nullptr && collider->IsActiveAndEnabled();
 }
 
+// The shot goes through every person on its line until it meets another kind of target: a
+// hostage anywhere on that stretch would be hit too.
+bool LineCrossesHostage(const std::vector<engine::RaycastHit>& hits) {
+  for (const engine::RaycastHit& hit : hits) {
+    const engine::Collider* collider = hit.GetCollider();
+    const targets::TargetableEntity* target =
+        collider != nullptr && hit.distance > 0.0f ? targets::TargetableEntity::FindByCollider(*collider) : nullptr;
+    if (target == nullptr || target->IsDead()) {
+      continue;
+    }
+    if (target->IsHostage()) {
+      return true;
+    }
+    const data::TargetInfo* row = target->GetTargetInfo();
+    if (row != nullptr && !row->IsHumanTarget()) {
+      return false;
+    }
+  }
+  return false;
+}
+
 // Where a collider's shape sits in the world: its centre.
 glm::vec3 CentreOf(const engine::Collider& collider) {
   return collider.GetTransform().TransformPoint(collider.GetCenter());
@@ -351,7 +372,7 @@ void Autoplay::BeforeFrame() {
           break;
         }
       }
-      const bool onTarget = IsOnAim(target, onCollider);
+      const bool onTarget = IsOnAim(target, onCollider) && !LineCrossesHostage(player->AimHits);
       // A head must be hit square; a vehicle's part anywhere well inside its outline.
       float tolerance = kHeadTolerancePixels;
       if (!target.head) {

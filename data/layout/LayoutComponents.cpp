@@ -83,6 +83,12 @@ void ReadPath(engine::SmoothSplinePath& p, engine::FieldReader& f) {
   p.AttackPosIndex = f.GetInt("AttackPosIndex", p.AttackPosIndex);
   p.IsStartFollow = f.GetBool("IsStartFollow", p.IsStartFollow);
   p.AnimationTime = f.GetFloat("AnimationTime", p.AnimationTime);
+  const int ease = f.GetInt("m_TweenEase", p.m_TweenEase);
+  if (ease < 0 || ease > 255) {
+    f.AddError("m_TweenEase", "expected an ease number 0..255");
+  } else {
+    p.m_TweenEase = static_cast<std::uint8_t>(ease);
+  }
   p.m_Waypoints.clear();
   for (engine::FieldReader& w : f.GetChildren("m_Waypoints")) {
     engine::SplineWaypoint point;

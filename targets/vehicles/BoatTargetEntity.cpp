@@ -10,6 +10,7 @@
 #include "engine/spline/SplinePath.h"
 #include "targets/human/HumanTargetEntity.h"
 #include "targets/vehicles/BoatStates.h"
+#include "targets/vehicles/RiderFall.h"
 #include "targets/vehicles/VehicleParts.h"
 #include "targets/vehicles/VehicleRig.h"
 
@@ -59,6 +60,11 @@ void BoatTargetEntity::OnUpdate(float elapseSeconds, float realElapseSeconds) {
   if (m_Fsm != nullptr) {
     m_Fsm->Update(elapseSeconds, realElapseSeconds);
   }
+}
+
+void BoatTargetEntity::OnDetached(framework::EntityLogic& child, const std::any& userData) {
+  TargetableEntity::OnDetached(child, userData);
+  RiderFall::DropIfShotOff(child);
 }
 
 void BoatTargetEntity::OnAttached(framework::EntityLogic& child, engine::Transform& parentTransform,

@@ -52,6 +52,8 @@ class BoatTargetEntity : public TargetableEntity {
   void OnHide(bool isShutdown, const std::any& userData) override;
   void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
   void OnAttached(framework::EntityLogic& child, engine::Transform& parentTransform, const std::any& userData) override;
+  // A rider shot off falls.
+  void OnDetached(framework::EntityLogic& child, const std::any& userData) override;
 
   // Seats the attached child; a boat seats every human target.
   virtual void SeatAttached(framework::EntityLogic& child, engine::Transform& parentTransform);

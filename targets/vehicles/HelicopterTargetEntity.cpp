@@ -6,6 +6,7 @@
 #include "targets/TargetBodyPart.h"
 #include "targets/human/HumanTargetEntity.h"
 #include "targets/vehicles/HelicopterTargetStates.h"
+#include "targets/vehicles/RiderFall.h"
 #include "targets/vehicles/VehicleParts.h"
 #include "targets/vehicles/VehicleRig.h"
 
@@ -48,6 +49,11 @@ void HelicopterTargetEntity::OnUpdate(float elapseSeconds, float realElapseSecon
   if (m_Fsm != nullptr) {
     m_Fsm->Update(elapseSeconds, realElapseSeconds);
   }
+}
+
+void HelicopterTargetEntity::OnDetached(framework::EntityLogic& child, const std::any& userData) {
+  VehicleTargetEntity::OnDetached(child, userData);
+  RiderFall::DropIfShotOff(child);
 }
 
 void HelicopterTargetEntity::OnAttached(framework::EntityLogic& child, engine::Transform& parentTransform,

@@ -54,6 +54,8 @@ class HelicopterTargetEntity : public VehicleTargetEntity {
   void OnHide(bool isShutdown, const std::any& userData) override;
   void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
   void OnAttached(framework::EntityLogic& child, engine::Transform& parentTransform, const std::any& userData) override;
+  // A rider shot off falls.
+  void OnDetached(framework::EntityLogic& child, const std::any& userData) override;
 
  private:
   void CreateFsm();

@@ -7,6 +7,7 @@
 #include "targets/TargetBodyPart.h"
 #include "targets/human/HumanTargetEntity.h"
 #include "targets/vehicles/MovingCarStates.h"
+#include "targets/vehicles/RiderFall.h"
 #include "targets/vehicles/VehicleParts.h"
 #include "targets/vehicles/VehicleRig.h"
 
@@ -49,6 +50,11 @@ void MovingCarTargetEntity::OnUpdate(float elapseSeconds, float realElapseSecond
   if (m_Fsm != nullptr) {
     m_Fsm->Update(elapseSeconds, realElapseSeconds);
   }
+}
+
+void MovingCarTargetEntity::OnDetached(framework::EntityLogic& child, const std::any& userData) {
+  VehicleTargetEntity::OnDetached(child, userData);
+  RiderFall::DropIfShotOff(child);
 }
 
 void MovingCarTargetEntity::OnAttached(framework::EntityLogic& child, engine::Transform& parentTransform,

@@ -7,13 +7,20 @@ It also writes the sniper camera rig, assets/scenes/rigs/SniperCamera.json (see 
 
 Each description names its scene, its look, a few pieces of scenery and the layouts played in
 it. A layout is a start spot (origin, heading) and a row of areas; each area lists its targets as
-[kind, distance, bearing] or [kind, distance, bearing, stance]: the spawn point lies that many
-units from the area's player spot, turned by the bearing (degrees, + to the right) from the spot's
-facing, on the ground. The script places the spots, a low cover crate in front of every spot,
-the target spots, the start camera path and the prop objects, and refuses a description whose
-targets a sniper could not see (closer than 40 or farther than 150, behind the spot, or with
-scenery in the line of sight). A layout's "note" is free text for the person editing (which
-layouts elsewhere must keep the same required targets, because levels share layout rows).
+[kind, distance, bearing], optionally followed by a stance and an options object: the spawn point
+lies that many units from the area's player spot, turned by the bearing (degrees, + to the right)
+from the spot's facing, on the ground or at the options' "height". Options: "path" (a patrol path
+from the spawn point on through "to", a list of [distance, bearing, height], run in "time"
+seconds) and "riders" (targets, [kind] or [kind, stance], that ride the target: they are attached
+to it through a helicopter follower prop). A layout with a "ride" (a helicopter path of [right,
+height, forward] points from the start spot, flown in "time" seconds) is played from the player's
+helicopter: every area is a helicopter spot at the path's end. The script places the spots, a
+low cover crate in front of every spot on the ground, the target spots with their markers, the
+paths, the start camera path and the props of the layout with their registry (watch towers,
+explosive containers, moored boats, tents and clouds), and refuses a description whose targets a
+sniper could not see (closer than 40 or farther than 150, behind the spot, or with scenery in
+the line of sight). A layout's "note" is free text for the person editing (which layouts
+elsewhere must keep the same required targets, because levels share layout rows).
 
 With --check nothing is written: the script exits 1 when a committed scene file differs from
 what the descriptions give. Standard library only.
@@ -44,6 +51,14 @@ AIM_HEIGHT = 1.0
 AREA_STEP = 25.0
 COVER_SIZE = [2.0, 1.0, 0.6]
 COVER_AHEAD = 1.5
+# Where the shooter sits in the player's helicopter, in the helicopter's frame.
+HELICOPTER_SEAT = [-0.1, -1.1, -0.45]
+# The kinds whose spot marker says "required kill", as the level editor sets it.
+REQUIRED_KILL_KINDS = {"Target1", "Target2", "Target3", "TargetArmsdealer", "TargetOneal", "TargetTattooGuy"}
+OUTLINE_EFFECT = {"type": "TargetOutlineEffect",
+                  "fields": {"m_Mode": "OutlineVisible", "m_Width": 3.0, "m_Color": [1.0, 0.45, 0.15, 1.0],
+                             "m_MaskMaterial": {"name": "outline_mask", "shader": "Outline/Mask"},
+                             "m_FillMaterial": {"name": "outline_fill", "shader": "Outline/Fill"}}}
 
 
 class DescriptionError(Exception):
@@ -81,6 +96,52 @@ def box_object(obj_id, name, position, size, color, layer, tag=None, yaw=0.0, ma
                                             "materials": [material(material_name or name.lower(), color)]}},
         {"type": "BoxCollider", "fields": {"size": vec(size)}},
     ]
+    return obj
+
+
+def rigid_part(obj_id, name, position, size, color, layer, tag, yaw=0.0, material_name=None, mass=20.0, roll=0.0,
+               collider=True):
+    """A loose prop part: a box with a kinematic body, held until its prop lets it go. Without
+    collider the box's collider starts off (its prop switches it on when it frees the part)."""
+    part = box_object(obj_id, name, position, size, color, layer, tag, yaw, material_name)
+    if not collider:
+        part["components"][1]["enabled"] = False
+    if roll:
+        part["rotation"] = [0.0, r2(yaw), r2(roll)]
+    part["components"].append({"type": "Rigidbody", "fields": {"mass": mass, "isKinematic": True, "useGravity": False}})
+    return part
+
+
+def ref(obj_id):
+    return {"ref": obj_id}
+
+
+def rotate_local(offset, yaw_degrees):
+    """An offset [right, up, forward] of a frame turned by the yaw, in world axes."""
+    rx, rz = direction(yaw_degrees + 90.0)
+    fx, fz = direction(yaw_degrees)
+    return [offset[0] * rx + offset[2] * fx, offset[1], offset[0] * rz + offset[2] * fz]
+
+
+def yaw_of(dx, dz):
+    return math.degrees(math.atan2(dx, dz)) % 360.0
+
+
+def path_object(obj_id, name, points, seconds, position=None, yaw=0.0, ease=0, attack=0):
+    """A patrol or ride path; each waypoint faces along its segment (the last along the one before)."""
+    waypoints = []
+    for i, point in enumerate(points):
+        a, b = (points[i], points[i + 1]) if i + 1 < len(points) else (points[i - 1], points[i])
+        waypoints.append({"startAreaIndex": 0, "position": vec(point), "rollX": 0.0,
+                          "rollY": r2(yaw_of(b[0] - a[0], b[2] - a[2]) if len(points) > 1 else 0.0), "rollZ": 0.0})
+    obj = {"id": obj_id, "name": name}
+    if position is not None:
+        obj["position"] = vec(position)
+        if yaw:
+            obj["rotation"] = [0.0, r2(yaw), 0.0]
+    obj["components"] = [{"type": "SmoothSplinePath",
+                          "fields": {"m_Looped": False, "IsStartFollow": False, "AnimationTime": r2(seconds),
+                                     "AttackPosIndex": attack, "m_TweenEase": ease, "m_Waypoints": waypoints}}]
     return obj
 
 
@@ -255,19 +316,35 @@ class SceneBuilder:
             props["children"].append(self.tower(prefix, index, tower, look))
         for index, container in enumerate(layout.get("explosiveContainers", [])):
             props["children"].append(self.explosive_container(prefix, index, container, look))
+        for index, boat in enumerate(layout.get("boats", [])):
+            props["children"].append(self.moored_boat(prefix, index, boat, look))
+        for index, tent in enumerate(layout.get("tents", [])):
+            props["children"].append(self.tent(prefix, index, tent, look))
+        for index, cloud in enumerate(layout.get("clouds", [])):
+            props["children"].append(self.cloud(prefix, index, cloud))
+        ride = self.ride(prefix, layout, [ox, 0.0, oz], heading) if "ride" in layout else None
+        if ride is not None:
+            node["children"].append(ride["path"])
+        self.followers = []
         areas = []
         for index, area in enumerate(layout["areas"]):
             turn = area.get("turn", 0.0)
             facing = heading + turn
             step = area.get("step", index * AREA_STEP)
             spot = [ox + side_x * step, area.get("height", 0.0), oz + side_z * step]
-            area_node, record = self.area(prefix, index, area, spot, facing, look)
+            if ride is not None and index > 0:
+                spot = ride["spot"]
+            area_node, record = self.area(prefix, index, area, spot, facing, look, ride)
             node["children"].append(area_node)
             areas.append(record)
         if len(areas) < 2:
             self.fail(f"layout {lid}: a layout needs a start area and at least one area with targets")
-        camera = self.camera_path(prefix, layout, areas_spots=[n for n in node["children"]])
+        props["children"].extend(self.followers)
+        camera = self.camera_path(prefix, layout, areas_spots=[n for n in node["children"] if n["name"].startswith("Area")])
         node["children"].append(camera)
+        if props["children"]:
+            props["components"] = [{"type": "ScenePropRegistry",
+                                    "fields": {"m_Props": [ref(child["id"]) for child in props["children"]]}}]
         node["children"].append(props)
         record = {
             "m_ScenesAreaDatas": areas,
@@ -277,69 +354,170 @@ class SceneBuilder:
         }
         return node, record
 
-    def area(self, prefix, index, area, spot, facing, look):
+    def ride(self, prefix, layout, start, heading):
+        """The player helicopter's path from the start spot and the spot its passenger shoots from."""
+        ride = layout["ride"]
+        points = [[float(v) for v in p] for p in ride["points"]]
+        if len(points) < 2:
+            self.fail(f"{prefix}: a ride needs at least two points")
+        end, before = points[-1], points[-2]
+        hover = [start[i] + rotate_local(end, heading)[i] for i in range(3)]
+        hover_yaw = heading + yaw_of(end[0] - before[0], end[2] - before[2])
+        seat = rotate_local(HELICOPTER_SEAT, hover_yaw)
+        spot = [hover[i] + seat[i] for i in range(3)]
+        path = path_object(f"{prefix.lower()}_ride", "RidePath", points, ride.get("time", 10.0), start, heading % 360.0)
+        return {"path": path, "spot": spot}
+
+    def parse_target(self, where, entry):
+        kind, distance, bearing = entry[0], float(entry[1]), float(entry[2])
+        stance, options = "Stand", {}
+        for extra in entry[3:]:
+            if isinstance(extra, str):
+                stance = extra
+            elif isinstance(extra, dict):
+                options = extra
+            else:
+                self.fail(f"{where}: expected a stance or an options object, not {extra!r}")
+        if kind not in TARGET_KINDS or kind == "None":
+            self.fail(f"{where}: unknown target kind '{kind}'")
+        if stance not in STANCES:
+            self.fail(f"{where}: unknown stance '{stance}'")
+        unknown = set(options) - {"height", "path", "riders"}
+        if unknown:
+            self.fail(f"{where}: unknown options {sorted(unknown)}")
+        return kind, distance, bearing, stance, options
+
+    def check_placement(self, where, distance, bearing):
+        if not MIN_DISTANCE <= distance <= MAX_DISTANCE:
+            self.fail(f"{where}: distance {distance} is outside {MIN_DISTANCE}..{MAX_DISTANCE}")
+        if abs(bearing) >= 60.0:
+            self.fail(f"{where}: bearing {bearing} is not in front of the spot")
+
+    def area(self, prefix, index, area, spot, facing, look, ride):
         aid = f"{prefix.lower()}_a{index}"
         fx, fz = direction(facing)
         pose = area.get("pose", "Crouch")
         if pose not in POSES:
             self.fail(f"{prefix} area {index}: unknown pose '{pose}'")
-        children = [{"id": f"{aid}_spot", "name": "PlayerSpot", "position": vec(spot), "rotation": [0.0, r2(facing % 360.0), 0.0]}]
-        cover_pos = [spot[0] + fx * COVER_AHEAD, spot[1] + COVER_SIZE[1] / 2.0, spot[2] + fz * COVER_AHEAD]
-        children.append(box_object(f"{aid}_cover", "Cover", cover_pos, COVER_SIZE, look["wood"], "Prop", "Wood", facing % 360.0, "crate"))
+        carrier_kind = 1 if ride is not None else 0
+        spot_node = {"id": f"{aid}_spot", "name": "PlayerSpot", "position": vec(spot), "rotation": [0.0, r2(facing % 360.0), 0.0],
+                     "components": [{"type": "SceneShooterSpot", "fields": {
+                         "m_SpotCoverPose": POSES[pose], "m_SpotCarrier": carrier_kind,
+                         "m_SpotPassPose": POSES[area.get("passPose", "Stand")],
+                         "m_SpotVehiclePath": ref(ride["path"]["id"]) if ride is not None and index == 0 else None}}]}
+        children = [spot_node]
         eye = [spot[0], spot[1] + EYE_HEIGHT, spot[2]]
+        if ride is None:
+            cover_pos = [spot[0] + fx * COVER_AHEAD, spot[1] + COVER_SIZE[1] / 2.0, spot[2] + fz * COVER_AHEAD]
+            children.append(box_object(f"{aid}_cover", "Cover", cover_pos, COVER_SIZE, look["wood"], "Prop", "Wood", facing % 360.0, "crate"))
+            self.obstacles.add(f"cover of {prefix} area {index}", cover_pos, COVER_SIZE, facing)
+
+        def place(distance, bearing, height):
+            tx, tz = direction(facing + bearing)
+            return [spot[0] + tx * distance, height, spot[2] + tz * distance]
+
         targets = []
         bearings = []
-        for number, entry in enumerate(area.get("targets", []), start=1):
-            kind, distance, bearing = entry[0], float(entry[1]), float(entry[2])
-            stance = entry[3] if len(entry) > 3 else "Stand"
-            where = f"{prefix} area {index} target {number}"
-            if kind not in TARGET_KINDS or kind == "None":
-                self.fail(f"{where}: unknown target kind '{kind}'")
-            if stance not in STANCES:
-                self.fail(f"{where}: unknown stance '{stance}'")
-            if not MIN_DISTANCE <= distance <= MAX_DISTANCE:
-                self.fail(f"{where}: distance {distance} is outside {MIN_DISTANCE}..{MAX_DISTANCE}")
-            if abs(bearing) >= 60.0:
-                self.fail(f"{where}: bearing {bearing} is not in front of the spot")
-            tx, tz = direction(facing + bearing)
-            point = [spot[0] + tx * distance, 0.0, spot[2] + tz * distance]
-            self.sight_lines.append((where, eye, [point[0], AIM_HEIGHT, point[2]]))
-            bearings.append(bearing)
+        number = 0
+
+        def spawn(kind, stance, point, where, yaw, patrol=None):
+            nonlocal number
+            number += 1
             tid = f"{aid}_t{number}"
+            self.sight_lines.append((where, eye, [point[0], point[1] + AIM_HEIGHT, point[2]]))
+            required = kind in REQUIRED_KILL_KINDS
             children.append({"id": tid, "name": f"TargetSpot{number}", "position": vec(point),
-                             "rotation": [0.0, r2((facing + bearing + 180.0) % 360.0), 0.0]})
+                             "rotation": [0.0, r2(yaw % 360.0), 0.0],
+                             "components": [{"type": "SceneTargetSpot", "fields": {
+                                 "m_SpotKind": TARGET_KINDS[kind], "m_SpotStance": STANCES[stance],
+                                 "m_SpotRequiredKill": required, "m_SpotPatrolPath": ref(patrol) if patrol else None,
+                                 "m_SpotAttackPath": None, "m_SpotStartPath": None, "m_SpotUseNav": patrol is None,
+                                 "m_SpotShowHitTip": False, "m_CheckedKind": TARGET_KINDS[kind]}}]})
             targets.append({
                 "m_PointId": number,
                 "m_EnumTargetType": TARGET_KINDS[kind],
                 "m_EnumTargetAttackType": STANCES[stance],
                 "m_TargetPointTransform": {"ref": tid},
-                "TargetPatrolPath": None,
+                "TargetPatrolPath": ref(patrol) if patrol else None,
                 "TargetAttackPath": None,
                 "TargetStartPath": None,
-                "IsUseNav": True,
+                "IsUseNav": patrol is None,
                 "IsPassTarget": False,
                 "IsShowHitTip": False,
                 "OutlineDelayTime": 0.0,
             })
-        self.obstacles.add(f"cover of {prefix} area {index}", cover_pos, COVER_SIZE, facing)
+            return tid
+
+        for entry_number, entry in enumerate(area.get("targets", []), start=1):
+            where = f"{prefix} area {index} target {entry_number}"
+            kind, distance, bearing, stance, options = self.parse_target(where, entry)
+            self.check_placement(where, distance, bearing)
+            bearings.append(bearing)
+            point = place(distance, bearing, float(options.get("height", 0.0)))
+            patrol = None
+            if "path" in options:
+                route = options["path"]
+                points = [point]
+                for leg, (d, b, h) in enumerate(route.get("to", []), start=1):
+                    self.check_placement(f"{where} path point {leg}", float(d), float(b))
+                    bearings.append(float(b))
+                    points.append(place(float(d), float(b), float(h)))
+                    self.sight_lines.append((f"{where} path point {leg}", eye,
+                                             [points[-1][0], points[-1][1] + AIM_HEIGHT, points[-1][2]]))
+                patrol = f"{aid}_p{entry_number}"
+                children.append(path_object(patrol, f"PatrolPath{entry_number}", points, route.get("time", 10.0),
+                                            ease=route.get("ease", 0)))
+            # A spot faces the shooter; a path's spot faces along the path.
+            yaw = facing + bearing + 180.0
+            if patrol is not None and len(children[-1]["components"][0]["fields"]["m_Waypoints"]) > 1:
+                yaw = children[-1]["components"][0]["fields"]["m_Waypoints"][0]["rollY"]
+            carrier = spawn(kind, stance, point, where, yaw, patrol)
+            riders = []
+            for rider_number, rider in enumerate(options.get("riders", []), start=1):
+                rider_kind = rider[0]
+                rider_stance = rider[1] if len(rider) > 1 else "Stand"
+                rider_where = f"{where} rider {rider_number}"
+                if rider_kind not in TARGET_KINDS or rider_kind == "None":
+                    self.fail(f"{rider_where}: unknown target kind '{rider_kind}'")
+                if rider_stance not in STANCES:
+                    self.fail(f"{rider_where}: unknown stance '{rider_stance}'")
+                riders.append(spawn(rider_kind, rider_stance, point, rider_where, facing + bearing + 180.0))
+            if riders:
+                self.followers.append({
+                    "id": f"{aid}_follower{entry_number}", "name": str(index),
+                    "components": [{"type": "SceneHelicopterFollower", "fields": {
+                        "m_ExcuteWaveNum": min(index, 3), "m_HelicopterSpot": ref(carrier),
+                        "m_RiderSpots": [ref(r) for r in riders]}}]})
         x_limit = [-10.0, 10.0]
+        y_limit = [-6.0, 6.0]
         if bearings:
             x_limit = [min(-10.0, math.floor(min(bearings)) - 5.0), max(10.0, math.ceil(max(bearings)) + 5.0)]
+        # Looked down on from a helicopter (or up at one), the scope must pitch that far.
+        pitches = [math.degrees(math.atan2(eye[1] - (p[1] + AIM_HEIGHT), math.hypot(p[0] - eye[0], p[2] - eye[2])))
+                   for where, line_eye, p in self.sight_lines if line_eye is eye]
+        if pitches:
+            y_limit = [min(-6.0, -math.ceil(-min(pitches)) - 4.0), max(6.0, math.ceil(max(pitches)) + 4.0)]
+        if any(f["name"] == str(index) for f in self.followers):
+            # The scope turns after a carrier with riders: the other targets may lie the whole
+            # spread of the area away from it, and above or below it.
+            spread = math.ceil(max(bearings) - min(bearings)) + 5.0
+            x_limit = [-spread, spread]
+            y_limit = [min(y_limit[0], -12.0), max(y_limit[1], 12.0)]
         camera = area.get("camera", {})
         record = {
             "m_AreaId": index,
             "m_IsCanDoSlowTime": area.get("slowTime", True),
             "m_PlayerPointData": {
                 "m_BlindageType": POSES[pose],
-                "m_CarrierType": 0,
+                "m_CarrierType": carrier_kind,
                 "m_PassAreaType": POSES[area.get("passPose", "Stand")],
                 "m_PlayerHidePointTransform": {"ref": f"{aid}_spot"},
-                "VehiclePath": None,
+                "VehiclePath": ref(ride["path"]["id"]) if ride is not None and index == 0 else None,
             },
             "m_TargetPointDatas": targets,
             "m_LevelCameraSerializeData": {
                 "m_xLimit": vec(camera.get("x", x_limit)),
-                "m_yLimit": vec(camera.get("y", [-6.0, 6.0])),
+                "m_yLimit": vec(camera.get("y", y_limit)),
                 "m_ShootCamFov": r2(camera.get("shootFov", -1.0)),
                 "m_AimCamFov": r2(camera.get("aimFov", -1.0)),
             },
@@ -371,22 +549,120 @@ class SceneBuilder:
         }
 
     def tower(self, prefix, index, tower, look):
+        """A watch tower: legs, platform, posts and roof that fall when it collapses, the parapet as
+        its outlined hit box, a lamp that goes out, and the anchor of its marker."""
         tid = f"{prefix.lower()}_tower{index}"
         at = tower["at"]
         height = tower.get("height", 10.0)
-        legs = []
-        for n, (dx, dz) in enumerate([(-1.5, -1.5), (1.5, -1.5), (-1.5, 1.5), (1.5, 1.5)]):
-            size = [0.4, height, 0.4]
-            position = [dx, height / 2.0, dz]
-            legs.append(box_object(f"{tid}_leg{n}", f"Leg{n}", position, size, look["wood"], "Prop", "Wood", 0.0, "wood"))
-        cabin = box_object(f"{tid}_cabin", "Cabin", [0.0, height + 1.25, 0.0], [4.0, 2.5, 4.0], look["wood"], "Prop",
-                           "TowerHitBox", 0.0, "wood")
-        marker = {"id": f"{tid}_marker", "name": "MarkerAnchor", "position": [0.0, r2(height + 4.0), 0.0]}
+        wave = tower.get("wave", 1)
+        causes = {"None": 0, "Gun": 1, "Explode": 2}
+        cause = tower.get("cause", "Gun")
+        if cause not in causes:
+            self.fail(f"{prefix} tower {index}: unknown collapse cause '{cause}'")
+        if not 0 <= wave <= 3:
+            self.fail(f"{prefix} tower {index}: wave {wave} is outside 0..3")
+        wood = look["wood"]
+        parts = []
+        for n, (dx, dz) in enumerate([(-1.8, -1.8), (1.8, -1.8), (-1.8, 1.8), (1.8, 1.8)]):
+            parts.append(rigid_part(f"{tid}_leg{n}", f"Leg{n}", [dx, height / 2.0, dz], [0.35, height, 0.35], wood,
+                                    "Prop", "Wood", 0.0, "wood", 30.0, collider=False))
+        parts.append(rigid_part(f"{tid}_platform", "Platform", [0.0, height + 0.15, 0.0], [4.6, 0.3, 4.6], wood,
+                                "Prop", "Wood", 0.0, "wood", 60.0, collider=False))
+        for n, (dx, dz) in enumerate([(-2.1, -2.1), (2.1, -2.1), (-2.1, 2.1), (2.1, 2.1)]):
+            parts.append(rigid_part(f"{tid}_post{n}", f"Post{n}", [dx, height + 1.6, dz], [0.2, 2.6, 0.2], wood,
+                                    "Prop", "Wood", 0.0, "wood", 8.0, collider=False))
+        parts.append(rigid_part(f"{tid}_roof", "Roof", [0.0, height + 3.05, 0.0], [5.2, 0.3, 5.2], look["iron"],
+                                "Prop", "Iron", 0.0, "iron", 40.0, collider=False))
+        parapet_color = [min(1.0, c * 1.25) for c in wood[:3]] + [1.0]
+        hit_box = box_object(f"{tid}_cabin", "Cabin", [0.0, height + 0.85, 0.0], [4.4, 1.1, 4.4], parapet_color, "Prop",
+                             "TowerHitBox", 0.0, "parapet")
+        hit_box["components"].extend([
+            {"type": "SceneTowerHitBox", "fields": {"m_Tower": ref(tid), "m_Outline": ref(f"{tid}_cabin")}},
+            OUTLINE_EFFECT,
+            {"type": "OutlineTarget", "fields": {
+                "m_NormalMaterial": material("parapet", parapet_color),
+                "m_DayMaterial": material("parapet_day", [1.0, 0.7, 0.35, 1.0]),
+                "m_NightMaterial": material("parapet_night", [0.55, 1.0, 0.55, 1.0]),
+                "m_MeshOutline": ref(f"{tid}_cabin")}},
+        ])
+        lamp = {"id": f"{tid}_lamp", "name": "Lamp", "position": [0.0, r2(height + 2.5), 2.2],
+                "components": [{"type": "MeshRenderer", "fields": {
+                    "mesh": {"primitive": "sphere", "radius": 0.3, "segments": 10, "rings": 6},
+                    "materials": [{"name": "lamp", "shader": "Unlit/Color", "colors": {"_Color": [1.0, 0.9, 0.55, 1.0]}}]}}]}
+        marker = {"id": f"{tid}_marker", "name": "MarkerAnchor", "position": [0.0, r2(height + 4.5), 0.0]}
         blast = {"id": f"{tid}_blast", "name": "BlastCenter", "position": [0.0, r2(height / 2.0), 0.0]}
-        self.obstacles.add(f"tower {prefix} {index}", [at[0], (height + 2.5) / 2.0, at[1]], [4.0, height + 2.5, 4.0])
+        self.obstacles.add(f"tower {prefix} {index}", [at[0], (height + 3.2) / 2.0, at[1]], [4.6, height + 3.2, 4.6])
         return {"id": tid, "name": f"WatchTower{index}", "position": [r2(at[0]), 0.0, r2(at[1])],
-                "children": legs + [cabin, marker, blast]}
+                "components": [{"type": "SceneWatchTower", "fields": {
+                    "m_ExcuteWaveNum": wave, "m_BlastCenter": ref(blast["id"]), "m_CollapseCause": causes[cause],
+                    "m_HitBox": ref(hit_box["id"]), "m_MarkerAnchor": ref(marker["id"]), "m_HitObject": ref(lamp["id"]),
+                    "m_Parts": [ref(part["id"]) for part in parts]}}],
+                "children": parts + [hit_box, lamp, marker, blast]}
 
+    def moored_boat(self, prefix, index, boat, look):
+        """A boat tied up by the shore: its hull, deckhouse and mast are thrown about by every
+        explosion of the level."""
+        bid = f"{prefix.lower()}_boat{index}"
+        at = boat["at"]
+        yaw = boat.get("yaw", 0.0)
+        height = boat.get("height", 0.4)
+        hull = [0.55, 0.5, 0.45, 1.0]
+        parts = [
+            # A hair apart from each other and from the water: held parts that touch cost contacts.
+            rigid_part(f"{bid}_hull", "Hull", [0.0, 0.42, 0.0], [2.4, 0.8, 6.0], hull, "Prop", "Wood", 0.0, "boat_hull", 300.0),
+            rigid_part(f"{bid}_deckhouse", "Deckhouse", [0.0, 1.34, -0.8], [1.6, 1.0, 1.8], [0.85, 0.85, 0.8, 1.0], "Prop",
+                       "Wood", 0.0, "boat_house", 80.0),
+            rigid_part(f"{bid}_mast", "Mast", [0.0, 2.36, 0.8], [0.15, 2.8, 0.15], look["wood"], "Prop", "Wood", 0.0,
+                       "wood", 10.0),
+        ]
+        blast = {"id": f"{bid}_blast", "name": "BlastCenter", "position": [0.0, -1.0, 0.0]}
+        self.obstacles.add(f"boat {prefix} {index}", [at[0], height + 1.0, at[1]], [2.4, 2.0, 6.0], yaw)
+        obj = {"id": bid, "name": f"MooredBoat{index}", "position": [r2(at[0]), r2(height), r2(at[1])]}
+        if yaw:
+            obj["rotation"] = [0.0, r2(yaw), 0.0]
+        obj["components"] = [{"type": "ExplodingBoatProp", "fields": {
+            "m_PartBodies": [ref(p["id"]) for p in parts], "m_PartBoxes": [], "m_BlastCenter": ref(blast["id"])}}]
+        obj["children"] = parts + [blast]
+        return obj
+
+    def tent(self, prefix, index, tent, look):
+        """A tent that falls in when something runs into it or a blast goes off in its wave; its
+        trip volume sits on a layer the aim does not see."""
+        tid = f"{prefix.lower()}_tent{index}"
+        at = tent["at"]
+        yaw = tent.get("yaw", 0.0)
+        canvas = tent.get("color", [0.55, 0.5, 0.36, 1.0])
+        parts = [
+            rigid_part(f"{tid}_left", "LeftPanel", [-1.05, 1.1, 0.0], [0.08, 2.6, 4.0], canvas, "Prop", "Wood", 0.0,
+                       "canvas", 6.0, -35.0, False),
+            rigid_part(f"{tid}_right", "RightPanel", [1.05, 1.1, 0.0], [0.08, 2.6, 4.0], canvas, "Prop", "Wood", 0.0,
+                       "canvas", 6.0, 35.0, False),
+            rigid_part(f"{tid}_pole", "Pole", [0.0, 1.1, 0.0], [0.1, 2.2, 0.1], look["wood"], "Prop", "Wood", 0.0, "wood", 3.0, collider=False),
+        ]
+        obj = {"id": tid, "name": f"Tent{index}", "layer": "Obstacle", "position": [r2(at[0]), 0.0, r2(at[1])]}
+        if yaw:
+            obj["rotation"] = [0.0, r2(yaw), 0.0]
+        obj["components"] = [
+            {"type": "BoxCollider", "fields": {"size": [3.0, 2.4, 4.2], "center": [0.0, 1.2, 0.0], "isTrigger": True}},
+            {"type": "ExplodingTentProp", "fields": {"m_ExcuteWaveNum": tent.get("wave", 1),
+                                                     "m_Parts": [ref(p["id"]) for p in parts], "m_TripCollider": ref(tid)}},
+        ]
+        obj["children"] = parts
+        self.obstacles.add(f"tent {prefix} {index}", [at[0], 1.2, at[1]], [2.6, 2.4, 4.0], yaw)
+        return obj
+
+    def cloud(self, prefix, index, cloud):
+        """A bank of cloud over the start of the level, taken away while the level is played."""
+        cid = f"{prefix.lower()}_cloud{index}"
+        at = cloud["at"]
+        puffs = []
+        for n, (dx, dy, dz, radius) in enumerate([(0, 0, 0, 9), (10, -2, 3, 7), (-9, -1, -2, 8), (4, 3, -6, 6)]):
+            puffs.append({"id": f"{cid}_puff{n}", "name": "Puff", "position": [float(dx), float(dy), float(dz)],
+                          "components": [{"type": "MeshRenderer", "fields": {
+                              "mesh": {"primitive": "sphere", "radius": float(radius), "segments": 12, "rings": 8},
+                              "materials": [material("cloud", [0.96, 0.97, 1.0, 1.0])], "castShadows": False}}]})
+        return {"id": cid, "name": f"Cloud{index}", "position": [r2(at[0]), r2(cloud.get("height", 70.0)), r2(at[1])],
+                "components": [{"type": "AreaCloudEffect", "fields": {}}], "children": puffs}
 
     def explosive_container(self, prefix, index, container, look):
         # Loose panels around a blast centre; the level's prop components push them about.
@@ -404,6 +680,8 @@ class SceneBuilder:
         obj = {"id": cid, "name": f"ExplosiveContainer{index}", "position": [r2(at[0]), 0.0, r2(at[1])]}
         if yaw:
             obj["rotation"] = [0.0, r2(yaw), 0.0]
+        obj["components"] = [{"type": "ExplodingContainerProp", "fields": {
+            "m_PartBodies": [ref(p["id"]) for p in parts], "m_PartBoxes": [], "m_BlastCenter": ref(blast["id"])}}]
         obj["children"] = parts + [blast]
         return obj
 
