@@ -58,6 +58,7 @@ class TargetEntityAssetLoader final : public framework::IEntityAssetLoader {
   // An asset path made as the vehicle rig of the entity type (VehicleAssets).
   void AddVehicleTargetAsset(std::string assetPath, std::int32_t entityTypeId);
   bool IsVehicleTargetAsset(std::string_view assetPath) const { return m_VehicleTargets.contains(assetPath); }
+  int VehicleTargetAssetCount() const { return static_cast<int>(m_VehicleTargets.size()); }
 
   framework::EntityAssetLoadResult Load(std::string_view assetPath, engine::Scene& scene,
                                         engine::Transform* parent) override;

@@ -76,6 +76,9 @@ CameraState VirtualCamera::Evaluate() {
     const glm::vec3 toTarget = lookAt->GetPosition() - state.position;
     if (glm::length(toTarget) > 1.0e-5f) {
       state.rotation = math::LookRotation(toTarget);
+    } else if (lookAt == GetFollow()) {
+      // Looking at what it follows from no distance: it takes that target's facing.
+      state.rotation = lookAt->GetRotation();
     }
   }
   own.SetPositionAndRotation(state.position, state.rotation);

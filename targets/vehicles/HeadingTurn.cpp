@@ -1,5 +1,7 @@
 #include "targets/vehicles/HeadingTurn.h"
 
+#include <algorithm>
+
 #include "engine/math/MathUtil.h"
 #include "engine/scene/Transform.h"
 
@@ -7,8 +9,9 @@ namespace sniper::targets {
 
 void TurnHeadingToward(engine::Transform& self, float yawDegrees, float share) {
   const glm::vec3 current = self.GetEulerAngles();
-  const glm::vec3 target(current.x, yawDegrees, current.z);
-  self.SetEulerAngles(engine::math::Slerp(current, target, share));
+  // The shorter way round, so a heading across north does not spin the long way.
+  const float turn = engine::math::DeltaAngle(current.y, yawDegrees) * std::clamp(share, 0.0f, 1.0f);
+  self.SetEulerAngles(glm::vec3(current.x, current.y + turn, current.z));
 }
 
 }  // namespace sniper::targets

@@ -67,7 +67,7 @@ TEST(LayoutContentTest, EveryLevelSceneLoadsWithItsStoreSpotsAndCameraPaths) {
   RegisterLayoutComponents(registry);
   RegisterLayoutComponents(registry);  // a second call changes nothing
   registry.SetSkipUnknownTypes(true);     // the level's own types (lighting) are not this layer's
-  for (const char* name : {"desert_01", "desert_02", "snow_01", "snow_02", "desert_night_01"}) {
+  for (const char* name : {"desert_01", "desert_02", "snow_01", "snow_02", "desert_night_01", "island_01"}) {
     SCOPED_TRACE(name);
     engine::Scene scene(name);
     test::LogCapture log;
@@ -92,11 +92,14 @@ TEST(LayoutContentTest, EveryLevelSceneLoadsWithItsStoreSpotsAndCameraPaths) {
         for (const TargetSpawnRecord& target : area.m_TargetPointDatas) {
           const engine::GameObject* point = target.m_TargetPointTransform.Get();
           ASSERT_NE(point, nullptr);
-          const float distance =
-              glm::distance(point->GetTransform().GetPosition(), spot->GetTransform().GetPosition());
+          // Measured over the ground: drones and helicopters fly, boats float, and a shooter in a
+          // helicopter looks down on its targets.
+          glm::vec3 offset = point->GetTransform().GetPosition() - spot->GetTransform().GetPosition();
+          offset.y = 0.0f;
+          const float distance = glm::length(offset);
           EXPECT_GE(distance, 40.0f);
           EXPECT_LE(distance, 150.0f);
-          EXPECT_FLOAT_EQ(point->GetTransform().GetPosition().y, 0.0f);
+          EXPECT_GE(point->GetTransform().GetPosition().y, 0.0f);
         }
       }
     }

@@ -80,6 +80,7 @@ TEST_F(SceneDataModuleTest, PassTargetsAreCountedFromTheThemeRowsOfTheScene) {
   ThemeLayoutRowMap rows;
   rows["Desert"] = {Entry(1, {{}, {1, 10}, {2, 10, 5}}), Entry(2, {{}, {3}}), Entry(1, {{}, {4}})};
   rows["Snow"] = {};
+  rows["Island"] = {};
   test::LogCapture log;
   m_Module.SetSceneLevelData(rows);
   EXPECT_EQ(log.ErrorCount(), 1) << "the Desert_Night scene has no rows";

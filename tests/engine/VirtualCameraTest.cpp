@@ -101,6 +101,16 @@ TEST_F(VirtualCameraFixture, FollowOffsetTurnsWithTheTargetsHeadingAndLookAtAims
   EXPECT_NEAR(glm::length(cameraObject.GetTransform().GetPosition() - glm::vec3(5.0f, 2.0f, 1.0f)), 0.0f, 1e-4f);
 }
 
+TEST_F(VirtualCameraFixture, LookingAtWhatItFollowsFromNoDistanceItTakesThatTargetsFacing) {
+  followObject.SetActive(true);
+  follow.GetBody().SetFollowOffset({0.0f, 0.0f, 0.0f});
+  follow.SetLookAt(&player.GetTransform());
+  player.GetTransform().SetPosition({5.0f, 30.0f, 5.0f});
+  player.GetTransform().SetEulerAngles({8.0f, 90.0f, 0.0f});
+  brain.ManualUpdate(kStep);
+  EXPECT_GT(glm::dot(cameraObject.GetTransform().Forward(), player.GetTransform().Forward()), 0.9999f);
+}
+
 TEST_F(VirtualCameraFixture, EqualPrioritiesShowTheLatestActivated) {
   follow.SetPriority(10);
   followObject.SetActive(true);

@@ -367,7 +367,16 @@ class LevelWorld {
   // recording rig on the camera object and recording props on every layout's props object.
   void LoadScene(const std::filesystem::path& scene = kContentScene) {
     const std::filesystem::path file = scene.is_absolute() ? scene : sniper::test::AssetsDir() / scene;
-    const engine::SceneLoadResult result = engine::SceneLoader().LoadFile(file, m_World);
+    // The content's own props and spot markers are left out: the recording props stand in for them.
+    static engine::ComponentRegistry registry = [] {
+      engine::ComponentRegistry r;
+      engine::ComponentRegistry::RegisterEngineTypes(r);
+      data::RegisterLayoutComponents(r);
+      ::sniper::level::RegisterLightingComponents(r);
+      r.SetSkipUnknownTypes(true);
+      return r;
+    }();
+    const engine::SceneLoadResult result = engine::SceneLoader(registry).LoadFile(file, m_World);
     ASSERT_TRUE(result.ok) << (result.errors.empty() ? std::string("?") : result.errors.front().ToString());
     EnsureCamera();
     if (engine::GameObject* storeObject = m_World.Find(data::SceneLevelStore::kObjectName, true)) {

@@ -15,6 +15,8 @@
 #include "engine/scenefile/SceneLoader.h"
 #include "level/lighting/LevelLightingProfile.h"
 #include "level/lighting/LightingProfileUtility.h"
+#include "level/camera/OutlineComponents.h"
+#include "level/props/ScenePropComponents.h"
 #include "tests/support/Assets.h"
 
 namespace sniper::level::test {
@@ -140,6 +142,9 @@ TEST(LightingContentTest, EveryLevelSceneHasAProfileMatchingItsLook) {
   data::RegisterLayoutComponents(registry);
   RegisterLightingComponents(registry);
   RegisterLightingComponents(registry);  // a second call changes nothing
+  // The level's other scene types: the props, their outlines and the spot markers.
+  RegisterScenePropComponents(registry);
+  RegisterOutlineComponents(registry);
   int scenes = 0;
   for (const auto& entry : std::filesystem::directory_iterator(sniper::test::AssetsDir() / "scenes")) {
     if (entry.path().extension() != ".json") {

@@ -25,6 +25,9 @@
 #include "level/props/SceneHelicopterFollower.h"
 #include "level/props/ScenePropComponents.h"
 #include "level/props/ScenePropRegistry.h"
+#include "level/props/SceneSpotMarkers.h"
+#include "level/props/SceneTowerHitBox.h"
+#include "level/props/SceneWatchTower.h"
 #include "level/props/VisibilityProbeRegistry.h"
 #include "engine/render/MeshRenderer.h"
 #include "tests/support/LogCapture.h"
@@ -364,6 +367,132 @@ TEST(ScenePropsTest, ABlobShadowSetsUpItsCameraAndProjectorForItsOwnerAndFollows
     EXPECT_TRUE(camera->IsEnabled());
     EXPECT_TRUE(projector.IsEnabled());
   }
+}
+
+
+// A tower of two loose parts, a hit box and a lamp, in wave one.
+struct TowerRig {
+  explicit TowerRig(PropWorld& world, DamageSource cause)
+      : leg(world.Part("Leg", glm::vec3(0.0f, 5.0f, 0.0f))),
+        roof(world.Part("Roof", glm::vec3(0.0f, 10.0f, 0.0f))),
+        hitBox(world.GetScene().CreateObject("Cabin")),
+        lamp(world.GetScene().CreateObject("Lamp")),
+        tower(world.AddProp<SceneWatchTower>("Tower")) {
+    hitBox.AddComponent<engine::BoxCollider>();
+    hitBox.AddComponent<SceneTowerHitBox>().m_Tower = tower.GetGameObject().GetHandle();
+    tower.m_ExcuteWaveNum = PropWave::One;
+    tower.m_CollapseCause = cause;
+    tower.m_HitBox = hitBox.GetHandle();
+    tower.m_HitObject = lamp.GetHandle();
+    tower.m_BlastCenter = world.Centre().GetHandle();
+    tower.m_Parts = {FloatingObjectItem{leg.GetHandle()}, FloatingObjectItem{roof.GetHandle()}};
+  }
+  bool Held() const {
+    return BodyOf(leg).IsKinematic() && !leg.GetComponent<engine::Collider>()->IsEnabled() &&
+           BodyOf(roof).IsKinematic() && !roof.GetComponent<engine::Collider>()->IsEnabled();
+  }
+  engine::GameObject& leg;
+  engine::GameObject& roof;
+  engine::GameObject& hitBox;
+  engine::GameObject& lamp;
+  SceneWatchTower& tower;
+};
+
+TEST(ScenePropsTest, AWatchTowerStandsOutsideItsWaveAndInItFallsApartAsItsCauseSays) {
+  struct Case {
+    DamageSource cause;
+    bool hitBoxShown;
+    float force;
+    float upwards;
+  };
+  const Case cases[] = {{DamageSource::None, true, 0.0f, 0.0f},
+                        {DamageSource::Gun, true, 1.0f, 20.0f},
+                        {DamageSource::Explode, false, 10.0f, 1.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToString(c.cause));
+    PropWorld world;
+    TowerRig rig(world, c.cause);
+    world.area = 2;
+    world.Registry().PrepareAll();
+    EXPECT_TRUE(rig.Held());
+    world.Registry().DetonateAll();
+    EXPECT_FALSE(rig.tower.IsCollapsed()) << "outside its wave";
+    EXPECT_TRUE(rig.lamp.IsActiveSelf());
+
+    world.area = 1;
+    rig.lamp.SetActive(false);
+    world.Registry().PrepareAll();
+    EXPECT_EQ(rig.hitBox.IsActiveSelf(), c.hitBoxShown);
+    EXPECT_TRUE(rig.lamp.IsActiveSelf());
+    world.Registry().DetonateAll();
+    EXPECT_TRUE(rig.tower.IsCollapsed());
+    EXPECT_FALSE(rig.lamp.IsActiveSelf());
+    EXPECT_FLOAT_EQ(rig.tower.GetCollapseForce(), c.force);
+    EXPECT_FLOAT_EQ(rig.tower.GetUpwardsModifier(), c.upwards);
+    EXPECT_FALSE(BodyOf(rig.roof).IsKinematic());
+    EXPECT_TRUE(rig.roof.GetComponent<engine::Collider>()->IsEnabled());
+    world.Step(20);
+    EXPECT_LT(rig.roof.GetTransform().GetPosition().y, 10.0f) << "the freed roof falls";
+
+    rig.hitBox.SetActive(false);
+    world.Registry().ResetAll();
+    EXPECT_TRUE(rig.Held());
+    EXPECT_EQ(rig.roof.GetTransform().GetLocalPosition(), glm::vec3(0.0f, 10.0f, 0.0f));
+    EXPECT_TRUE(rig.hitBox.IsActiveSelf());
+  }
+}
+
+TEST(ScenePropsTest, SceneFilesCarryWatchTowersTheirHitBoxesAndTheSpotMarkers) {
+  engine::ComponentRegistry registry;
+  engine::ComponentRegistry::RegisterEngineTypes(registry);
+  RegisterScenePropComponents(registry);
+  engine::Scene scene("file");
+  test::LogCapture log;
+  const engine::SceneLoadResult result = engine::SceneLoader(registry).LoadText(
+      R"({"objects": [
+          {"id": "tower", "name": "Tower", "components": [
+            {"type": "SceneWatchTower", "fields": {"m_ExcuteWaveNum": 2, "m_BlastCenter": {"ref": "tower"},
+             "m_CollapseCause": 1, "m_HitBox": {"ref": "cabin"}, "m_MarkerAnchor": {"ref": "marker"},
+             "m_HitObject": {"ref": "marker"}, "m_Parts": [{"ref": "leg"}]}}]},
+          {"id": "leg", "name": "Leg", "components": [{"type": "Rigidbody", "fields": {}}]},
+          {"id": "marker", "name": "Marker"},
+          {"id": "cabin", "name": "Cabin", "tag": "TowerHitBox", "components": [
+            {"type": "BoxCollider", "fields": {}},
+            {"type": "SceneTowerHitBox", "fields": {"m_Tower": {"ref": "tower"}, "m_Outline": null}}]},
+          {"id": "spot", "name": "TargetSpot1", "components": [
+            {"type": "SceneTargetSpot", "fields": {"m_SpotKind": 11, "m_SpotStance": 2, "m_SpotRequiredKill": false,
+             "m_SpotPatrolPath": {"ref": "marker"}, "m_SpotUseNav": false}}]},
+          {"id": "shooter", "name": "PlayerSpot", "components": [
+            {"type": "SceneShooterSpot", "fields": {"m_SpotCoverPose": 1, "m_SpotCarrier": 1, "m_SpotPassPose": 2,
+             "m_SpotVehiclePath": {"ref": "marker"}}}]}]})",
+      "tower.json", scene);
+  ASSERT_TRUE(result.ok) << (result.errors.empty() ? "" : result.errors.front().ToString());
+  auto* tower = scene.Find("Tower", true)->GetComponent<SceneWatchTower>();
+  ASSERT_NE(tower, nullptr);
+  EXPECT_EQ(tower->m_CollapseCause, DamageSource::Gun);
+  EXPECT_EQ(tower->m_ExcuteWaveNum, PropWave::Two);
+  ASSERT_NE(tower->GetHitBox(), nullptr);
+  EXPECT_EQ(tower->GetHitBox()->GetTower(), tower);
+  EXPECT_EQ(tower->GetHitBox()->GetOutline(), nullptr);
+  EXPECT_FALSE(tower->HasOutline()) << "a tower without an outline is not collected";
+  ASSERT_EQ(tower->m_Parts.size(), 1u);
+  EXPECT_EQ(tower->m_Parts[0].m_Part.Get(), scene.Find("Leg", true));
+  const auto* spot = scene.Find("TargetSpot1", true)->GetComponent<SceneTargetSpot>();
+  ASSERT_NE(spot, nullptr);
+  EXPECT_EQ(spot->m_SpotKind, core::TargetKind::TargetMoveCar);
+  EXPECT_EQ(spot->m_SpotStance, data::TargetStance::Crouch);
+  EXPECT_EQ(spot->m_SpotPatrolPath.Get(), scene.Find("Marker", true));
+  const auto* shooter = scene.Find("PlayerSpot", true)->GetComponent<SceneShooterSpot>();
+  ASSERT_NE(shooter, nullptr);
+  EXPECT_EQ(shooter->m_SpotCarrier, data::CarrierType::Helicopter);
+  EXPECT_EQ(log.ErrorCount(), 0);
+
+  const engine::SceneLoadResult bad = engine::SceneLoader(registry).LoadText(
+      R"({"objects": [{"components": [{"type": "SceneWatchTower", "fields": {"m_CollapseCause": 7}}]}]})", "bad.json",
+      scene);
+  EXPECT_FALSE(bad.ok);
+  ASSERT_FALSE(bad.errors.empty());
+  EXPECT_NE(bad.errors.front().ToString().find("m_CollapseCause"), std::string::npos);
 }
 
 }  // namespace

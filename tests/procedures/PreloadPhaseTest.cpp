@@ -138,7 +138,7 @@ TEST_F(PreloadPhaseTest, LoadsEveryTableTheConfigurationAndEveryThemeThenGoesToT
   EXPECT_EQ(log.ErrorCount(), 0);
 
   EXPECT_EQ(Phase().GetThemeLayoutRows().size(), 8u);
-  EXPECT_EQ(Phase().GetThemeLayoutRows().at("Island").size(), 0u);
+  EXPECT_EQ(Phase().GetThemeLayoutRows().at("Island").size(), 4u);
   const auto& scenes = m_Data->GetData<data::SceneDataModule>();
   ASSERT_NE(scenes.GetSceneInfo(1), nullptr);
   EXPECT_GT(scenes.CountPassTargets(1, 1), 0);

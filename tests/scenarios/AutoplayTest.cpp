@@ -176,7 +176,7 @@ TEST_F(Autoplay, AReplayNeverMovesTheSavedLevelBack) {
   host->Quit();
 }
 
-INSTANTIATE_TEST_SUITE_P(Content, AutoplayEveryLevel, ::testing::Range(3, 25));
+INSTANTIATE_TEST_SUITE_P(Content, AutoplayEveryLevel, ::testing::Range(3, 29));
 
 }  // namespace
 }  // namespace sniper::scenarios

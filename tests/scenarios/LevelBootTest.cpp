@@ -223,7 +223,7 @@ TEST(LevelBoot, TheAreaTargetsAreInTheTargetRegistry) {
   EXPECT_EQ(targets->RegisteredCount(), boot.Phase()->GetController()->LiveTargetCount());
 }
 
-INSTANTIATE_TEST_SUITE_P(ContentLevels, EveryLevelBoots, ::testing::Range(1, 25));
+INSTANTIATE_TEST_SUITE_P(ContentLevels, EveryLevelBoots, ::testing::Range(1, 29));
 
 }  // namespace
 }  // namespace sniper::scenarios

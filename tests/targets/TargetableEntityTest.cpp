@@ -31,8 +31,9 @@ TEST_F(TargetableEntityTest, EveryTargetRowOfTheContentShowsAsAPlainTargetWithIt
     ASSERT_NE(id, 0) << kind.name;
     const std::string& asset = registry.GetEntityData(row->GetEntityId())->GetAssetName();
     if (loader.IsDestructibleTargetAsset(asset) || loader.IsHumanTargetAsset(asset) ||
-        loader.IsHostageTargetAsset(asset)) {
-      // Built with its own class (DestructibleTargetTest, TerroristTargetTest, HostageTargetTest).
+        loader.IsHostageTargetAsset(asset) || loader.IsVehicleTargetAsset(asset)) {
+      // Built with its own class (DestructibleTargetTest, TerroristTargetTest, HostageTargetTest,
+      // UavTargetTest, VehicleTargetTest).
       EXPECT_FLOAT_EQ(Target(id)->GetHealth(), row->GetHealth()) << kind.name;
       continue;
     }
@@ -44,9 +45,10 @@ TEST_F(TargetableEntityTest, EveryTargetRowOfTheContentShowsAsAPlainTargetWithIt
     EXPECT_TRUE(targetModule.IsRegistered(id)) << kind.name;
   }
   EXPECT_EQ(loader.PlainTargetAssetCount() + loader.DestructibleTargetAssetCount() +
-                loader.HumanTargetAssetCount() + loader.HostageTargetAssetCount(),
-            21)
-      << "one asset per target entity type (two kinds share the drone)";
+                loader.HumanTargetAssetCount() + loader.HostageTargetAssetCount() +
+                loader.VehicleTargetAssetCount(),
+            22)
+      << "one asset per target entity type (two kinds share the drone), and the player's helicopter";
 }
 
 struct KillKindCase {

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/loop/FrameScheduler.h"
+#include "engine/physics/Collider.h"
+#include "targets/effects/TargetMuzzleFlashSet.h"
 #include "tests/targets/TerroristFixture.h"
 
 namespace sniper::targets::test {
@@ -139,6 +142,37 @@ TEST_F(TerroristShootingTest, ShotsFallingDueOutsideNormalPlayOrAfterDeathAreDro
     }
     tracker->HideEntityById(soldier->GetEntityId());
     Frame();
+  }
+}
+
+
+TEST_F(TerroristShootingTest, EveryBurstStartsWithAMuzzleFlashThatGoesOutAfterItsTime) {
+  TerroristTargetEntity* soldier = nullptr;
+  Shooter(soldier);
+  ASSERT_NE(soldier, nullptr);
+  ASSERT_NE(soldier->GetMuzzle(), nullptr);
+  auto* flash = soldier->GetMuzzle()->GetGameObject().GetComponent<TargetMuzzleFlashSet>();
+  ASSERT_NE(flash, nullptr);
+  engine::GameObject* light = flash->m_FlashObject.Get();
+  ASSERT_NE(light, nullptr);
+  EXPECT_FALSE(light->IsActiveSelf());
+  auto sceneFrame = [this](float seconds) {
+    engine::FrameContext frame;
+    frame.gameDeltaSeconds = seconds;
+    frame.realDeltaSeconds = seconds;
+    scene.FrameStep(frame);
+  };
+  for (int burst = 0; burst < 2; ++burst) {
+    SCOPED_TRACE(burst);
+    // The first shot of the burst: three to a burst.
+    const std::size_t first = 3u * static_cast<std::size_t>(burst) + 1u;
+    ASSERT_TRUE(RunUntil([&] { return shots.size() >= first; }, 6.0f));
+    sceneFrame(kFrame);
+    EXPECT_TRUE(light->IsActiveSelf()) << "the burst shows its flash";
+    EXPECT_EQ(light->GetLayer(), engine::Layers::NameToLayer("Effect")) << "a flash stops no shot";
+    EXPECT_TRUE(light->GetComponents<engine::Collider>().empty());
+    sceneFrame(TargetMuzzleFlashSet::kDefaultFlashSeconds);
+    EXPECT_FALSE(light->IsActiveSelf());
   }
 }
 

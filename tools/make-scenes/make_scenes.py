@@ -340,7 +340,8 @@ class SceneBuilder:
         if len(areas) < 2:
             self.fail(f"layout {lid}: a layout needs a start area and at least one area with targets")
         props["children"].extend(self.followers)
-        camera = self.camera_path(prefix, layout, areas_spots=[n for n in node["children"] if n["name"].startswith("Area")])
+        camera = self.camera_path(prefix, layout, areas_spots=[n for n in node["children"] if n["name"].startswith("Area")],
+                                  ride=ride, heading=heading)
         node["children"].append(camera)
         if props["children"]:
             props["components"] = [{"type": "ScenePropRegistry",
@@ -524,8 +525,9 @@ class SceneBuilder:
         }
         return {"id": aid, "name": f"Area{index}", "children": children}, record
 
-    def camera_path(self, prefix, layout, areas_spots):
-        # Opens high over the first area's targets and comes down behind the start spot.
+    def camera_path(self, prefix, layout, areas_spots, ride=None, heading=0.0):
+        # Opens high over the first area's targets and comes down behind the start spot; in a
+        # ridden layout it comes down behind the helicopter's hover, facing the way it looks.
         first_targets = [c["position"] for c in areas_spots[1]["children"] if c["name"].startswith("TargetSpot")]
         start = areas_spots[0]["children"][0]
         sx, sy, sz = start["position"]
@@ -535,12 +537,19 @@ class SceneBuilder:
             cz = sum(p[2] for p in first_targets) / len(first_targets)
         else:
             cx, cz = sx + fx * 80.0, sz + fz * 80.0
+        roll = [0.0, 0.0]
+        if ride is not None:
+            hx, hy, hz = ride["spot"]
+            hfx, hfz = direction(heading)
+            sx, sy, sz, fx, fz = hx, hy + 2.0, hz, hfx, hfz
+            roll = [8.0, r2(heading % 360.0)]
         points = [
             [cx, 45.0, cz],
-            [(cx + sx) / 2.0, 25.0, (cz + sz) / 2.0],
+            [(cx + sx) / 2.0, 25.0 + (sy if ride is not None else 0.0), (cz + sz) / 2.0],
             [sx - fx * 4.0, sy + 3.0, sz - fz * 4.0],
         ]
-        waypoints = [{"startAreaIndex": 0, "position": vec(p), "rollX": 0.0, "rollY": 0.0, "rollZ": 0.0} for p in points]
+        waypoints = [{"startAreaIndex": 0, "position": vec(p), "rollX": roll[0], "rollY": roll[1], "rollZ": 0.0}
+                     for p in points]
         return {
             "id": f"{prefix.lower()}_camera", "name": "StartCameraPath",
             "components": [{"type": "SmoothSplinePath",
@@ -601,7 +610,7 @@ class SceneBuilder:
 
     def moored_boat(self, prefix, index, boat, look):
         """A boat tied up by the shore: its hull, deckhouse and mast are thrown about by every
-        explosion of the level."""
+        explosion of the level (light, so the prop's one-step push shows)."""
         bid = f"{prefix.lower()}_boat{index}"
         at = boat["at"]
         yaw = boat.get("yaw", 0.0)
@@ -609,11 +618,11 @@ class SceneBuilder:
         hull = [0.55, 0.5, 0.45, 1.0]
         parts = [
             # A hair apart from each other and from the water: held parts that touch cost contacts.
-            rigid_part(f"{bid}_hull", "Hull", [0.0, 0.42, 0.0], [2.4, 0.8, 6.0], hull, "Prop", "Wood", 0.0, "boat_hull", 300.0),
+            rigid_part(f"{bid}_hull", "Hull", [0.0, 0.42, 0.0], [2.4, 0.8, 6.0], hull, "Prop", "Wood", 0.0, "boat_hull", 1.5),
             rigid_part(f"{bid}_deckhouse", "Deckhouse", [0.0, 1.34, -0.8], [1.6, 1.0, 1.8], [0.85, 0.85, 0.8, 1.0], "Prop",
-                       "Wood", 0.0, "boat_house", 80.0),
+                       "Wood", 0.0, "boat_house", 1.0),
             rigid_part(f"{bid}_mast", "Mast", [0.0, 2.36, 0.8], [0.15, 2.8, 0.15], look["wood"], "Prop", "Wood", 0.0,
-                       "wood", 10.0),
+                       "wood", 0.5),
         ]
         blast = {"id": f"{bid}_blast", "name": "BlastCenter", "position": [0.0, -1.0, 0.0]}
         self.obstacles.add(f"boat {prefix} {index}", [at[0], height + 1.0, at[1]], [2.4, 2.0, 6.0], yaw)
