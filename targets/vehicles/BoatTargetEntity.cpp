@@ -51,15 +51,13 @@ void BoatTargetEntity::LoadShowData() {
 
 void BoatTargetEntity::OnHide(bool isShutdown, const std::any& userData) {
   TargetableEntity::OnHide(isShutdown, userData);
-  DestroyFsm();
+  m_Fsm.Destroy();
   m_SailPath = nullptr;
 }
 
 void BoatTargetEntity::OnUpdate(float elapseSeconds, float realElapseSeconds) {
   TargetableEntity::OnUpdate(elapseSeconds, realElapseSeconds);
-  if (m_Fsm != nullptr) {
-    m_Fsm->Update(elapseSeconds, realElapseSeconds);
-  }
+  m_Fsm.Update(elapseSeconds, realElapseSeconds);
 }
 
 void BoatTargetEntity::OnDetached(framework::EntityLogic& child, const std::any& userData) {
@@ -86,9 +84,7 @@ void BoatTargetEntity::SetMoveState(VehicleMoveState state) {
 
 void BoatTargetEntity::StartFsm() {
   SetMoveState(VehicleMoveState::Idle);
-  if (m_Fsm != nullptr) {
-    m_Fsm->Start<BoatWaitState>();
-  }
+  m_Fsm.Start<BoatWaitState>();
 }
 
 void BoatTargetEntity::BuildStates() {
@@ -99,21 +95,11 @@ void BoatTargetEntity::BuildStates() {
 }
 
 void BoatTargetEntity::CreateFsm() {
-  DestroyFsm();
   BuildStates();
   const engine::GameObject* object = GetGameObject();
-  m_Fsm = std::make_unique<Machine>(object != nullptr ? object->GetName() : ObjectNameFor(GetEntityId()), this,
-                                    std::move(m_States));
+  m_Fsm.Create(object != nullptr ? object->GetName() : ObjectNameFor(GetEntityId()), this, std::move(m_States));
   m_States.clear();
   StartFsm();
-}
-
-void BoatTargetEntity::DestroyFsm() {
-  if (m_Fsm != nullptr) {
-    m_Fsm->Shutdown();
-    m_Fsm.reset();
-  }
-  m_States.clear();
 }
 
 engine::SplinePath* BoatTargetEntity::GetSailPath() const { return m_SailPath.Get(); }

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/scene/Handle.h"
-#include "framework/fsm/Fsm.h"
 #include "targets/TargetableEntity.h"
+#include "targets/vehicles/OwnedFsm.h"
 #include "targets/vehicles/RiderSeats.h"
 #include "targets/vehicles/VehicleMoveState.h"
 
@@ -23,8 +23,8 @@ namespace sniper::targets {
 // Every human target attached to it sits on one of its rider points.
 class BoatTargetEntity : public TargetableEntity {
  public:
-  using Machine = framework::Fsm<BoatTargetEntity>;
-  using State = framework::FsmState<BoatTargetEntity>;
+  using Machine = OwnedFsm<BoatTargetEntity>::Machine;
+  using State = OwnedFsm<BoatTargetEntity>::State;
 
   static constexpr float kTurnRate = 5.0f;
   // The layer of the hull colliders, where shots find them.
@@ -36,7 +36,7 @@ class BoatTargetEntity : public TargetableEntity {
   virtual void StartFsm();
   virtual void BuildStates();
 
-  Machine* GetFsm() const { return m_Fsm.get(); }
+  Machine* GetFsm() const { return m_Fsm.Get(); }
   engine::SplinePath* GetSailPath() const;
   engine::Transform* GetTransform() const;
   VehicleMoveState GetMoveState() const { return m_MoveState; }
@@ -63,14 +63,13 @@ class BoatTargetEntity : public TargetableEntity {
 
  private:
   void CreateFsm();
-  void DestroyFsm();
 
   engine::ComponentHandle<engine::SplinePath> m_SailPath;
   RiderSeats m_RiderSeats;
   std::vector<engine::ComponentHandle<engine::Collider>> m_HullColliders;
   VehicleMoveState m_MoveState = VehicleMoveState::None;
   VehicleMoveState m_PreviousMoveState = VehicleMoveState::None;
-  std::unique_ptr<Machine> m_Fsm;
+  OwnedFsm<BoatTargetEntity> m_Fsm;
   std::vector<std::unique_ptr<State>> m_States;
 };
 

@@ -3,15 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/scene/Handle.h"
-#include "framework/fsm/Fsm.h"
-#include "targets/vehicles/RiderSeats.h"
-#include "targets/vehicles/VehicleTargetEntity.h"
-
-namespace sniper::engine {
-class Animator;
-class Transform;
-}  // namespace sniper::engine
+#include "targets/vehicles/CarrierTargetEntity.h"
+#include "targets/vehicles/OwnedFsm.h"
 
 namespace sniper::targets {
 
@@ -20,52 +13,34 @@ namespace sniper::targets {
 // The soldiers the level attaches to it ride on its rider points. It breaks like a multi-hit
 // target, and every part hit also loses its hit tip; when it dies its root stays in the air while
 // the wreck falls.
-class HelicopterTargetEntity : public VehicleTargetEntity {
+class HelicopterTargetEntity : public CarrierTargetEntity {
  public:
-  using Machine = framework::Fsm<HelicopterTargetEntity>;
-  using State = framework::FsmState<HelicopterTargetEntity>;
+  using Machine = OwnedFsm<HelicopterTargetEntity>::Machine;
+  using State = OwnedFsm<HelicopterTargetEntity>::State;
 
   static constexpr float kTurnRate = 5.0f;
 
   HelicopterTargetEntity() = default;
   ~HelicopterTargetEntity() override;
 
-  void Pause() override;
-  void Resume() override;
   void Break() override;
   void PlayBodyHitReaction(const TargetBodyPart* part) override;
-  void RestoreDebris() override;
 
   virtual void BuildStates();
   virtual void StartFsm();
 
-  void SeatRider(engine::Transform& rider, engine::Transform& parent);
-
-  Machine* GetFsm() const { return m_Fsm.get(); }
-  engine::Transform* GetTransform() const;
-  engine::Animator* GetBodyAnimator() const;
-  engine::GameObject* GetColliderRoot() const { return m_ColliderRoot.Get(); }
-  const RiderSeats& GetSeats() const { return m_Seats; }
-  bool IsScopeOpening() const;
+  Machine* GetFsm() const { return m_Fsm.Get(); }
 
  protected:
-  void OnInit(const std::any& userData) override;
   void OnShow(const std::any& userData) override;
   void OnHide(bool isShutdown, const std::any& userData) override;
   void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
-  void OnAttached(framework::EntityLogic& child, engine::Transform& parentTransform, const std::any& userData) override;
-  // A rider shot off falls.
-  void OnDetached(framework::EntityLogic& child, const std::any& userData) override;
 
  private:
   void CreateFsm();
-  void DestroyFsm();
 
-  std::unique_ptr<Machine> m_Fsm;
+  OwnedFsm<HelicopterTargetEntity> m_Fsm;
   std::vector<std::unique_ptr<State>> m_States;
-  engine::ComponentHandle<engine::Animator> m_BodyAnimator;
-  engine::ObjectHandle m_ColliderRoot;
-  RiderSeats m_Seats;
 };
 
 }  // namespace sniper::targets

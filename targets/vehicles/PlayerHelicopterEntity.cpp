@@ -41,16 +41,14 @@ void PlayerHelicopterEntity::OnShow(const std::any& userData) {
 void PlayerHelicopterEntity::OnHide(bool isShutdown, const std::any& userData) {
   EntityLogicEx::OnHide(isShutdown, userData);
   m_LevelData = nullptr;
-  DestroyFsm();
+  m_Fsm.Destroy();
   m_ShowData = nullptr;
   m_VehiclePath = nullptr;
 }
 
 void PlayerHelicopterEntity::OnUpdate(float elapseSeconds, float realElapseSeconds) {
   EntityLogicEx::OnUpdate(elapseSeconds, realElapseSeconds);
-  if (m_Fsm != nullptr) {
-    m_Fsm->Update(elapseSeconds, realElapseSeconds);
-  }
+  m_Fsm.Update(elapseSeconds, realElapseSeconds);
 }
 
 void PlayerHelicopterEntity::Pause() {
@@ -89,16 +87,12 @@ void PlayerHelicopterEntity::StartFsm() {
 
 void PlayerHelicopterEntity::StartFlying() {
   SetMoveState(VehicleMoveState::Move);
-  if (m_Fsm != nullptr) {
-    m_Fsm->Start<PlayerHelicopterFlyState>();
-  }
+  m_Fsm.Start<PlayerHelicopterFlyState>();
 }
 
 void PlayerHelicopterEntity::StartIdle() {
   SetMoveState(VehicleMoveState::Idle);
-  if (m_Fsm != nullptr) {
-    m_Fsm->Start<PlayerHelicopterIdleState>();
-  }
+  m_Fsm.Start<PlayerHelicopterIdleState>();
 }
 
 void PlayerHelicopterEntity::BuildStates() {
@@ -109,21 +103,11 @@ void PlayerHelicopterEntity::BuildStates() {
 }
 
 void PlayerHelicopterEntity::CreateFsm() {
-  DestroyFsm();
   BuildStates();
   const engine::GameObject* object = GetGameObject();
-  m_Fsm = std::make_unique<Machine>(object != nullptr ? object->GetName() : ObjectNameFor(GetEntityId()), this,
-                                    std::move(m_States));
+  m_Fsm.Create(object != nullptr ? object->GetName() : ObjectNameFor(GetEntityId()), this, std::move(m_States));
   m_States.clear();
   StartFsm();
-}
-
-void PlayerHelicopterEntity::DestroyFsm() {
-  if (m_Fsm != nullptr) {
-    m_Fsm->Shutdown();
-    m_Fsm.reset();
-  }
-  m_States.clear();
 }
 
 void PlayerHelicopterEntity::BindLevelData() {

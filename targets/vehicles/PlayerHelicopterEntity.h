@@ -5,8 +5,8 @@
 
 #include "core/entity/PausableEntity.h"
 #include "engine/scene/Handle.h"
-#include "framework/fsm/Fsm.h"
 #include "targets/EntityLogicEx.h"
+#include "targets/vehicles/OwnedFsm.h"
 #include "targets/vehicles/VehicleMoveState.h"
 
 namespace sniper::core {
@@ -30,8 +30,8 @@ namespace sniper::targets {
 // flight's time carried over, so the flight ends at once and the next area is shot from the hover.
 class PlayerHelicopterEntity : public EntityLogicEx, public core::PausableEntity {
  public:
-  using Machine = framework::Fsm<PlayerHelicopterEntity>;
-  using State = framework::FsmState<PlayerHelicopterEntity>;
+  using Machine = OwnedFsm<PlayerHelicopterEntity>::Machine;
+  using State = OwnedFsm<PlayerHelicopterEntity>::State;
 
   static constexpr const char* kLogicName = "PlayerHelicopterEntity";
   static constexpr float kTurnRate = 5.0f;
@@ -57,7 +57,7 @@ class PlayerHelicopterEntity : public EntityLogicEx, public core::PausableEntity
   bool IsPaused() const { return m_IsPaused; }
   VehicleMoveState GetMoveState() const { return m_MoveState; }
   VehicleMoveState GetPreviousMoveState() const { return m_PreviousMoveState; }
-  Machine* GetFsm() const { return m_Fsm.get(); }
+  Machine* GetFsm() const { return m_Fsm.Get(); }
 
  protected:
   void OnInit(const std::any& userData) override;
@@ -67,13 +67,12 @@ class PlayerHelicopterEntity : public EntityLogicEx, public core::PausableEntity
 
  private:
   void CreateFsm();
-  void DestroyFsm();
   void StartFlying();
   void StartIdle();
   void BindLevelData();
 
   const core::PlayerShowData* m_ShowData = nullptr;
-  std::unique_ptr<Machine> m_Fsm;
+  OwnedFsm<PlayerHelicopterEntity> m_Fsm;
   std::vector<std::unique_ptr<State>> m_States;
   engine::ComponentHandle<engine::SplinePath> m_VehiclePath;
   engine::ComponentHandle<engine::Animator> m_BodyAnimator;

@@ -141,8 +141,9 @@ framework::EntityAssetLoadResult VehicleAssets::Build(std::int32_t entityTypeId,
 
 void RegisterVehicleEntities(framework::EntityLogicFactory& factory) {
   RegisterOnce<UavTargetEntity, VehicleTargetEntity>(factory, "UavTargetEntity");
-  RegisterOnce<MovingCarTargetEntity, VehicleTargetEntity>(factory, "MovingCarTargetEntity");
-  RegisterOnce<HelicopterTargetEntity, VehicleTargetEntity>(factory, "HelicopterTargetEntity");
+  RegisterOnce<CarrierTargetEntity, VehicleTargetEntity>(factory, "CarrierTargetEntity");
+  RegisterOnce<MovingCarTargetEntity, CarrierTargetEntity>(factory, "MovingCarTargetEntity");
+  RegisterOnce<HelicopterTargetEntity, CarrierTargetEntity>(factory, "HelicopterTargetEntity");
   RegisterOnce<BoatTargetEntity, TargetableEntity>(factory, "BoatTargetEntity");
   RegisterOnce<SpeedboatTargetEntity, BoatTargetEntity>(factory, "SpeedboatTargetEntity");
   RegisterOnce<PlayerHelicopterEntity, EntityLogicEx>(factory, PlayerHelicopterEntity::kLogicName);
