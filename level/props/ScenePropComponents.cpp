@@ -9,7 +9,8 @@
 #include "level/props/ExplodingTentProp.h"
 #include "level/props/SceneHelicopterFollower.h"
 #include "level/props/ScenePropRegistry.h"
-#include "level/props/SceneSpotMarkers.h"
+#include "level/props/SceneShooterSpot.h"
+#include "level/props/SceneTargetSpot.h"
 #include "level/props/SceneTowerHitBox.h"
 #include "level/props/SceneWatchTower.h"
 

@@ -1,4 +1,4 @@
-#include "level/props/SceneSpotMarkers.h"
+#include "level/props/SceneTargetSpot.h"
 
 namespace sniper::level {
 
