@@ -79,13 +79,18 @@ class ModelBuilder {
     return piece;
   }
 
-  // A cylinder along the node's up axis that flies off with the wreck (wheels, masts).
-  engine::GameObject& RoundPiece(engine::GameObject& parent, const char* name, const glm::vec3& at, float radius,
-                                 float height, const glm::vec4& color, const glm::vec3& euler = glm::vec3(0.0f)) {
-    engine::GameObject& piece = Node(parent, name, at, euler, m_DebrisLayer);
-    PaintCylinder(piece, radius, height, name, color);
-    MakeDebris(piece, glm::vec3(radius * 2.0f, height, radius * 2.0f));
-    return piece;
+  // A drawn piece of a wreck piece, placed in the root's frame, that flies off with it.
+  engine::GameObject& Detail(engine::GameObject& piece, const char* name, const glm::vec3& at, const glm::vec3& size,
+                             const glm::vec4& color, const glm::vec3& euler = glm::vec3(0.0f)) {
+    engine::GameObject& detail = Node(piece, name, at - piece.GetTransform().GetLocalPosition(), euler);
+    PaintBox(detail, size, name, color);
+    return detail;
+  }
+  engine::GameObject& RoundDetail(engine::GameObject& piece, const char* name, const glm::vec3& at, float radius,
+                                  float height, const glm::vec4& color, const glm::vec3& euler = glm::vec3(0.0f)) {
+    engine::GameObject& detail = Node(piece, name, at - piece.GetTransform().GetLocalPosition(), euler);
+    PaintCylinder(detail, radius, height, name, color);
+    return detail;
   }
 
   // An invisible part the shots count, on the root's layer and tag.
@@ -144,25 +149,24 @@ class ModelBuilder {
   int m_NextPartIndex = 0;
 };
 
-// Four wheels under a body of the given track and wheelbase.
-void Wheels(ModelBuilder& model, float track, float wheelbase, float radius) {
+// Four wheels on the chassis, of the given track and wheelbase.
+void Wheels(ModelBuilder& model, engine::GameObject& chassis, float track, float wheelbase, float radius) {
   const std::array<glm::vec2, 4> corners{{{-1, 1}, {1, 1}, {-1, -1}, {1, -1}}};
   for (const glm::vec2& corner : corners) {
-    model.RoundPiece(model.Root(), "Wheel", glm::vec3(corner.x * track * 0.5f, radius, corner.y * wheelbase * 0.5f),
-                     radius, 0.32f, kTyreColor, glm::vec3(0.0f, 0.0f, 90.0f));
+    model.RoundDetail(chassis, "Wheel", glm::vec3(corner.x * track * 0.5f, radius, corner.y * wheelbase * 0.5f), radius,
+                      0.32f, kTyreColor, glm::vec3(0.0f, 0.0f, 90.0f));
   }
 }
 
-// A main rotor of two crossed blades over the mast, and a small tail rotor.
-void Rotors(ModelBuilder& model, const glm::vec3& mast, float span, const glm::vec3& tail) {
+// A main rotor of two crossed blades over the mast, and a small tail rotor on the tail boom.
+void Rotors(ModelBuilder& model, engine::GameObject& tailBoom, const glm::vec3& mast, float span, const glm::vec3& tail) {
   engine::GameObject& rotor = model.Piece(model.Root(), "Rotor", mast, glm::vec3(span, 0.08f, 0.35f), kMetalColor);
   engine::GameObject& crossing = model.Node(rotor, "Blade", glm::vec3(0.0f), glm::vec3(0.0f, 90.0f, 0.0f));
   ModelBuilder::PaintBox(crossing, glm::vec3(span, 0.08f, 0.35f), "Blade", kMetalColor);
   rotor.AddComponent<RotorSpin>();
   engine::GameObject& tailRotor =
-      model.Piece(model.Root(), "TailRotor", tail, glm::vec3(0.08f, 1.6f, 0.2f), kMetalColor);
+      model.Detail(tailBoom, "TailRotor", tail, glm::vec3(0.08f, 1.6f, 0.2f), kMetalColor, glm::vec3(0.0f, 0.0f, 90.0f));
   tailRotor.AddComponent<RotorSpin>().m_DegreesPerSecond = 1400.0f;
-  tailRotor.GetTransform().SetLocalRotation(engine::math::FromEuler(glm::vec3(0.0f, 0.0f, 90.0f)));
 }
 
 }  // namespace
@@ -226,24 +230,26 @@ void BuildCar(std::int32_t entityTypeId, engine::Scene& scene, engine::GameObjec
                                  : glm::vec4(0.26f, 0.32f, 0.2f, 1.0f);
   ModelBuilder model(scene, root, &rig);
 
-  // The wreck is the car itself: every visible piece flies when it blows up.
-  model.Piece(root, "Chassis", glm::vec3(0.0f, 0.75f, 0.0f), glm::vec3(2.0f, 0.45f, 4.6f), paint);
+  // The wreck is the car itself, in four chunks that fly when it blows up.
+  engine::GameObject& chassis =
+      model.Piece(root, "Chassis", glm::vec3(0.0f, 0.75f, 0.0f), glm::vec3(2.0f, 0.45f, 4.6f), paint);
+  Wheels(model, chassis, 2.1f, 3.0f, 0.42f);
   model.Piece(root, "Hood", glm::vec3(0.0f, 1.12f, 1.55f), glm::vec3(1.9f, 0.3f, 1.5f), paint);
-  model.Piece(root, "Cab", glm::vec3(0.0f, 1.5f, 0.15f), glm::vec3(1.9f, 1.05f, 1.45f), paint);
-  model.Piece(root, "Windscreen", glm::vec3(0.0f, 1.62f, 0.9f), glm::vec3(1.7f, 0.6f, 0.06f), kGlassColor,
-              glm::vec3(-20.0f, 0.0f, 0.0f));
+  engine::GameObject& cab = model.Piece(root, "Cab", glm::vec3(0.0f, 1.5f, 0.15f), glm::vec3(1.9f, 1.05f, 1.45f), paint);
+  model.Detail(cab, "Windscreen", glm::vec3(0.0f, 1.62f, 0.9f), glm::vec3(1.7f, 0.6f, 0.06f), kGlassColor,
+               glm::vec3(-20.0f, 0.0f, 0.0f));
   if (closed) {
     model.Piece(root, "Rear", glm::vec3(0.0f, 1.5f, -1.4f), glm::vec3(1.9f, 1.05f, 1.7f), paint);
   } else {
-    model.Piece(root, "BedLeft", glm::vec3(-0.95f, 1.2f, -1.4f), glm::vec3(0.1f, 0.5f, 1.8f), paint);
-    model.Piece(root, "BedRight", glm::vec3(0.95f, 1.2f, -1.4f), glm::vec3(0.1f, 0.5f, 1.8f), paint);
-    model.Piece(root, "Tailgate", glm::vec3(0.0f, 1.2f, -2.25f), glm::vec3(2.0f, 0.5f, 0.1f), paint);
+    engine::GameObject& bed =
+        model.Piece(root, "Tailgate", glm::vec3(0.0f, 1.2f, -2.25f), glm::vec3(2.0f, 0.5f, 0.1f), paint);
+    model.Detail(bed, "BedLeft", glm::vec3(-0.95f, 1.2f, -1.4f), glm::vec3(0.1f, 0.5f, 1.8f), paint);
+    model.Detail(bed, "BedRight", glm::vec3(0.95f, 1.2f, -1.4f), glm::vec3(0.1f, 0.5f, 1.8f), paint);
+    if (gun) {
+      model.RoundDetail(bed, "GunMount", glm::vec3(0.0f, 1.45f, -1.3f), 0.12f, 0.6f, kMetalColor);
+      model.Detail(bed, "GunBarrel", glm::vec3(0.0f, 1.8f, -0.8f), glm::vec3(0.14f, 0.14f, 1.3f), kMetalColor);
+    }
   }
-  if (gun) {
-    model.RoundPiece(root, "GunMount", glm::vec3(0.0f, 1.45f, -1.3f), 0.12f, 0.6f, kMetalColor);
-    model.Piece(root, "GunBarrel", glm::vec3(0.0f, 1.8f, -0.8f), glm::vec3(0.14f, 0.14f, 1.3f), kMetalColor);
-  }
-  Wheels(model, 2.1f, 3.0f, 0.42f);
 
   // What the shots count: the engine, the cab and the back, held under one root that goes off
   // with the wreck.
@@ -273,23 +279,25 @@ void BuildHelicopter(std::int32_t entityTypeId, engine::Scene& scene, engine::Ga
   const float length = scout ? 0.75f : 1.0f;
   ModelBuilder model(scene, root, &rig);
 
-  model.Piece(root, "Fuselage", glm::vec3(0.0f, 1.6f, 0.2f * length), glm::vec3(2.2f, 2.0f, 5.0f) * length, paint);
-  model.Piece(root, "Nose", glm::vec3(0.0f, 1.35f, 3.1f * length), glm::vec3(1.9f, 1.4f, 1.0f) * length, kGlassColor);
-  model.Piece(root, "TailBoom", glm::vec3(0.0f, 2.05f, -4.4f * length), glm::vec3(0.5f, 0.6f, 4.6f) * length, paint);
-  model.Piece(root, "TailFin", glm::vec3(0.0f, 2.75f, -6.6f * length), glm::vec3(0.15f, 1.5f, 0.9f) * length, paint);
-  model.Piece(root, "SkidLeft", glm::vec3(-1.2f, 0.08f, 0.3f * length), glm::vec3(0.12f, 0.12f, 4.2f * length),
-              kMetalColor);
-  model.Piece(root, "SkidRight", glm::vec3(1.2f, 0.08f, 0.3f * length), glm::vec3(0.12f, 0.12f, 4.2f * length),
-              kMetalColor);
+  // The wreck: the fuselage, the tail, the rotor and the skids.
+  engine::GameObject& fuselage =
+      model.Piece(root, "Fuselage", glm::vec3(0.0f, 1.6f, 0.2f * length), glm::vec3(2.2f, 2.0f, 5.0f) * length, paint);
+  model.Detail(fuselage, "Nose", glm::vec3(0.0f, 1.35f, 3.1f * length), glm::vec3(1.9f, 1.4f, 1.0f) * length, kGlassColor);
+  model.RoundDetail(fuselage, "Mast", glm::vec3(0.0f, 2.8f, 0.2f * length), 0.15f, 0.45f, kMetalColor);
+  engine::GameObject& tailBoom = model.Piece(root, "TailBoom", glm::vec3(0.0f, 2.05f, -4.4f * length),
+                                             glm::vec3(0.5f, 0.6f, 4.6f) * length, paint);
+  model.Detail(tailBoom, "TailFin", glm::vec3(0.0f, 2.75f, -6.6f * length), glm::vec3(0.15f, 1.5f, 0.9f) * length, paint);
+  engine::GameObject& skids = model.Piece(root, "SkidLeft", glm::vec3(-1.2f, 0.08f, 0.3f * length),
+                                          glm::vec3(0.12f, 0.12f, 4.2f * length), kMetalColor);
+  model.Detail(skids, "SkidRight", glm::vec3(1.2f, 0.08f, 0.3f * length), glm::vec3(0.12f, 0.12f, 4.2f * length),
+               kMetalColor);
   for (float side : {-1.0f, 1.0f}) {
     for (float along : {-1.0f, 1.0f}) {
-      engine::GameObject& strut = model.Node(root, "Strut", glm::vec3(side * 1.05f, 0.35f, along * 1.2f * length),
-                                             glm::vec3(0.0f, 0.0f, side * 20.0f));
-      ModelBuilder::PaintBox(strut, glm::vec3(0.1f, 0.6f, 0.1f), "Strut", kMetalColor);
+      model.Detail(skids, "Strut", glm::vec3(side * 1.05f, 0.35f, along * 1.2f * length), glm::vec3(0.1f, 0.6f, 0.1f),
+                   kMetalColor, glm::vec3(0.0f, 0.0f, side * 20.0f));
     }
   }
-  model.RoundPiece(root, "Mast", glm::vec3(0.0f, 2.8f, 0.2f * length), 0.15f, 0.45f, kMetalColor);
-  Rotors(model, glm::vec3(0.0f, 3.05f, 0.2f * length), 11.0f * length, glm::vec3(0.35f, 2.6f, -6.6f * length));
+  Rotors(model, tailBoom, glm::vec3(0.0f, 3.05f, 0.2f * length), 11.0f * length, glm::vec3(0.35f, 2.6f, -6.6f * length));
 
   engine::GameObject& colliders = model.Node(root, "Colliders", glm::vec3(0.0f));
   model.HitPart(colliders, "CockpitBlock", glm::vec3(0.0f, 1.5f, 2.3f * length), glm::vec3(2.2f, 2.0f, 2.4f) * length);
