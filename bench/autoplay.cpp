@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -63,7 +64,15 @@ void BM_AutoplayFirstLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_AutoplayFirstLevel)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
-constexpr int kLevelCount = 24;
+// The levels of the content: the rows of the level table.
+int LevelCount() {
+  std::ifstream table(std::filesystem::path(SNIPER_SOURCE_DIR) / "assets" / "tables" / "Level.txt");
+  int rows = 0;
+  for (std::string line; std::getline(table, line);) {
+    rows += !line.empty() && line.front() != '#' ? 1 : 0;
+  }
+  return rows;
+}
 
 // Every level autoplayed headless one after another, each on a fresh data folder, boot and quit
 // included. "times_real_time" is the game's frames at 1/60 s over the wall time.
@@ -72,8 +81,9 @@ void BM_AutoplayEveryLevel(benchmark::State& state) {
       std::filesystem::temp_directory_path() / ("sniper-bench-every-level-" + std::to_string(getpid()));
   std::int64_t frames = 0;
   int failed = 0;
+  const int levelCount = LevelCount();
   for (auto _ : state) {
-    for (int level = 1; level <= kLevelCount; ++level) {
+    for (int level = 1; level <= levelCount; ++level) {
       state.PauseTiming();
       std::filesystem::remove_all(dataDir);
       std::filesystem::create_directories(dataDir);
