@@ -82,7 +82,7 @@ class AnalyticsEventReporter final : public core::ports::IRewardAnalytics,
 
   // Moments the screens and the level code report at fixed times; they send nothing, so every
   // caller has its operation and a back end that wants one of them has the call in place.
-  void ReportCoinsCollected(int /*amount*/) {}
+  void ReportCoinsCollected(int /*step*/) override {}
   void ReportPartCellClicked(int /*partId*/) {}
   void ReportCoinShortage(std::string_view /*sourceTag*/) override {}
   // place: 1 the trial screen, 2 the result screen.
@@ -120,7 +120,7 @@ class AnalyticsEventReporter final : public core::ports::IRewardAnalytics,
   void ReportHeroEquipped(int /*heroId*/) {}
   void ReportPartEquipped(int /*partId*/) {}
   void ReportDroneFormOpened() override {}
-  void ReportOnlineBoxReady() {}
+  void ReportOnlineBoxReady() override {}
   void ReportFormVisibility(std::string_view /*formName*/, bool /*opened*/) override {}
   void ReportTaskRewardClaimed(int /*taskId*/, bool /*multiplied*/) override {}
   // kind: 1 hero, 2 gun, 3 part.

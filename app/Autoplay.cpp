@@ -31,6 +31,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Widget.h"
 #include "targets/PlainTargetEntity.h"
+#include "targets/destructibles/CoinBoxTargetEntity.h"
 #include "targets/TargetBodyPart.h"
 #include "targets/human/HumanTargetEntity.h"
 #include "data/level/TargetInfo.h"
@@ -145,6 +146,18 @@ engine::Collider* AimColliderOf(const data::IRegisteredTarget* target, const eng
   return nullptr;
 }
 
+// A coin box's mark: a body part as for any target, else its own collider.
+engine::Collider* CoinBoxColliderOf(const data::IRegisteredTarget* target, const engine::Camera& scope) {
+  bool head = false;
+  if (engine::Collider* part = AimColliderOf(target, scope, head)) {
+    return part;
+  }
+  const auto* box = dynamic_cast<const targets::CoinBoxTargetEntity*>(target);
+  engine::GameObject* object = box != nullptr ? box->GetGameObject() : nullptr;
+  engine::Collider* collider = object != nullptr ? object->GetComponentInChildren<engine::Collider>(false) : nullptr;
+  return IsShootable(collider) && scope.WorldToScreenPoint(CentreOf(*collider)).z > 0.0f ? collider : nullptr;
+}
+
 }  // namespace
 
 // Any slot: the key's owner is this player alone.
@@ -192,9 +205,10 @@ bool Autoplay::IsPassedOver(const engine::ObjectHandle& spot) const {
   return it != m_PassedOver.end() && it->second > m_Host.FrameCount();
 }
 
-// A watch tower of the area whose marked hit box the scope shows (one shot clears the area), else
-// the first live required target of the area, not a hostage and not passed over, with a part the
-// scope shows in front of it.
+// While the area holds a required target: a coin box the scope shows, else a watch tower of the
+// area whose marked hit box the scope shows (one shot clears the area), else the first live
+// required target of the area, not a hostage and not passed over, with a part the scope shows in
+// front of it.
 Autoplay::Aim Autoplay::PickAim() const {
   Aim aim;
   level::LevelController* controller = FindController(m_Host);
@@ -223,6 +237,21 @@ Autoplay::Aim Autoplay::PickAim() const {
   }
   if (found.empty()) {
     return aim;
+  }
+  // As a player does: a coin box in sight is opened first, while the area still holds targets.
+  for (const auto& point : area->m_TargetPointDatas) {
+    data::IRegisteredTarget* target = controller->FindTargetAtSpot(point.m_TargetPointTransform);
+    if (dynamic_cast<const targets::CoinBoxTargetEntity*>(target) == nullptr || !IsAlive(target) ||
+        IsPassedOver(point.m_TargetPointTransform)) {
+      continue;
+    }
+    Aim box;
+    box.collider = CoinBoxColliderOf(target, *scope);
+    if (box.collider != nullptr) {
+      box.target = target;
+      box.spot = point.m_TargetPointTransform;
+      return box;
+    }
   }
   for (data::ISceneWatchTower* tower : session->GetTowers()) {
     auto* watchTower = dynamic_cast<level::SceneWatchTower*>(tower);

@@ -339,6 +339,8 @@ std::vector<PortFill> TakePortCensus(GameHost& host) {
   SNIPER_FILLED_BY(IRewardAnalytics, ads::AnalyticsEventReporter, ReportTaskRewardClaimed);
   SNIPER_FILLED_BY(IRewardAnalytics, ads::AnalyticsEventReporter, ReportDroneFormOpened);
   SNIPER_FILLED_BY(IRewardAnalytics, ads::AnalyticsEventReporter, ReportDroneReward);
+  SNIPER_FILLED_BY(IRewardAnalytics, ads::AnalyticsEventReporter, ReportCoinsCollected);
+  SNIPER_FILLED_BY(IRewardAnalytics, ads::AnalyticsEventReporter, ReportOnlineBoxReady);
   SNIPER_FILLED_BY(IRewardedVideoService, ads::NativeAdsService, ReportAdOffer);
 #undef SNIPER_FILLED_BY
   return census;

@@ -42,11 +42,15 @@ data::PlayerDataCenter* Store() {
 
 bool CoinFlight::IsDone() const { return std::nearbyint(Remaining) <= 0.0; }
 
-std::int64_t CoinFlight::NextCredit() const {
+double CoinFlight::NextCredit() const {
   const int count = std::max(IconCount, 1);
-  const int landed = std::min(Arrived + 1, count);
-  const auto due = static_cast<std::int64_t>(std::llround(Amount * landed / count));
-  return due - Credited;
+  const int landed = Arrived + 1;
+  if (landed >= count) {
+    return Amount - Credited;
+  }
+  // Whole coins until the last landing, which brings the fraction: whole balances stay whole
+  // (fractional shares would add up to 99.999999999999 for 100).
+  return std::round(Amount * landed / count) - Credited;
 }
 
 std::map<std::string, std::vector<CoinFlyDispatcher::FlightPtr>, std::less<>>& CoinFlyDispatcher::PendingFlights() {
@@ -129,10 +133,10 @@ void CoinFlyDispatcher::FlyAndCredit(double amount, glm::vec3 startPoint, const 
 
 void CoinFlyDispatcher::OnIconArrived(const FlightPtr& flight, const std::string& key,
                                       framework::GameEventArgs*& followUp) {
-  const std::int64_t coins = flight->NextCredit();
+  const double coins = flight->NextCredit();
   ++flight->Arrived;
   flight->Credited += coins;
-  Credit(*flight, coins);
+  Credit(coins);
   if (flight->IsDone()) {
     RemoveFlight(key, flight);
     if (followUp != nullptr) {
@@ -147,7 +151,7 @@ void CoinFlyDispatcher::OnIconArrived(const FlightPtr& flight, const std::string
   }
 }
 
-void CoinFlyDispatcher::Credit(const CoinFlight&, std::int64_t coins) {
+void CoinFlyDispatcher::Credit(double coins) {
   if (data::PlayerDataCenter* store = Store()) {
     store->AddCoins(coins);
   } else {
@@ -199,7 +203,10 @@ void CoinFlyDispatcher::FlyFromWorld(double, int iconCount, glm::vec3 screenPoin
   auto params = std::make_shared<CoinFlyParams>();
   params->BurstRadius = kCoinBoxBurstRadius;
   params->FlySpeed = speedFactor * kCoinBoxSpeedUnit;
-  params->From = screenPoint + glm::vec3(0.0f, kCoinBoxRise, 0.0f);
+  // The rise is in the coin bar's own units, so it looks the same on every window size.
+  const engine::ui::Widget* barRoot = bar->GetRoot();
+  const float rise = kCoinBoxRise * (barRoot != nullptr ? barRoot->Rect().GetLossyScale().y : 1.0f);
+  params->From = screenPoint + glm::vec3(0.0f, rise, 0.0f);
   const engine::ui::Widget* item = bar->GetCoinBarItem().Object();
   params->To = fly->WorldToScreen(item != nullptr ? item->Rect().GetWorldPosition() : params->From);
   params->OnArrive = [burst] {

@@ -26,17 +26,17 @@ struct CoinFlight {
   double Remaining = 0.0;
   int IconCount = 0;
   int Arrived = 0;
-  // Whole coins credited so far.
-  std::int64_t Credited = 0;
+  // Coins credited so far.
+  double Credited = 0.0;
   bool SoundPlayed = false;
   std::vector<engine::ui::WidgetHandle> Icons;
 
   void Consume(double share) { Remaining -= share; }
   // The whole number nearest to Remaining (halves to even) is at most 0.
   bool IsDone() const;
-  // The whole coins the next arrival credits: the store keeps whole coins, so the shares are
-  // rounded so that all arrivals together credit the amount rounded.
-  std::int64_t NextCredit() const;
+  // What the next arrival credits: about amount / icons in whole coins, the last arrival what is
+  // left, so the shares add up to the amount itself, fractions and all.
+  double NextCredit() const;
 };
 
 // Flies coin icons from a start point to the coin bar's counter and credits the amount share by
@@ -57,8 +57,8 @@ class CoinFlyDispatcher {
   // Needs the coin bar open: without it one error line, nothing flies or is credited, and the
   // follow-up event goes back to the pool unfired. The follow-up is owned from here on.
   void FlyAndCredit(double amount, glm::vec3 startPoint, const std::string& key, framework::GameEventArgs* followUp);
-  // The decorative burst of a shot coin box: iconCount coin icons burst from 350 units above the
-  // screen point and fly to the coin bar's item at speedFactor x 150 units a second; each landing
+  // The decorative burst of a shot coin box: iconCount coin icons burst from 350 coin-bar units
+  // above the screen point and fly to the coin bar's item at speedFactor x 150 units a second; each landing
   // fires CoinsAddedEventArgs(1), the first plays "ui_getcoins", and the last returns every icon
   // to the pool. Nothing is credited (the coin box adds its coins itself). Needs the coin bar.
   void FlyFromWorld(double amount, int iconCount, glm::vec3 screenPoint, float speedFactor);
@@ -72,7 +72,7 @@ class CoinFlyDispatcher {
   static CoinBarForm* FindCoinBar();
   static void RegisterFlight(const std::string& key, const FlightPtr& flight);
   static void OnIconArrived(const FlightPtr& flight, const std::string& key, framework::GameEventArgs*& followUp);
-  static void Credit(const CoinFlight& flight, std::int64_t coins);
+  static void Credit(double coins);
   static void RemoveFlight(const std::string& key, const FlightPtr& flight);
 };
 

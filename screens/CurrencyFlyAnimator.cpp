@@ -14,6 +14,7 @@
 #include "framework/tween/TweenManager.h"
 #include "level/battle/HudTweens.h"
 #include "level/bullets/HapticsPlayer.h"
+#include "screens/SpriteFrameAnimator.h"
 
 namespace sniper::screens {
 namespace {
@@ -41,6 +42,11 @@ void CurrencyFlyAnimator::Start(float angleDegrees, CoinFlyParamsPtr params, boo
   m_Params = std::move(params);
   m_Flying = true;
   engine::ui::Widget& widget = GetWidget();
+  if (m_IsCoin) {
+    if (SpriteFrameAnimator* sprite = widget.GetComponentInChildren<SpriteFrameAnimator>(true)) {
+      sprite->Play();
+    }
+  }
   widget.Rect().SetWorldPosition(m_Params->From);
   const float radians = glm::radians(angleDegrees);
   // "Up" turned counter-clockwise about the axis out of the screen.
@@ -110,12 +116,18 @@ void CurrencyFlyAnimator::Arrive(bool haptic) {
     params->OnArrive();
   }
   Finish();
-  if (haptic) {
+  // Only a credited coin buzzes; the plain icon's two starts are the same.
+  if (haptic && m_IsCoin) {
     level::HapticsPlayer::PlayMedium();
   }
 }
 
 void CurrencyFlyAnimator::Finish() {
+  if (m_IsCoin) {
+    if (SpriteFrameAnimator* sprite = GetWidget().GetComponentInChildren<SpriteFrameAnimator>(true)) {
+      sprite->Stop();
+    }
+  }
   m_Flight = std::make_unique<framework::LifeToken>();
   m_Flying = false;
   m_Params.reset();
@@ -124,6 +136,7 @@ void CurrencyFlyAnimator::Finish() {
 }
 
 void CurrencyFlyAnimator::RegisterComponentTypes() {
+  SpriteFrameAnimator::RegisterComponentTypes();
   for (const bool coin : {false, true}) {
     engine::ui::ScreenLoader::RegisterComponentType(
         coin ? kCoinTypeName : kPlainTypeName,

@@ -33,7 +33,6 @@ constexpr UIFormId kPlaceholderIds[] = {
     UIFormId::UIHomeMenuForm,
     UIFormId::UITryUseForm,
     UIFormId::UIGunShopForm,
-    UIFormId::UIGetCoinForm,
 };
 
 core::ports::IMenuPhase* FindMenuPhase(const framework::UserData& userData) {

@@ -5,8 +5,11 @@
 #include "screens/AirdropRewardForm.h"
 #include "screens/BannerBackdropForm.h"
 #include "screens/CoinBarForm.h"
+#include "screens/CoinRewardForm.h"
+#include "screens/CrateRewardForm.h"
 #include "screens/DailySignInForm.h"
 #include "screens/LevelResultForm.h"
+#include "screens/OnlineBoxRewardForm.h"
 #include "screens/RatePromptForm.h"
 #include "screens/TaskListForm.h"
 #include "screens/TestFireForm.h"
@@ -26,6 +29,9 @@ void RegisterRewardComponentTypes() {
   TaskListForm::RegisterTypes();
   WeaponTuningForm::RegisterTypes();
   TestFireForm::RegisterTypes();
+  CoinRewardForm::RegisterTypes();
+  OnlineBoxRewardForm::RegisterTypes();
+  CrateRewardForm::RegisterTypes();
 }
 
 void RegisterRewardScreens(framework::ScreenLogicRegistry& registry) {
@@ -40,6 +46,9 @@ void RegisterRewardScreens(framework::ScreenLogicRegistry& registry) {
   registry.Register<BannerBackdropForm>(kBannerBackdropLogicType);
   registry.Register<WeaponTuningForm>(kWeaponTuningLogicType);
   registry.Register<TestFireForm>(kTestFireLogicType);
+  registry.Register<CoinRewardForm>(kCoinRewardLogicType);
+  registry.Register<OnlineBoxRewardForm>(kOnlineBoxRewardLogicType);
+  registry.Register<CrateRewardForm>(kCrateRewardLogicType);
 }
 
 }  // namespace sniper::screens

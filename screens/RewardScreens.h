@@ -17,10 +17,13 @@ inline constexpr const char* kTaskListLogicType = "TaskListForm";
 inline constexpr const char* kBannerBackdropLogicType = "BannerBackdropForm";
 inline constexpr const char* kWeaponTuningLogicType = "WeaponTuningForm";
 inline constexpr const char* kTestFireLogicType = "TestFireForm";
+inline constexpr const char* kCoinRewardLogicType = "CoinRewardForm";
+inline constexpr const char* kOnlineBoxRewardLogicType = "OnlineBoxRewardForm";
+inline constexpr const char* kCrateRewardLogicType = "CrateRewardForm";
 
 // Teaches the screen loader the reward screens' component types (their fields, the fly icons,
 // the animators) and registers the coin bar, toast, level result, sign-in, task, rating, air-drop,
-// banner backdrop, refit and test-fire logics. The composition
+// free-coins, online box, box reward, banner backdrop, refit and test-fire logics. The composition
 // root calls it once before any screen file loads; calling it again is harmless.
 void RegisterRewardScreens(framework::ScreenLogicRegistry& registry);
 void RegisterRewardComponentTypes();

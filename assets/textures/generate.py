@@ -93,6 +93,7 @@ write_png("panel_bg", 64, 64, framed((24, 28, 34, 230), (150, 160, 170, 255), 64
 write_png("list_bg", 64, 64, framed((36, 40, 46, 220), (90, 96, 104, 255), 64, 64, 1))
 write_png("btn_close", 64, 64, disc((200, 50, 40, 255), 64, ring=(240, 240, 240, 255), mark=cross))
 write_png("badge_new", 32, 32, disc((250, 200, 40, 255), 32))
+write_png("coin", 64, 64, disc((250, 196, 40, 255), 64, ring=(214, 150, 20, 255)))
 
 
 # Target icons: shapes in 0..1 of the icon (y down), the last shape over a point wins; every shape

@@ -19,6 +19,9 @@ class IRewardAnalytics {
   virtual void ReportTaskRewardClaimed(int /*taskId*/, bool /*multiplied*/) {}
   virtual void ReportDroneFormOpened() {}
   virtual void ReportDroneReward(bool /*byAd*/, int /*amount*/) {}
+  // step: the free-coins offers taken today when the screen opened.
+  virtual void ReportCoinsCollected(int /*step*/) {}
+  virtual void ReportOnlineBoxReady() {}
 };
 
 // Until the analytics reporter exists: every report is one debug line.

@@ -1,13 +1,16 @@
 #include "core/startup/AssetUpdateView.h"
 
-#include <algorithm>
+#include <cmath>
+#include <utility>
 
+#include "core/GameManager.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScreenLoader.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetTree.h"
+#include "framework/tween/TweenManager.h"
 
 namespace sniper::core {
 
@@ -69,8 +72,9 @@ std::string AssetUpdateView::GetText(WidgetHandle handle) const {
 
 void AssetUpdateView::BindButtons() {
   m_ShownFraction = 0.0f;
+  m_Growth = std::make_unique<framework::LifeToken>();
   if (Widget* bar = Get(m_Bar)) {
-    bar->Rect().SetWidth(0.0f);
+    bar->Rect().SetWidth(m_BarStartWidth);
   }
   if (m_Bound) {
     return;
@@ -116,11 +120,53 @@ void AssetUpdateView::SetProgress(float fraction, const std::string& text) {
   if (Widget* progress = Get(m_Progress)) {
     progress->SetActive(true);
   }
-  m_ShownFraction = std::max(m_ShownFraction, std::clamp(fraction, 0.0f, 1.0f));
-  if (Widget* bar = Get(m_Bar)) {
-    bar->Rect().SetWidth(m_BarFullWidth * m_ShownFraction);
-  }
+  AnimateProgress(fraction, 0.0f, nullptr);
   SetText(m_ProgressText, text);
+}
+
+float AssetUpdateView::GetBarWidth() const {
+  const Widget* bar = Get(m_Bar);
+  return bar != nullptr ? bar->Rect().GetSize().x : 0.0f;
+}
+
+void AssetUpdateView::AnimateProgress(float fraction, float durationSeconds, std::function<void()> done) {
+  Widget* bar = Get(m_Bar);
+  if (!std::isfinite(fraction)) {
+    engine::log::Error("AssetUpdateView: a progress of {} is not a number; the bar stays", fraction);
+    bar = nullptr;
+  }
+  const float target = m_BarStartWidth + (m_BarFullWidth - m_BarStartWidth) * fraction;
+  if (bar == nullptr || bar->Rect().GetSize().x >= target) {
+    if (done) {
+      done();
+    }
+    return;
+  }
+  m_ShownFraction = fraction;
+  m_Growth = std::make_unique<framework::LifeToken>();
+  framework::TweenManager* tweens = core::GameManager::Tween();
+  if (tweens == nullptr || durationSeconds <= 0.0f) {
+    bar->Rect().SetWidth(target);
+    if (done) {
+      done();
+    }
+    return;
+  }
+  const WidgetHandle handle = m_Bar;
+  engine::ui::WidgetTree* tree = &m_Tree;
+  const framework::AliveCheck growth = m_Growth->Watch();
+  auto alive = [growth, tree, handle] { return growth() && tree->Get(handle) != nullptr; };
+  tweens
+      ->DoFloat([tree, handle] { return tree->Get(handle)->Rect().GetSize().x; },
+                [tree, handle](const float& width) { tree->Get(handle)->Rect().SetWidth(width); }, target,
+                durationSeconds)
+      .SetUnscaled(true)
+      .SetLink(alive)
+      .OnComplete([done = std::move(done)] {
+        if (done) {
+          done();
+        }
+      });
 }
 
 bool AssetUpdateView::IsVisible() const {

@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "core/startup/IAssetUpdateView.h"
+#include "framework/base/AliveCheck.h"
 #include "engine/ui/WidgetHandle.h"
 
 namespace sniper::engine::ui {
@@ -34,6 +36,7 @@ class AssetUpdateView final : public IAssetUpdateView {
   void SetVisible(bool visible) override;
   void ShowUpdatePrompt(const UpdateDialogParams& params) override;
   void SetProgress(float fraction, const std::string& text) override;
+  void AnimateProgress(float fraction, float durationSeconds, std::function<void()> done) override;
 
   bool IsVisible() const;
   bool IsProgressShown() const;
@@ -42,7 +45,10 @@ class AssetUpdateView final : public IAssetUpdateView {
   std::string GetTitle() const;
   std::string GetMessage() const;
   std::string GetProgressText() const;
+  // The fraction the bar shows or is growing to.
   float GetShownFraction() const { return m_ShownFraction; }
+  float GetBarWidth() const;
+  float GetBarEndWidth() const { return m_BarFullWidth; }
   void PressConfirm() const;
   void PressCancel() const;
 
@@ -62,11 +68,14 @@ class AssetUpdateView final : public IAssetUpdateView {
   engine::ui::WidgetHandle m_ConfirmLabel;
   engine::ui::WidgetHandle m_CancelButton;
   engine::ui::WidgetHandle m_CancelLabel;
+  float m_BarStartWidth = 0.0f;
   float m_BarFullWidth = 0.0f;
   float m_ShownFraction = 0.0f;
   bool m_Bound = false;
   std::function<void()> m_ConfirmAction;
   std::function<void()> m_CancelAction;
+  // Renewed when the bar's growth is replaced; the view's end drops a growth in flight.
+  std::unique_ptr<framework::LifeToken> m_Growth = std::make_unique<framework::LifeToken>();
 };
 
 }  // namespace sniper::core

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/startup/UpdateDialogParams.h"
@@ -19,6 +20,10 @@ class IAssetUpdateView {
   virtual void ShowUpdatePrompt(const UpdateDialogParams& params) = 0;
   // The bar never moves back: a fraction below the shown one only changes the text.
   virtual void SetProgress(float fraction, const std::string& text) = 0;
+  // Grows the bar to the fraction over the seconds (real time), then runs done (may be empty).
+  // A bar already at or past it does not move and done runs at once, before this returns.
+  // Fractions above 1 draw the bar past its end.
+  virtual void AnimateProgress(float fraction, float durationSeconds, std::function<void()> done) = 0;
 };
 
 }  // namespace sniper::core

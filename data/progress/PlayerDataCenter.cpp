@@ -162,8 +162,12 @@ void PlayerDataCenter::SetCoins(double value) {
   FireCoinsChanged();
 }
 
-void PlayerDataCenter::AddCoins(std::int64_t amount) {
-  WriteText(kCoinsKey, text::FormatDouble(GetCoinsOrZero() + static_cast<double>(amount)));
+void PlayerDataCenter::AddCoins(double amount) {
+  if (!std::isfinite(amount)) {
+    engine::log::Error("PlayerDataCenter: refused to add {} coins", amount);
+    return;
+  }
+  WriteText(kCoinsKey, text::FormatDouble(GetCoinsOrZero() + amount));
 }
 
 bool PlayerDataCenter::TrySpendCoins(std::int64_t cost) {

@@ -26,8 +26,10 @@ namespace sniper::data {
 // canonical text (12.50 becomes 12.5), the named-key getters do not. A text that does not parse is
 // treated as blank: one error line naming the key, the text is cleared, the fallback is returned.
 //
-// Coins are a double and change only by whole coins, so a balance neither drifts nor loses coins
-// past 16,777,216 (a float would). Main thread only.
+// Coins are a double: grants may carry fractions (a coin box of 16.667, a share of a flight), and
+// the balance keeps them, so what a screen grants is what the balance grows by; only the display
+// rounds. A double also stays exact in whole coins far past 16,777,216 (a float would not).
+// Main thread only.
 class PlayerDataCenter {
  public:
   static constexpr std::string_view kRootName = "PlayerDataCenter";
@@ -96,8 +98,9 @@ class PlayerDataCenter {
   double GetCoinsOrZero() const { return GetCoins(0.0); }
   // Fires the coin events. A value that is not finite is refused with one error line.
   void SetCoins(double value);
-  // Fires nothing: its callers fire the refresh when their coin flight lands.
-  void AddCoins(std::int64_t amount);
+  // Fires nothing: its callers fire the refresh when their coin flight lands. An amount that is
+  // not finite is refused with one error line.
+  void AddCoins(double amount);
   // False, changing nothing and firing nothing, when the balance is below the cost (or the cost
   // is negative); otherwise SetCoins(balance - cost). A cost equal to the balance is allowed.
   bool TrySpendCoins(std::int64_t cost);

@@ -1,7 +1,6 @@
 #include "targets/destructibles/CoinBoxTargetEntity.h"
 
 #include <cmath>
-#include <cstdint>
 
 #include "core/GameManager.h"
 #include "core/entity/PathTargetShowData.h"
@@ -122,7 +121,8 @@ void CoinBoxTargetEntity::GrantCoins() {
     return;
   }
   if (auto* prefs = FindModule<data::GamePrefsDataModule>(); prefs != nullptr && prefs->Store() != nullptr) {
-    prefs->Store()->AddCoins(static_cast<std::int64_t>(std::llround(Coins)));
+    // The balance grows by exactly the reward the event reports.
+    prefs->Store()->AddCoins(static_cast<double>(Coins));
   } else {
     core::GameLog::Error("CoinBoxTargetEntity: no progress store; the {} coins of entity {} are not kept", Coins,
                          GetEntityId());

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/startup/AssetUpdateView.h"
 #include "core/startup/UpdateDialogParams.h"
+#include "tests/core/ScreenFixture.h"
 #include "engine/ui/WidgetTree.h"
 #include "tests/support/Assets.h"
 #include "tests/support/LogCapture.h"
@@ -12,7 +15,7 @@ namespace {
 class AssetUpdateViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(m_View.Load(test::AssetsDir() / AssetUpdateView::kScreenAsset));
+    ASSERT_TRUE(m_View.Load(sniper::test::AssetsDir() / AssetUpdateView::kScreenAsset));
     m_View.BindButtons();
     m_View.SetVisible(false);
   }
@@ -80,10 +83,10 @@ TEST_F(AssetUpdateViewTest, TheBarNeverMovesBack) {
 }
 
 TEST(AssetUpdateViewLoad, AMissingAssetLogsOneErrorAndTheViewDoesNothing) {
-  test::LogCapture log;
+  sniper::test::LogCapture log;
   engine::ui::WidgetTree tree;
   AssetUpdateView view(tree);
-  EXPECT_FALSE(view.Load(test::AssetsDir() / "screens/NoSuchView.json"));
+  EXPECT_FALSE(view.Load(sniper::test::AssetsDir() / "screens/NoSuchView.json"));
   EXPECT_EQ(log.ErrorCount(), 1);
   view.ShowUpdatePrompt(UpdateDialogParams{});
   view.SetProgress(1.0f, "x");
@@ -92,3 +95,52 @@ TEST(AssetUpdateViewLoad, AMissingAssetLogsOneErrorAndTheViewDoesNothing) {
 
 }  // namespace
 }  // namespace sniper::core
+
+namespace sniper::core::test {
+namespace {
+
+// The bar grows on the screen clock's tweens.
+class AssetUpdateViewGrowth : public ScreenFixture {
+ protected:
+  void SetUp() override {
+    ScreenFixture::SetUp();
+    ASSERT_TRUE(m_View.Load(sniper::test::AssetsDir() / AssetUpdateView::kScreenAsset));
+    m_View.BindButtons();
+    m_View.ShowUpdatePrompt(UpdateDialogParams{});
+    ASSERT_GT(m_View.GetBarEndWidth(), 0.0f);
+  }
+  AssetUpdateView m_View{m_Tree};
+};
+
+TEST_F(AssetUpdateViewGrowth, TheBarGrowsOverItsTimeAndCallsBackOnceItGotThere) {
+  const float end = m_View.GetBarEndWidth();
+  int done = 0;
+  m_View.AnimateProgress(0.5f, 1.0f, [&done] { ++done; });
+  Steps(30);
+  EXPECT_GT(m_View.GetBarWidth(), 0.0f);
+  EXPECT_LT(m_View.GetBarWidth(), 0.5f * end);
+  EXPECT_EQ(done, 0);
+  Steps(32);
+  EXPECT_FLOAT_EQ(m_View.GetBarWidth(), 0.5f * end);
+  EXPECT_EQ(done, 1);
+
+  // A smaller progress leaves the bar where it is and answers before it returns.
+  m_View.AnimateProgress(0.25f, 1.0f, [&done] { ++done; });
+  EXPECT_EQ(done, 2);
+  m_View.SetProgress(0.25f, "25");
+  Steps(2);
+  EXPECT_FLOAT_EQ(m_View.GetBarWidth(), 0.5f * end);
+  EXPECT_EQ(m_View.GetProgressText(), "25");
+
+  // Past the end it is drawn past the end: the view does not clamp.
+  m_View.SetProgress(1.5f, "150");
+  EXPECT_FLOAT_EQ(m_View.GetBarWidth(), 1.5f * end);
+  sniper::test::LogCapture log;
+  m_View.AnimateProgress(std::nanf(""), 1.0f, [&done] { ++done; });
+  EXPECT_EQ(done, 3) << "not a number: the bar stays and the caller goes on";
+  EXPECT_EQ(log.ErrorCount(), 1);
+  EXPECT_FLOAT_EQ(m_View.GetBarWidth(), 1.5f * end);
+}
+
+}  // namespace
+}  // namespace sniper::core::test

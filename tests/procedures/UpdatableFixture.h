@@ -33,6 +33,12 @@ class FakeUpdateView final : public core::IAssetUpdateView {
     fractions.push_back(fraction);
     texts.push_back(text);
   }
+  void AnimateProgress(float fraction, float, std::function<void()> done) override {
+    fractions.push_back(fraction);
+    if (done) {
+      done();
+    }
+  }
   const core::UpdateDialogParams* Last() const { return prompts.empty() ? nullptr : &prompts.back(); }
 
   int bindCount = 0;

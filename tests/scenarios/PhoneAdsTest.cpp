@@ -24,6 +24,7 @@
 #include "level/battle/ContinuePromptForm.h"
 #include "screens/DailySignInForm.h"
 #include "screens/LevelResultForm.h"
+#include "tests/scenarios/PhoneGame.h"
 #include "tests/support/Assets.h"
 #include "tests/support/LogCapture.h"
 
@@ -32,115 +33,6 @@ namespace {
 
 using app::SimulatedPhone;
 using app::SimulatedPhoneOverlay;
-
-constexpr std::int64_t kMaxFramesToLevel = 1200;
-constexpr std::int64_t kMaxFramesOfLevel = 72000;
-constexpr std::int64_t kFramesPerSecond = 60;
-constexpr std::intptr_t kCoinFlightSlot = 1;
-
-template <typename T>
-T* FindModule() {
-  data::DataComponent* modules = core::GameManager::DataModules();
-  return modules != nullptr ? modules->TryGetData<T>() : nullptr;
-}
-
-template <typename T>
-T* FindForm(core::UIFormId form) {
-  return dynamic_cast<T*>(core::UIHelper::GetForm(core::GameManager::UI(), form));
-}
-
-// The real game, headless, with the simulated phone side: its cards are drawn in the game's
-// widgets and closed with a tap where a player taps.
-class PhoneGame {
- public:
-  explicit PhoneGame(int startLevel, std::optional<app::SimulatedPhoneSettings> phone = app::SimulatedPhoneSettings{}) {
-    app::GameHostConfig config;
-    config.assetsDir = test::AssetsDir();
-    config.dataDir = m_Data.Path();
-    config.startLevel = startLevel;
-    config.wallClock = std::make_shared<engine::FixedWallClock>();
-    config.phone = phone;
-    m_Host = std::make_unique<app::GameHost>(config);
-  }
-  ~PhoneGame() {
-    if (core::GameManager::Event() != nullptr && m_Listening) {
-      core::GameManager::Event()->Unsubscribe(core::CoinFlyEventArgs::EventId(), {this, kCoinFlightSlot});
-    }
-    m_Host.reset();
-    engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
-  }
-
-  bool Boot() {
-    if (!m_Host->Boot()) {
-      return false;
-    }
-    // Every grant with a visible reward is a coin flight: what a screen pays is what it flies.
-    core::GameManager::Event()->Subscribe(core::CoinFlyEventArgs::EventId(), {this, kCoinFlightSlot},
-                                          [this](const void*, const framework::GameEventArgs& e) {
-                                            flights.push_back(static_cast<const core::CoinFlyEventArgs&>(e).GetAmount());
-                                          });
-    m_Listening = true;
-    return true;
-  }
-  app::GameHost& Host() { return *m_Host; }
-  SimulatedPhone& Phone() { return *m_Host->Components().phone; }
-  const std::filesystem::path& DataDir() const { return m_Data.Path(); }
-
-  bool RunUntil(const std::function<bool()>& condition, std::int64_t frames) { return m_Host->RunUntil(condition, frames); }
-  void RunSeconds(double seconds) {
-    for (std::int64_t i = 0; i < static_cast<std::int64_t>(seconds * kFramesPerSecond); ++i) {
-      m_Host->Step();
-    }
-  }
-  // A finger down and up at a share of the screen, one frame apart.
-  void Tap(glm::vec2 share) {
-    const engine::ui::WidgetTree& widgets = m_Host->Components().widgets;
-    const glm::vec2 point = share * glm::vec2(widgets.ScreenWidth(), widgets.ScreenHeight());
-    for (const auto phase : {engine::input::PointerPhase::Down, engine::input::PointerPhase::Up}) {
-      engine::input::PointerEvent event;
-      event.frame = m_Host->FrameCount();
-      event.phase = phase;
-      event.position = point;
-      m_Host->Components().input.Feed(event);
-      m_Host->Step();
-    }
-  }
-  bool VideoReady() {
-    const std::string placement = "rewarded_video";
-    return RunUntil([&] { return m_Host->Components().adServices->Ads().IsRewardedVideoReady(placement, "test"); },
-                    10 * kFramesPerSecond);
-  }
-  // Waits for the video's card, lets it play for the given seconds and taps its close button.
-  bool WatchAndClose(double seconds) {
-    if (!RunUntil([this] { return Phone().GetCard().has_value(); }, kFramesPerSecond)) {
-      return false;
-    }
-    cardKind = Phone().GetCard()->kind;
-    timeScaleUnderCard = m_Host->Components().time.GetTimeScale();
-    RunUntil(
-        [&] {
-          const std::optional<SimulatedPhone::Card> card = Phone().GetCard();
-          return !card || card->elapsedSeconds >= seconds;
-        },
-        20 * kFramesPerSecond);
-    Tap(SimulatedPhoneOverlay::kCloseButtonShare);
-    if (!RunUntil([this] { return !Phone().GetCard().has_value(); }, 5)) {
-      return false;
-    }
-    // The close report, the return to the foreground and the result on the main thread.
-    RunSeconds(0.2);
-    return true;
-  }
-
-  std::vector<double> flights;
-  SimulatedPhone::CardKind cardKind = SimulatedPhone::CardKind::AppOpen;
-  float timeScaleUnderCard = -1.0f;
-
- private:
-  test::TempDir m_Data;
-  std::unique_ptr<app::GameHost> m_Host;
-  bool m_Listening = false;
-};
 
 struct VideoCase {
   const char* name;

@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/events/EconomyEvents.h"
 #include "core/events/LevelFlowEvents.h"
+#include "core/utility/GameUtility.h"
 #include "framework/event/EventBus.h"
 #include "level/bullets/HapticsPlayer.h"
 #include "tests/screens/RewardScreenFixture.h"
@@ -54,6 +55,23 @@ TEST_F(CoinFlights, EveryFlightCreditsItsWholeAmountOnceAndThenFiresItsFollowUp)
   }
   EXPECT_EQ(w.rewardFly.InUseCount(), 0) << "every icon went back to the pool";
   EXPECT_LE(w.rewardFly.FreeCount(), RewardFlyComponent::kDefaultPoolCapacity);
+  EXPECT_EQ(log.ErrorCount(), 0);
+}
+
+TEST_F(CoinFlights, AGrantWithAFractionIsCreditedExactlyAndOnlyTheLabelRounds) {
+  sniper::test::LogCapture log;
+  const FlightCase cases[] = {{1.5, 1, 1.5}, {16.667, 16, 16.667}, {100.0 / 3.0, 30, 100.0 / 3.0}, {2.25, 2, 2.25}};
+  for (const FlightCase& c : cases) {
+    w.recorder.events.clear();
+    const double before = w.Coins();
+    Fly(c.amount, "fraction");
+    w.RunUntilLanded("fraction");
+    EXPECT_NEAR(w.Coins() - before, c.credited, 1e-9) << c.amount << ": the shares add up to the grant";
+    EXPECT_EQ(w.recorder.Count("Added"), c.icons) << c.amount;
+    EXPECT_EQ(w.recorder.Count("Leave(10)"), 1) << c.amount;
+    EXPECT_EQ(w.CoinBar()->GetAmountLabel(), core::GameUtility::FormatLargeNumber(static_cast<float>(w.Coins())))
+        << c.amount;
+  }
   EXPECT_EQ(log.ErrorCount(), 0);
 }
 
