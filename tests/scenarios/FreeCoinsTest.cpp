@@ -225,50 +225,54 @@ TEST(OnlineBoxes, AHeldBoxOpensOnceItsTimeHasPassedOnTheClockAndPaysOnceAcrossAR
 
 TEST(CoinBox, ShootingTheCoinBoxFliesItsCoinsToTheBarAndTheSavedCoinsGrowByItsReward) {
   test::LogCapture log;
-  // Level 23 holds a coin box in its last area; the built-in player takes a coin box in sight
+  // Level 15 holds a coin box in its last area; the built-in player takes a coin box in sight
   // first, as a player would.
-  PhoneGame game(23, std::nullopt);
+  PhoneGame game(15, std::nullopt);
   ASSERT_TRUE(game.Boot());
   double coinsBefore = -1.0;
-  double lastCoins = -1.0;
-  double coinsBeforeHit = -1.0;
-  double coinsAtHit = -1.0;
+  double coinsBeforeResult = -1.0;
   double reward = -1.0;
-  int burstLandings = -1;
+  int landingsAtHit = -1;
   int landings = 0;
   framework::EventBus* bus = core::GameManager::Event();
   bus->Subscribe(core::CoinBoxHitEventArgs::EventId(), {&game, 2}, [&](const void*, const framework::GameEventArgs& e) {
     reward = static_cast<const core::CoinBoxHitEventArgs&>(e).GetCoins();
-    coinsBeforeHit = lastCoins;
-    coinsAtHit = SavedCoins();
-    burstLandings = landings;
+    landingsAtHit = landings;
   });
   bus->Subscribe(core::CoinsAddedEventArgs::EventId(), {&game, 3},
                  [&](const void*, const framework::GameEventArgs&) { ++landings; });
-  app::Autoplay autoplay(game.Host());
-  std::int64_t hitFrame = -1;
-  int landedByBurst = 0;
-  for (std::int64_t i = 0; i < kMaxFramesOfLevel && !autoplay.IsFinished(); ++i) {
-    autoplay.BeforeFrame();
-    if (coinsBefore < 0.0 && FindModule<data::LevelDataModule>() != nullptr &&
-        FindModule<data::LevelDataModule>()->IsLevelRunning()) {
-      coinsBefore = SavedCoins();
+  // The result screen's flight credits only as it lands: the coins at its start are the level's.
+  bus->Subscribe(core::CoinFlyEventArgs::EventId(), {&game, 4}, [&](const void*, const framework::GameEventArgs&) {
+    if (coinsBeforeResult < 0.0) {
+      coinsBeforeResult = SavedCoins();
     }
-    lastCoins = SavedCoins();
-    game.Host().Step();
-    if (reward >= 0.0 && hitFrame < 0) {
-      hitFrame = i;
+  });
+  int burstLandings = 0;
+  {
+    app::Autoplay autoplay(game.Host());
+    std::int64_t hitFrame = -1;
+    for (std::int64_t i = 0; i < kMaxFramesOfLevel && !autoplay.IsFinished(); ++i) {
+      autoplay.BeforeFrame();
+      if (coinsBefore < 0.0 && FindModule<data::LevelDataModule>() != nullptr &&
+          FindModule<data::LevelDataModule>()->IsLevelRunning()) {
+        coinsBefore = SavedCoins();
+      }
+      game.Host().Step();
+      if (reward >= 0.0 && hitFrame < 0) {
+        hitFrame = i;
+      }
+      if (hitFrame >= 0 && i == hitFrame + 2 * kFramesPerSecond) {
+        burstLandings = landings - landingsAtHit;
+      }
     }
-    if (hitFrame >= 0 && i == hitFrame + 4 * kFramesPerSecond) {
-      landedByBurst = landings - burstLandings;
-    }
+    ASSERT_EQ(autoplay.ResultName(), "Success");
   }
   bus->Unsubscribe(core::CoinBoxHitEventArgs::EventId(), {&game, 2});
   bus->Unsubscribe(core::CoinsAddedEventArgs::EventId(), {&game, 3});
-  ASSERT_EQ(autoplay.ResultName(), "Success");
+  bus->Unsubscribe(core::CoinFlyEventArgs::EventId(), {&game, 4});
   ASSERT_GT(reward, 0.0) << "the coin box was shot open";
-  EXPECT_DOUBLE_EQ(coinsAtHit - coinsBeforeHit, reward) << "the box credits exactly the reward it reports";
-  EXPECT_GE(landedByBurst, 4) << "its four coins flew to the coin bar and landed";
+  EXPECT_DOUBLE_EQ(coinsBeforeResult - coinsBefore, reward) << "the box credits exactly the reward it reports";
+  EXPECT_EQ(burstLandings, 4) << "its four coins flew to the coin bar and landed";
   // Kept: the saved coins are the start, the box and what the result screen flew.
   double flown = 0.0;
   for (double amount : game.flights) {
