@@ -1,6 +1,7 @@
 #include "targets/destructibles/CoinBoxTargetEntity.h"
 
 #include <cmath>
+#include <vector>
 
 #include "core/GameManager.h"
 #include "core/entity/PathTargetShowData.h"
@@ -35,9 +36,25 @@ engine::Random& Generator() {
   return random != nullptr ? *random : fallback;
 }
 
-glm::vec3 ScreenPositionOf(const glm::vec3& world) {
+// Where the player sees the box: through the top-most camera drawing to the screen that shows its
+// layer and has it in front (the scope while it is up), else the main camera.
+glm::vec3 ScreenPositionOf(const glm::vec3& world, int layer) {
   const engine::Scene* scene = core::GameManager::World();
-  const engine::Camera* camera = scene != nullptr ? engine::Camera::GetMain(*scene) : nullptr;
+  if (scene == nullptr) {
+    return glm::vec3(0.0f);
+  }
+  const std::vector<engine::Camera*> cameras = engine::Camera::GetAllCameras(*scene);
+  for (auto it = cameras.rbegin(); it != cameras.rend(); ++it) {
+    const engine::Camera* camera = *it;
+    if (camera->GetTargetTexture() != nullptr || (camera->GetCullingMask() & (1u << layer)) == 0) {
+      continue;
+    }
+    const glm::vec3 screen = camera->WorldToScreenPoint(world);
+    if (screen.z > 0.0f) {
+      return glm::vec3(screen.x, screen.y, 0.0f);
+    }
+  }
+  const engine::Camera* camera = engine::Camera::GetMain(*scene);
   if (camera == nullptr) {
     return glm::vec3(0.0f);
   }
@@ -133,7 +150,9 @@ void CoinBoxTargetEntity::GrantCoins() {
     return;
   }
   bus->Fire(this, core::CoinsRefreshEventArgs::Create(true));
-  bus->Fire(this, core::CoinBoxHitEventArgs::Create(ScreenPositionOf(GetPosition()), static_cast<double>(Coins),
+  const engine::GameObject* object = GetGameObject();
+  const int layer = object != nullptr ? object->GetLayer() : 0;
+  bus->Fire(this, core::CoinBoxHitEventArgs::Create(ScreenPositionOf(GetPosition(), layer), static_cast<double>(Coins),
                                                     kCoinFlyValue));
 }
 
