@@ -186,6 +186,19 @@ TEST_F(ProgressStoreTest, CoinsStayExactAboveTwoToTheTwentyFour) {
   EXPECT_EQ(m_Store.GetCoinsOrZero(), 9'999'999'999.0);
 }
 
+TEST_F(ProgressStoreTest, AddCoinsKeepsFractionsAndRefusesWhatIsNotANumber) {
+  m_Store.SetCoins(100.0);
+  m_Store.AddCoins(16.667);
+  EXPECT_EQ(Text(PlayerDataCenter::kCoinsKey), "116.667");
+  m_Store.AddCoins(0.333);
+  EXPECT_EQ(m_Store.GetCoinsOrZero(), 117.0);
+  test::LogCapture log;
+  m_Store.AddCoins(std::nan(""));
+  m_Store.AddCoins(std::numeric_limits<double>::infinity());
+  EXPECT_EQ(log.ErrorCount(), 2);
+  EXPECT_EQ(m_Store.GetCoinsOrZero(), 117.0);
+}
+
 TEST_F(ProgressStoreTest, SetCoinsFiresTheAmountAndTheRefreshAddCoinsFiresNothing) {
   float amount = -1.0f;
   int refreshes = 0;

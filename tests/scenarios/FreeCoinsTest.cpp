@@ -138,6 +138,29 @@ TEST(FreeCoins, EachVideoOfADayPaysMoreUntilTheOffersAreUsedUpAndTheNextDayStart
   EXPECT_EQ(log.ErrorCount(), 0);
 }
 
+TEST(FreeCoins, AVideoClosedEarlyPaysNothingAndLeavesTheOfferOpen) {
+  test::LogCapture log;
+  app::SimulatedPhoneSettings phone;
+  phone.rewardedSeconds = 2.0;
+  PhoneGame game(0, phone);
+  ASSERT_TRUE(game.Boot());
+  ASSERT_TRUE(InMenu(game));
+  ASSERT_TRUE(game.VideoReady());
+  screens::CoinRewardForm* form = TapPlus(game);
+  ASSERT_NE(form, nullptr);
+  const double before = SavedCoins();
+  game.flights.clear();
+  form->OnWatchAd();
+  ASSERT_TRUE(game.WatchAndClose(0.5));
+  game.RunSeconds(1.0);
+  EXPECT_TRUE(game.flights.empty());
+  EXPECT_DOUBLE_EQ(SavedCoins(), before);
+  form = FindForm<screens::CoinRewardForm>(UIFormId::UIGetCoinForm);
+  ASSERT_NE(form, nullptr) << "the screen stays for another try";
+  EXPECT_EQ(FindModule<data::AddCoinDataModule>()->GetOfferCount(), 0) << "the offer was not used";
+  EXPECT_EQ(log.ErrorCount(), 0);
+}
+
 TEST(OnlineBoxes, AHeldBoxOpensOnceItsTimeHasPassedOnTheClockAndPaysOnceAcrossARestart) {
   test::LogCapture log;
   PhoneGame game(0, QuickVideos());

@@ -28,15 +28,16 @@ std::string ReadScreenFile(const std::string& stem) {
 
 // Every button of the screens a player meets first lies inside the window, on a 16:9 desktop
 // window, a 4:3 one and a tall phone either way up, as the screen base fits them.
-TEST(ScreenFit, TheButtonsOfTheDailyLevelAndBattleScreensAreInsideEveryWindowShape) {
+TEST(ScreenFit, TheButtonsOfTheDailyLevelBattleAndRewardScreensAreInsideEveryWindowShape) {
   RegisterRewardComponentTypes();
   struct Window {
     int width;
     int height;
   };
   const Window windows[] = {{1280, 720}, {1920, 1080}, {1024, 768}, {1080, 2340}, {2340, 1080}};
-  const char* screens[] = {"UISignInForm", "UITaskForm",     "UIResultForm",
-                           "UIPauseForm",  "UIContinueForm", "UIAirDropForm"};
+  const char* screens[] = {"UISignInForm",  "UITaskForm",      "UIResultForm",      "UIPauseForm",
+                           "UIContinueForm", "UIAirDropForm",  "UIGetCoinForm",     "UIOnlineBoxForm",
+                           "UIGetBoxRewardForm"};
   for (const char* stem : screens) {
     for (const Window window : windows) {
       SCOPED_TRACE(std::string(stem) + " at " + std::to_string(window.width) + "x" +
