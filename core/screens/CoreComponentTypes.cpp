@@ -3,6 +3,7 @@
 #include "core/screens/PressButton.h"
 #include "core/screens/ScreenFormSettings.h"
 #include "core/startup/StartupScreenLayout.h"
+#include "core/widgets/WidgetComponentTypes.h"
 
 namespace sniper::core {
 
@@ -10,6 +11,7 @@ void RegisterCoreComponentTypes() {
   ScreenFormSettings::RegisterComponentType();
   PressButton::RegisterComponentType();
   StartupScreenLayout::RegisterComponentType();
+  RegisterWidgetComponentTypes();
 }
 
 }  // namespace sniper::core
