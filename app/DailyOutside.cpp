@@ -7,12 +7,18 @@
 #include "data/modules/DataComponent.h"
 #include "engine/ui/WidgetTree.h"
 #include "framework/procedure/ProcedureManager.h"
+#include "guns/GunShowcaseComponent.h"
 
 namespace sniper::app {
 
 bool DailyOutside::IsMenuProcedureCurrent() const {
   const framework::ProcedureManager* procedures = core::GameManager::Procedure();
   return procedures != nullptr && procedures->IsCurrent<procedures::MenuPhase>();
+}
+
+bool DailyOutside::HasUnlockableGun() const {
+  const guns::GunShowcaseComponent* showcase = core::GameManager::GunShowcase();
+  return showcase != nullptr && showcase->HasUnlockableGun();
 }
 
 float DailyOutside::GetScreenWidthPixels() const {

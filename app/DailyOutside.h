@@ -10,8 +10,8 @@ namespace sniper::app {
 class AdServices;
 
 // The daily modules' calls into the running procedure, the screen, analytics and the store
-// review, wired to the real components. Screens open through the default; the showroom's
-// unlockable-gun query is not built yet and keeps the do-nothing default.
+// review, wired to the real components. Screens open through the default; the unlockable-gun
+// query asks the showroom.
 class DailyOutside final : public data::IDailyOutside {
  public:
   // Not owned; null: reports and the store review do nothing.
@@ -24,6 +24,7 @@ class DailyOutside final : public data::IDailyOutside {
   void ReportOnlineBoxAdClaimed(int rowId, int amount) override;
   void ReportAirdropStarted() override;
   bool IsMenuProcedureCurrent() const override;
+  bool HasUnlockableGun() const override;
   float GetScreenWidthPixels() const override;
 
  private:

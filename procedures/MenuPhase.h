@@ -80,6 +80,7 @@ class MenuPhase final : public framework::ProcedureBase, public core::ports::IMe
   // once used).
   bool IsAutoStartNextLevel() const { return m_AutoStartNextLevel; }
   bool IsStartRequested() const { return m_StartRequested; }
+  bool IsAutoStartPending() const override { return m_AutoStartNextLevel || m_QueuedLevelId.has_value(); }
 
   // A scripted start: level levelId starts, as the home menu's start button starts a level (no
   // trial-gun offer), in the first menu update after the home menu was opened. Whatever level

@@ -5,8 +5,14 @@
 namespace sniper::screens {
 
 // The backdrop strip under the banner advertisement ("BannerBgForm" 1023), opened by the phone
-// bridge while a banner is displayed and closed with it. It has no controls and no state; its
-// canvas order is authored to lie over every screen but the toasts, under the banner.
-class BannerBackdropForm final : public core::ScreenFormBase {};
+// bridge while a banner is displayed and closed with it. It has no controls and no state. On
+// opening it moves onto the tip layer, so the strip lies over every screen group, under the banner.
+class BannerBackdropForm final : public core::ScreenFormBase {
+ public:
+  void OnOpen(const framework::UserData& userData) override {
+    core::ScreenFormBase::OnOpen(userData);
+    MoveToTipLayer();
+  }
+};
 
 }  // namespace sniper::screens

@@ -5,18 +5,14 @@
 #include <vector>
 
 #include "core/GameManager.h"
-#include "core/events/MenuEvents.h"
 #include "data/modules/DataComponent.h"
-#include "data/modules/GunDataModule.h"
-#include "data/modules/UnlockDataModule.h"
 #include "data/progress/GamePrefsDataModule.h"
 #include "data/progress/PlayerDataCenter.h"
-#include "framework/event/EventBus.h"
 #include "guns/GunShowcaseComponent.h"
 #include "core/ports/IMenuNavigator.h"
-#include "core/startup/StartupScreenComponent.h"
 #include "core/ports/IMenuPhase.h"
 #include "core/screens/UIHelper.h"
+#include "core/startup/StartupScreenComponent.h"
 #include "core/utility/GameLog.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Widget.h"
@@ -30,9 +26,8 @@ namespace {
 using core::UIFormId;
 
 constexpr UIFormId kPlaceholderIds[] = {
-    UIFormId::UIHomeMenuForm,
-    UIFormId::UITryUseForm,
-    UIFormId::UIGunShopForm,
+    UIFormId::UITryUseForm, UIFormId::UIGunShopForm,     UIFormId::UISettingForm,
+    UIFormId::UIGMForm,     UIFormId::UIWeaponOfferForm, UIFormId::UIUnlockLevelTipForm,
 };
 
 core::ports::IMenuPhase* FindMenuPhase(const framework::UserData& userData) {
@@ -103,25 +98,11 @@ void MenuPlaceholderForm::OnInit(const framework::UserData& userData) {
 void MenuPlaceholderForm::OnOpen(const framework::UserData& userData) {
   core::ScreenFormBase::OnOpen(userData);
   m_MenuPhase = FindMenuPhase(userData);
-  if (m_FormId == UIFormId::UIHomeMenuForm && m_MenuPhase != nullptr) {
-    // As the home menu does: the splash goes for good and the loading bars finish at once.
-    m_MenuPhase->GetNavigator().HideStartupScreen();
-    if (core::StartupScreenComponent* startup = core::GameManager::StartupScreen()) {
-      startup->CompleteProgress(0.0f);
-    }
-    // As the home menu does once: the toast screen comes up and stays.
-    if (!core::UIHelper::HasForm(core::GameManager::UI(), UIFormId::UITipForm)) {
-      core::UIHelper::OpenForm(core::GameManager::UI(), UIFormId::UITipForm);
-    }
-  }
-  if (m_FormId == UIFormId::UIHomeMenuForm) {
-    if (guns::GunShowcaseComponent* showcase = core::GameManager::GunShowcase(); showcase != nullptr && showcase->GetGunData() != nullptr) {
-      showcase->RefreshSceneLight();
-      showcase->ShowMainMenuGun(showcase->GetGunData()->GetCurrentGunId());
-    }
-    SubscribeGunSelection();
-  }
   if (m_FormId == UIFormId::UIGunShopForm) {
+    // The hub covered the way here; the stand-in has nothing to load.
+    if (core::StartupScreenComponent* startup = core::GameManager::StartupScreen()) {
+      startup->HideLoadingCover();
+    }
     // As the character shop does: the current hero, dressed, holding the current gun.
     const data::DataComponent* modules = core::GameManager::DataModules();
     auto* prefs = modules != nullptr ? modules->TryGetData<data::GamePrefsDataModule>() : nullptr;
@@ -133,47 +114,8 @@ void MenuPlaceholderForm::OnOpen(const framework::UserData& userData) {
   }
 }
 
-void MenuPlaceholderForm::SubscribeGunSelection() {
-  framework::EventBus* bus = core::GameManager::Event();
-  if (bus == nullptr || m_SubscribedGuns) {
-    return;
-  }
-  bus->Subscribe(core::ItemUnlockedEventArgs::EventId(), {this, 1}, [this](const void*, const framework::GameEventArgs& e) {
-    const auto& selected = static_cast<const core::ItemUnlockedEventArgs&>(e);
-    if (selected.GetKind() == core::ItemKind::Gun) {
-      SelectGun(selected.GetItemId());
-    }
-  });
-  m_SubscribedGuns = true;
-}
-
-void MenuPlaceholderForm::UnsubscribeGunSelection() {
-  framework::EventBus* bus = core::GameManager::Event();
-  if (bus != nullptr && m_SubscribedGuns) {
-    bus->Unsubscribe(core::ItemUnlockedEventArgs::EventId(), {this, 1});
-  }
-  m_SubscribedGuns = false;
-}
-
-void MenuPlaceholderForm::SelectGun(std::int32_t gunId) {
-  guns::GunShowcaseComponent* showcase = core::GameManager::GunShowcase();
-  const data::DataComponent* modules = core::GameManager::DataModules();
-  const auto* unlocks = modules != nullptr ? modules->TryGetData<data::UnlockDataModule>() : nullptr;
-  auto* prefs = modules != nullptr ? modules->TryGetData<data::GamePrefsDataModule>() : nullptr;
-  if (showcase == nullptr || unlocks == nullptr || prefs == nullptr || prefs->Store() == nullptr) {
-    return;
-  }
-  if (!unlocks->CheckGunUnlocked(gunId)) {
-    core::GameLog::Error("MenuPlaceholderForm: gun {} is not owned; it is not equipped", gunId);
-    return;
-  }
-  prefs->Store()->SetCurrentGun(gunId);
-  showcase->ShowMainMenuGun(gunId);
-}
-
 void MenuPlaceholderForm::OnClose(bool isShutdown, const framework::UserData& userData) {
   core::ScreenFormBase::OnClose(isShutdown, userData);
-  UnsubscribeGunSelection();
   if (m_FormId == UIFormId::UIGunShopForm && !isShutdown) {
     if (guns::GunShowcaseComponent* showcase = core::GameManager::GunShowcase()) {
       showcase->CloseHeroShowcase();
@@ -200,7 +142,7 @@ void MenuPlaceholderForm::PressStart() {
     return;
   }
   core::ports::IMenuNavigator& navigator = m_MenuPhase->GetNavigator();
-  if (m_FormId != UIFormId::UIHomeMenuForm && IsAvailable()) {
+  if (IsAvailable()) {
     Close();
   }
   navigator.StartLevelFromMenu(kStartSource);

@@ -24,10 +24,8 @@ namespace sniper::screens {
 // the argument array); opened without one, the buttons only log. On close the screen tells
 // the navigator to forget it.
 //
-// The home menu's stand-in also shows the current gun in the showroom's home slot, as the home
-// menu does, and answers a gun selection (ItemUnlockedEventArgs of kind Gun): an owned gun becomes
-// the current gun and is shown. The gun shop's stand-in shows the current hero holding the current
-// gun, as the character shop does, and closes the hero showcase when it closes.
+// The gun shop's stand-in shows the current hero holding the current gun, as the character shop
+// does, and closes the hero showcase when it closes.
 class MenuPlaceholderForm : public core::ScreenFormBase {
  public:
   static constexpr std::string_view kStartButton = "StartButton";
@@ -54,20 +52,15 @@ class MenuPlaceholderForm : public core::ScreenFormBase {
   void PressBack();
   void PressCoinShop();
   void PressOpen(core::UIFormId formId);
-  // As a gun cell of the home menu: an owned gun is equipped and shown; another is ignored.
-  void SelectGun(std::int32_t gunId);
 
   static std::string LogicTypeOf(core::UIFormId formId);
 
  private:
   bool HasMenu(const char* button) const;
-  void SubscribeGunSelection();
-  void UnsubscribeGunSelection();
 
   core::UIFormId m_FormId;
   core::ports::IMenuPhase* m_MenuPhase = nullptr;
   int m_BoundButtons = 0;
-  bool m_SubscribedGuns = false;
 };
 
 // The menu screens that have a placeholder.

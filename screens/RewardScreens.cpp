@@ -8,9 +8,11 @@
 #include "screens/CoinRewardForm.h"
 #include "screens/CrateRewardForm.h"
 #include "screens/DailySignInForm.h"
+#include "screens/HomeMenuForm.h"
 #include "screens/LevelResultForm.h"
 #include "screens/OnlineBoxRewardForm.h"
 #include "screens/RatePromptForm.h"
+#include "screens/ShopPanelBase.h"
 #include "screens/TaskListForm.h"
 #include "screens/TestFireForm.h"
 #include "screens/ToastTipForm.h"
@@ -32,6 +34,8 @@ void RegisterRewardComponentTypes() {
   CoinRewardForm::RegisterTypes();
   OnlineBoxRewardForm::RegisterTypes();
   CrateRewardForm::RegisterTypes();
+  HomeMenuForm::RegisterTypes();
+  ShopPanelBase::RegisterTypes();
 }
 
 void RegisterRewardScreens(framework::ScreenLogicRegistry& registry) {
@@ -49,6 +53,7 @@ void RegisterRewardScreens(framework::ScreenLogicRegistry& registry) {
   registry.Register<CoinRewardForm>(kCoinRewardLogicType);
   registry.Register<OnlineBoxRewardForm>(kOnlineBoxRewardLogicType);
   registry.Register<CrateRewardForm>(kCrateRewardLogicType);
+  registry.Register<HomeMenuForm>(kHomeMenuLogicType);
 }
 
 }  // namespace sniper::screens

@@ -20,10 +20,12 @@ inline constexpr const char* kTestFireLogicType = "TestFireForm";
 inline constexpr const char* kCoinRewardLogicType = "CoinRewardForm";
 inline constexpr const char* kOnlineBoxRewardLogicType = "OnlineBoxRewardForm";
 inline constexpr const char* kCrateRewardLogicType = "CrateRewardForm";
+inline constexpr const char* kHomeMenuLogicType = "HomeMenuForm";
 
 // Teaches the screen loader the reward screens' component types (their fields, the fly icons,
-// the animators) and registers the coin bar, toast, level result, sign-in, task, rating, air-drop,
-// free-coins, online box, box reward, banner backdrop, refit and test-fire logics. The composition
+// the animators, the hub's gun cell) and registers the coin bar, toast, level result, sign-in,
+// task, rating, air-drop, free-coins, online box, box reward, banner backdrop, refit, test-fire
+// and hub logics. The composition
 // root calls it once before any screen file loads; calling it again is harmless.
 void RegisterRewardScreens(framework::ScreenLogicRegistry& registry);
 void RegisterRewardComponentTypes();

@@ -14,6 +14,9 @@ class IMenuPhase {
   // check (the showroom hears the outcome when the menu is entered again); false when they are
   // inside the app and the showroom was told at once that they are ready.
   virtual bool RequestGunResources() = 0;
+  // A level start waits for the home menu (the next level asked for, or a scripted start): the
+  // menu then starts no popup of its own.
+  virtual bool IsAutoStartPending() const = 0;
 };
 
 }  // namespace sniper::core::ports

@@ -24,8 +24,7 @@ namespace {
 // the test fails while a filled seam is still listed, so the list only shrinks.
 const std::map<std::string, std::string>& Waiting() {
   static const std::map<std::string, std::string> kWaiting = {
-      // Issue 25, the showroom: the unlockable-gun query and the guns' show pictures.
-      {"IDailyOutside::HasUnlockableGun", "issue 25"},
+      // Issue 25, the showroom: the guns' show pictures in battle.
       {"IBattleHudServices::LoadGunShowTexture", "issue 25"},
       {"IBattleHudServices::GetGunShowTexture", "issue 25"},
       {"IBattleHudServices::UnloadGunShowTextures", "issue 25"},

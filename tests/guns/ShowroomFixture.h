@@ -59,6 +59,7 @@ class PackagedMenu final : public core::ports::IMenuPhase {
     m_Showcase.InvokeResourceUpdateDone();
     return false;
   }
+  bool IsAutoStartPending() const override { return false; }
   int requests = 0;
 
  private:

@@ -48,6 +48,7 @@
 #include "framework/screens/ScreenManager.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/tween/TweenManager.h"
+#include "screens/HomeMenuForm.h"
 #include "screens/MenuPlaceholderForm.h"
 #include "screens/RewardScreens.h"
 #include "tests/support/Assets.h"
@@ -58,7 +59,7 @@ namespace sniper::procedures::test {
 using core::UIFormId;
 
 // The menu, scene-loading and level phases over the real screen, audio, level and scene tables,
-// the real placeholder screen files, a scene component over small scene files of the scene
+// the real hub and placeholder screen files, a scene component over small scene files of the scene
 // table's names (snow_02.json is missing on purpose), the game timers and the start-up screen.
 // One frame: tables and scenes, procedures, events, screens, timers and tweens, sound.
 class MenuFixture : public ::testing::Test {
@@ -225,6 +226,10 @@ class MenuFixture : public ::testing::Test {
   screens::MenuPlaceholderForm* Placeholder(UIFormId formId) const {
     framework::UIForm* form = m_UI->GetUIForm(AssetOf(formId));
     return form != nullptr ? dynamic_cast<screens::MenuPlaceholderForm*>(&form->Logic()) : nullptr;
+  }
+  screens::HomeMenuForm* Home() const {
+    framework::UIForm* form = m_UI->GetUIForm(AssetOf(UIFormId::UIHomeMenuForm));
+    return form != nullptr ? dynamic_cast<screens::HomeMenuForm*>(&form->Logic()) : nullptr;
   }
   std::string MusicAsset(core::MusicId music) const { return m_SoundCatalog.FindMusic(music)->assetPath; }
   // The asset of the current music, "" when none plays.

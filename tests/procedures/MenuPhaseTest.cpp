@@ -29,12 +29,11 @@ TEST_F(MenuPhaseTest, TheHomeMenuOpensOnceTheShowroomReportsReadyWithTheMainMusi
   m_Showcase.SetReady(true);
   ASSERT_TRUE(StepUntil([this] { return IsOpen(UIFormId::UIHomeMenuForm); }, 3));
   EXPECT_EQ(CurrentMusicAsset(), MusicAsset(MusicId::bgm_main));
-  ASSERT_NE(Placeholder(UIFormId::UIHomeMenuForm), nullptr);
-  EXPECT_EQ(Placeholder(UIFormId::UIHomeMenuForm)->GetMenuPhase(), &Menu()) << "the menu phase is its user data";
-  EXPECT_EQ(Placeholder(UIFormId::UIHomeMenuForm)->GetBoundButtonCount(), 5);
+  ASSERT_NE(Home(), nullptr);
+  EXPECT_EQ(Home()->GetMenuPhase(), &Menu()) << "the menu phase is its user data";
 
   // Once per visit: closed by the player, it stays closed.
-  Placeholder(UIFormId::UIHomeMenuForm)->Close();
+  Home()->Close();
   Steps(5);
   EXPECT_FALSE(IsOpen(UIFormId::UIHomeMenuForm));
   EXPECT_EQ(MusicStarts(MusicId::bgm_main), 1);
@@ -47,7 +46,7 @@ TEST_F(MenuPhaseTest, TheStartButtonRunsThroughSceneLoadingIntoTheLevelPhase) {
   bool timerRan = false;
   m_Timer.AddTimer(5.0f, [&timerRan] { timerRan = true; });
 
-  Placeholder(UIFormId::UIHomeMenuForm)->PressStart();
+  Home()->PressStart();
   EXPECT_EQ(Levels().GetCurrentState(), core::LevelState::Loading);
   EXPECT_EQ(m_Showcase.GetHideCount(), 1);
   EXPECT_TRUE(m_Nodes.GetBool(PhaseKeys::kMenuFreshEntry)) << "the next entry sets the menu up again";
@@ -132,10 +131,8 @@ TEST_F(MenuPhaseTest, EveryPlaceholderScreenLoadsWithItsButtonsAndTheirTargetsEx
   EnterMenuAndOpenHome();
   for (const UIFormId form : screens::MenuPlaceholderFormIds()) {
     SCOPED_TRACE(core::ToString(form));
-    if (form != UIFormId::UIHomeMenuForm) {
-      Navigator().OpenForm(form, std::any(static_cast<core::ports::IMenuPhase*>(&Menu())));
-      Step();
-    }
+    Navigator().OpenForm(form, std::any(static_cast<core::ports::IMenuPhase*>(&Menu())));
+    Step();
     screens::MenuPlaceholderForm* placeholder = Placeholder(form);
     ASSERT_NE(placeholder, nullptr);
     EXPECT_EQ(placeholder->GetFormId(), form);
@@ -150,14 +147,17 @@ TEST_F(MenuPhaseTest, EveryPlaceholderScreenLoadsWithItsButtonsAndTheirTargetsEx
 
 TEST_F(MenuPhaseTest, TheHomeMenusButtonsWorkThroughTheirClicks) {
   EnterMenuAndOpenHome();
-  const engine::ui::Widget* root = Placeholder(UIFormId::UIHomeMenuForm)->GetRoot();
-  root->Find("Open_UIGunShopForm")->GetComponent<engine::ui::Button>()->OnClick().Invoke();
-  root->Find("CoinShopButton")->GetComponent<engine::ui::Button>()->OnClick().Invoke();
+  const engine::ui::Widget* root = Home()->GetRoot();
+  Step();
+  EXPECT_TRUE(IsOpen(UIFormId::UITopCoinForm)) << "the coin bar is up with the hub";
+  root->Find("RightColumn/GunShopButton")->GetComponent<engine::ui::Button>()->OnClick().Invoke();
+  root->Find("OptionButton")->GetComponent<engine::ui::Button>()->OnClick().Invoke();
   Step();
   EXPECT_TRUE(IsOpen(UIFormId::UIGunShopForm));
-  EXPECT_TRUE(IsOpen(UIFormId::UIGetCoinForm));
+  EXPECT_TRUE(IsOpen(UIFormId::UISettingForm));
   EXPECT_TRUE(Navigator().IsFormOpen(UIFormId::UIGunShopForm));
-  root->Find("StartButton")->GetComponent<engine::ui::Button>()->OnClick().Invoke();
+  EXPECT_FALSE(m_Startup.IsLoadingCoverShown()) << "the gun shop's stand-in lifts the cover the hub put up";
+  root->Find("StartEntry/StartButton")->GetComponent<engine::ui::Button>()->OnClick().Invoke();
   EXPECT_TRUE(StepUntil([this] { return Current() == "SceneLoadingPhase"; }, 3));
 }
 
@@ -177,7 +177,7 @@ TEST_F(MenuPhaseTest, APendingTrialGunOfferOpensTheTrialScreenAndIsCountedInstea
   EnterMenuAndOpenHome();
   const core::ports::TrialGunOffer offer{103, {1003, 2002}};
   m_TrialGuns.SetOffer(offer);
-  Placeholder(UIFormId::UIHomeMenuForm)->PressStart();
+  Home()->PressStart();
   Steps(2);
   EXPECT_TRUE(IsOpen(UIFormId::UITryUseForm));
   EXPECT_EQ(m_TrialGuns.GetOfferCount(), 1);
@@ -209,7 +209,7 @@ TEST_F(MenuPhaseTest, RequestsWithoutALevelOrWithoutASceneAreLoggedAndTheMenuSta
   EXPECT_EQ(Current(), "MenuPhase");
   EXPECT_FALSE(m_Procedures.HasData(PhaseKeys::kNextSceneId));
 
-  Placeholder(UIFormId::UIHomeMenuForm)->PressStart();
+  Home()->PressStart();
   EXPECT_TRUE(StepUntil([this] { return Current() == "SceneLoadingPhase"; }, 3));
 }
 

@@ -67,7 +67,7 @@ TEST_F(SceneLoadingPhaseTest, ALoadFailureLogsOneErrorBehindTheCoverAndReturnsTo
   EnterMenuAndOpenHome();
   m_Store.SetLevelProgress(16);  // level 16 plays scene 4, whose file is missing
   sniper::test::LogCapture log;
-  Placeholder(UIFormId::UIHomeMenuForm)->PressStart();
+  Home()->PressStart();
   ASSERT_TRUE(StepUntil([this] { return Current() == "SceneLoadingPhase"; }, 3));
   EXPECT_EQ(Loading().GetSceneId(), 4);
   EXPECT_TRUE(m_Startup.IsLoadingCoverShown());
@@ -86,7 +86,7 @@ TEST_F(SceneLoadingPhaseTest, ALoadFailureLogsOneErrorBehindTheCoverAndReturnsTo
   // The menu is set up afresh and a later start press is heard.
   ASSERT_TRUE(StepUntil([this] { return IsOpen(UIFormId::UIHomeMenuForm); }, 3));
   m_Store.SetLevelProgress(1);
-  Placeholder(UIFormId::UIHomeMenuForm)->PressStart();
+  Home()->PressStart();
   ASSERT_TRUE(StepUntil([this] { return Current() == "LevelPhase"; }, 6));
   EXPECT_FALSE(Loading().HasFatalError()) << "cleared by the next visit";
   EXPECT_EQ(OwnErrors(log), 2);
