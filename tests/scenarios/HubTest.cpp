@@ -9,13 +9,20 @@
 #include "app/GameHostParts.h"
 #include "core/GameManager.h"
 #include "core/events/MenuEvents.h"
+#include "core/ports/IMenuPhase.h"
 #include "core/screens/UIHelper.h"
 #include "core/widgets/LoopScrollList.h"
+#include "data/daily/AirdropDataModule.h"
+#include "data/daily/OnlineBoxDataModule.h"
+#include "data/daily/PopupDataModule.h"
 #include "data/daily/SignInDataModule.h"
 #include "data/daily/TaskDataModule.h"
 #include "data/daily/TaskKind.h"
 #include "data/modules/DataComponent.h"
+#include "data/gunmodel/GunLoadout.h"
+#include "data/gunmodel/GunTuningState.h"
 #include "data/modules/GunDataModule.h"
+#include "data/modules/ItemState.h"
 #include "data/modules/UnlockDataModule.h"
 #include "data/progress/GamePrefsDataModule.h"
 #include "data/progress/PlayerDataCenter.h"
@@ -59,12 +66,13 @@ T* Form(core::UIFormId id) {
   return dynamic_cast<T*>(core::UIHelper::GetForm(core::GameManager::UI(), id));
 }
 
-std::unique_ptr<app::GameHost> MakeHost(const test::TempDir& data, int startLevel = 0) {
+std::unique_ptr<app::GameHost> MakeHost(const test::TempDir& data, int startLevel = 0,
+                                        std::shared_ptr<engine::FixedWallClock> clock = nullptr) {
   app::GameHostConfig config;
   config.assetsDir = test::AssetsDir();
   config.dataDir = data.Path();
   config.startLevel = startLevel;
-  config.wallClock = std::make_shared<engine::FixedWallClock>();
+  config.wallClock = clock != nullptr ? std::move(clock) : std::make_shared<engine::FixedWallClock>();
   return std::make_unique<app::GameHost>(config);
 }
 
@@ -244,6 +252,118 @@ TEST_F(HubScenario, AGunPickedInTheCarouselIsEquippedAndTheNextLevelIsPlayedWith
   ASSERT_TRUE(again->RunUntil([] { return HubIsUp(); }, kMaxFramesToMenu));
   EXPECT_EQ(Module<data::GunDataModule>()->GetCurrentGunId(), kOtherGun) << "saved";
   EXPECT_EQ(log.ErrorCount(), 0);
+}
+
+// The menu phase as the hub sees it, with a level start waiting or not.
+class MenuWithStart final : public core::ports::IMenuPhase {
+ public:
+  MenuWithStart(core::ports::IMenuPhase& menu, bool pending) : m_Menu(menu), m_Pending(pending) {}
+  core::ports::IMenuNavigator& GetNavigator() override { return m_Menu.GetNavigator(); }
+  bool RequestGunResources() override { return false; }
+  bool IsAutoStartPending() const override { return m_Pending; }
+
+ private:
+  core::ports::IMenuPhase& m_Menu;
+  bool m_Pending;
+};
+
+TEST_F(HubScenario, TheQueuedPopupShowsAMomentAfterTheHubOpensUnlessALevelStartWaits) {
+  std::unique_ptr<app::GameHost> host = MakeHost(m_Data);
+  ASSERT_TRUE(host->Boot());
+  ASSERT_TRUE(host->RunUntil([] { return HubIsUp(); }, kMaxFramesToMenu));
+  auto* hub = Form<screens::HomeMenuForm>(core::UIFormId::UIHomeMenuForm);
+  core::ports::IMenuPhase* menu = hub->GetMenuPhase();
+  ASSERT_NE(menu, nullptr);
+  auto* popups = Module<data::PopupDataModule>();
+  popups->PushPopupFront(data::PopupKind::Login_CheckIn_Type);
+  hub->Close();
+  host->RunUntil([] { return false; }, 2);
+  for (const bool pending : {true, false}) {
+    SCOPED_TRACE(pending ? "a start waits" : "no start waits");
+    MenuWithStart phase(*menu, pending);
+    core::UIHelper::OpenForm(core::GameManager::UI(), core::UIFormId::UIHomeMenuForm,
+                             std::any(static_cast<core::ports::IMenuPhase*>(&phase)));
+    host->RunUntil([] { return false; }, 60);
+    EXPECT_EQ(popups->GetQueue().size(), pending ? 1u : 0u);
+    EXPECT_EQ(core::UIHelper::HasForm(core::GameManager::UI(), core::UIFormId::UISignInForm), !pending);
+    auto* reopened = Form<screens::HomeMenuForm>(core::UIFormId::UIHomeMenuForm);
+    ASSERT_NE(reopened, nullptr);
+    reopened->Close();
+    host->RunUntil([] { return false; }, 2);
+  }
+}
+
+TEST_F(HubScenario, ALockedGunOpensItsTipAndLeavesTheShowroomGunAsItWas) {
+  std::unique_ptr<app::GameHost> host = MakeHost(m_Data);
+  ASSERT_TRUE(host->Boot());
+  ASSERT_TRUE(host->RunUntil([] { return HubIsUp(); }, kMaxFramesToMenu));
+  auto* hub = Form<screens::HomeMenuForm>(core::UIFormId::UIHomeMenuForm);
+  EXPECT_FALSE(hub->FieldWidget("m_TaskEntry")->IsActiveSelf()) << "tasks open at a later level";
+  const auto* guns = Module<data::GunDataModule>();
+  const int equipped = guns->GetCurrentGunId();
+  std::int32_t locked = 0;
+  for (const data::GunLoadout* loadout : guns->GetAllGunLoadouts()) {
+    if (loadout->GetPartState().GetGunState() == data::ItemState::NoGet) {
+      locked = loadout->GetGunId();
+    }
+  }
+  ASSERT_NE(locked, 0);
+  hub->OnGunCellClicked(locked);
+  ASSERT_TRUE(host->RunUntil(
+      [] { return core::UIHelper::HasForm(core::GameManager::UI(), core::UIFormId::UIUnlockLevelTipForm); }, 60));
+  EXPECT_EQ(guns->GetCurrentGunId(), equipped);
+  EXPECT_EQ(hub->GetSelectedGunId(), equipped);
+  hub->OnGunCellClicked(equipped);
+  EXPECT_EQ(hub->GetSelectedGunId(), equipped) << "the gun in use: nothing";
+}
+
+TEST_F(HubScenario, AnOnlineBoxCountsDownInTheHubAndIsReadyWhenItsTimeIsUp) {
+  auto clock = std::make_shared<engine::FixedWallClock>();
+  std::unique_ptr<app::GameHost> host = MakeHost(m_Data, 0, clock);
+  ASSERT_TRUE(host->Boot());
+  ASSERT_TRUE(host->RunUntil([] { return HubIsUp(); }, kMaxFramesToMenu));
+  auto* hub = Form<screens::HomeMenuForm>(core::UIFormId::UIHomeMenuForm);
+  EXPECT_FALSE(hub->FieldWidget("m_OnlineBox")->IsActiveSelf()) << "no box waits";
+  auto* boxes = Module<data::OnlineBoxDataModule>();
+  boxes->OfferedType = data::OnlineBoxDataModule::kBoxTypeA;
+  ASSERT_TRUE(boxes->TryAddOfferedBox());
+  const int seconds = boxes->GetPendingBoxes().front().RemainingSeconds;
+  ASSERT_GT(seconds, 2);
+  core::GameManager::Event()->Fire(nullptr, core::OnlineBoxClaimedEventArgs::Create());
+  host->RunUntil([] { return false; }, 2);
+  EXPECT_TRUE(hub->FieldWidget("m_OnlineBox")->IsActiveSelf());
+  EXPECT_TRUE(hub->FieldWidget("m_OnlineBoxTimeObject")->IsActiveSelf());
+  EXPECT_FALSE(hub->IsBoxReady());
+
+  // Away from the hub for all but the last second of the box's time.
+  boxes->PauseBoxCountdowns();
+  clock->AdvanceMs(static_cast<std::int64_t>(seconds - 1) * 1000);
+  core::GameManager::Event()->Fire(nullptr, core::OnlineBoxClaimedEventArgs::Create());
+  ASSERT_TRUE(host->RunUntil([hub] { return hub->IsBoxReady(); }, 240));
+  EXPECT_FALSE(hub->FieldWidget("m_OnlineBoxTimeObject")->IsActiveSelf());
+  EXPECT_TRUE(hub->FieldWidget("m_OnlineBoxReadyMark")->IsActiveSelf());
+  test::LogCapture log;  // the box reward screen is not built yet
+  hub->OpenOnlineBox();
+  EXPECT_FALSE(hub->FieldWidget("m_OnlineBox")->IsActiveSelf()) << "a ready box leaves the hub when opened";
+}
+
+TEST_F(HubScenario, TheAirDropButtonFollowsTheDroneAndGoesWhenItsFlightEnds) {
+  std::unique_ptr<app::GameHost> host = MakeHost(m_Data);
+  ASSERT_TRUE(host->Boot());
+  ASSERT_TRUE(host->RunUntil([] { return HubIsUp(); }, kMaxFramesToMenu));
+  auto* hub = Form<screens::HomeMenuForm>(core::UIFormId::UIHomeMenuForm);
+  engine::ui::Widget* button = hub->FieldWidget("m_AirdropButton");
+  EXPECT_FALSE(button->IsActiveSelf());
+  auto* airdrop = Module<data::AirdropDataModule>();
+  airdrop->IsAirdropActive = true;
+  airdrop->FlightSecondsLeft = 1.0f;
+  airdrop->DroneX = -120.0f;
+  core::GameManager::Event()->Fire(nullptr, core::AirdropReadyEventArgs::Create());
+  host->RunUntil([] { return false; }, 3);
+  EXPECT_TRUE(button->IsActiveSelf());
+  EXPECT_FLOAT_EQ(button->Rect().GetLocalPosition().x, -120.0f);
+  ASSERT_TRUE(host->RunUntil([button] { return !button->IsActiveSelf(); }, 120)) << "gone with the drone";
+  airdrop->IsAirdropActive = false;
 }
 
 }  // namespace
