@@ -6,6 +6,7 @@
 
 #include "core/GameManager.h"
 #include "data/modules/DataComponent.h"
+#include "data/modules/GunDataModule.h"
 #include "data/progress/GamePrefsDataModule.h"
 #include "data/progress/PlayerDataCenter.h"
 #include "guns/GunShowcaseComponent.h"

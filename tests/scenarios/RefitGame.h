@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "guns/GunShowcaseComponent.h"
+#include "screens/HomeMenuForm.h"
 #include "screens/MenuPlaceholderForm.h"
 #include "tests/support/Assets.h"
 
@@ -76,7 +77,7 @@ class RefitGame {
                                    const auto* guns = Module<data::GunDataModule>();
                                    guns::GunShowcaseComponent* showcase = core::GameManager::GunShowcase();
                                    return guns != nullptr && guns->IsLoaded() &&
-                                          Form<screens::MenuPlaceholderForm>(core::UIFormId::UIHomeMenuForm) != nullptr &&
+                                          Form<screens::HomeMenuForm>(core::UIFormId::UIHomeMenuForm) != nullptr &&
                                           showcase != nullptr && showcase->IsAllLoaded();
                                  },
                                  kMaxFrames);
@@ -125,7 +126,12 @@ class RefitGame {
   // The hub's gun shop, then its button for the screen; the screen once open, else null.
   template <typename T>
   T* OpenFromGunShop(core::UIFormId form) {
-    ClickButton(core::UIFormId::UIHomeMenuForm, "Open_UIGunShopForm");
+    screens::HomeMenuForm* hub = Form<screens::HomeMenuForm>(core::UIFormId::UIHomeMenuForm);
+    if (hub == nullptr) {
+      ADD_FAILURE() << "the hub is not open";
+      return nullptr;
+    }
+    Click(hub->FieldWidget("m_GunShopButton"));
     if (!RunUntil([] { return Form<core::ScreenFormBase>(core::UIFormId::UIGunShopForm) != nullptr; })) {
       return nullptr;
     }
