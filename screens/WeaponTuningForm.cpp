@@ -92,7 +92,6 @@ T* Module() {
 void WeaponTuningForm::RegisterTypes() {
   core::ScreenFields::RegisterComponentType(kTypeName, kFields);
   GunStateButton::RegisterTypes();
-  StoreItemView::RegisterTypes();
   RefitPartSlotItem::RegisterTypes();
   TuningPartItemView::RegisterTypes();
 }
@@ -550,41 +549,40 @@ void WeaponTuningForm::SetupRow(CellRow<Cell>& row, std::size_t count,
   }
   while (row.cells.size() < count) {
     engine::ui::Widget& copy = GetTree().Clone(*cellTemplate, content);
-    auto cell = std::make_unique<Cell>();
-    cell->Attach(&copy);
-    row.cells.push_back(std::move(cell));
+    Cell* cell = copy.GetComponent<Cell>();
+    if (cell == nullptr) {
+      core::GameLog::Error("WeaponTuningForm: the cell template {} has no cell component", cellTemplate->Name());
+      GetTree().Destroy(copy);
+      break;
+    }
+    row.cells.push_back(cell);
   }
   // Cells side by side, centred on the content.
   const float step = cellTemplate->Rect().GetSize().x + row.spacing;
   const float first = -0.5f * step * static_cast<float>(count > 0 ? count - 1 : 0);
   for (std::size_t i = 0; i < row.cells.size(); ++i) {
-    engine::ui::Widget* widget = row.cells[i]->Cell();
-    if (widget == nullptr) {
-      continue;
-    }
-    widget->SetActive(i < count);
+    engine::ui::Widget& widget = row.cells[i]->GetWidget();
+    widget.SetActive(i < count);
     if (i < count) {
-      widget->Rect().SetAnchoredPosition({first + step * static_cast<float>(i), 0.0f});
+      widget.Rect().SetAnchoredPosition({first + step * static_cast<float>(i), 0.0f});
       (this->*fill)(*row.cells[i], i);
     }
   }
 }
 
 RefitPartSlotItem* WeaponTuningForm::FindSlotCell(GunPartKind kind) const {
-  for (const auto& cell : m_SlotRow.cells) {
-    engine::ui::Widget* widget = cell->Cell();
-    if (widget != nullptr && widget->IsActiveSelf() && cell->ItemId() == static_cast<int>(kind)) {
-      return cell.get();
+  for (RefitPartSlotItem* cell : m_SlotRow.cells) {
+    if (cell->GetWidget().IsActiveSelf() && cell->ItemId() == static_cast<int>(kind)) {
+      return cell;
     }
   }
   return nullptr;
 }
 
 TuningPartItemView* WeaponTuningForm::FindPartCell(std::int32_t partId) const {
-  for (const auto& cell : m_PartRow.cells) {
-    engine::ui::Widget* widget = cell->Cell();
-    if (widget != nullptr && widget->IsActiveSelf() && cell->PartInfo != nullptr && cell->ItemId() == partId) {
-      return cell.get();
+  for (TuningPartItemView* cell : m_PartRow.cells) {
+    if (cell->GetWidget().IsActiveSelf() && cell->PartInfo != nullptr && cell->ItemId() == partId) {
+      return cell;
     }
   }
   return nullptr;
@@ -613,9 +611,7 @@ void WeaponTuningForm::FillSlotCell(RefitPartSlotItem& cell, std::size_t index) 
   const GunPartKind kind = m_PartKinds[index];
   const std::string name = KindName(kind);
   cell.Bind(static_cast<int>(kind), name.empty() ? m_SlotDefaultLabel : name, core::ItemKind::Part, nullptr);
-  if (engine::ui::Widget* widget = cell.Cell()) {
-    widget->SetName(core::ToString(kind));
-  }
+  cell.GetWidget().SetName(core::ToString(kind));
   if (const auto icons = m_KindIcons.find(kind); icons != m_KindIcons.end()) {
     cell.SetIcons(icons->second.first, icons->second.second);
   } else {

@@ -113,7 +113,8 @@ class WeaponTuningForm final : public RewardForm {
     Handle content;
     Handle cellTemplate;
     float spacing = 0.0f;
-    std::vector<std::unique_ptr<Cell>> cells;
+    // The cells' components, owned by their widgets under the content.
+    std::vector<Cell*> cells;
   };
 
   // The localized name of a part kind; empty for the kinds without a name text.

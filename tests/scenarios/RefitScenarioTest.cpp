@@ -71,7 +71,7 @@ TEST(RefitScenario, APartIsPreviewedBoughtEquippedAndPlayedWithAndStaysAfterARes
     data::GunLoadout& loadout = *Module<data::GunDataModule>()->GetGunLoadout(kGun);
     const std::vector<float> equippedBefore = loadout.GetEquippedValues();
     const float lensBefore = loadout.GetPartState().SumEquippedAttribute(core::GunAttribute::SniperLens);
-    game.Click(refit->FindSlotCell(GunPartKind::GunSight)->Cell());
+    game.Click(&refit->FindSlotCell(GunPartKind::GunSight)->GetWidget());
     ASSERT_TRUE(game.RunUntil([&] { return loadout.GetPartState().GetPreviewPart(GunPartKind::GunSight) == kScope; }, 240));
     EXPECT_TRUE(refit->IsPartMode());
     EXPECT_EQ(refit->GetPreviewedPart(), kScope);
@@ -223,7 +223,7 @@ TEST(RefitScenario, ASlotWithNothingToBuyPreviewsTheEquippedPartAndCloseStepsBac
   EXPECT_FALSE(refit->FindSlotCell(refit->GetPartKinds().front())->IsNoticeVisible());
 
   // Level 1, no coins: nothing can be had now, so the scope slot previews the scope in use.
-  game.Click(refit->FindSlotCell(GunPartKind::GunSight)->Cell());
+  game.Click(&refit->FindSlotCell(GunPartKind::GunSight)->GetWidget());
   game.Steps(10);
   EXPECT_TRUE(refit->IsPartMode());
   EXPECT_EQ(refit->GetPreviewedPart(), kStandardScope);
@@ -231,7 +231,7 @@ TEST(RefitScenario, ASlotWithNothingToBuyPreviewsTheEquippedPartAndCloseStepsBac
   EXPECT_TRUE(Shown(*refit, "m_StateButton"));
 
   // A tap on the other part previews it; the first close only leaves the part list.
-  game.Click(refit->FindPartCell(kScope)->Cell());
+  game.Click(&refit->FindPartCell(kScope)->GetWidget());
   ASSERT_TRUE(game.RunUntil([refit] { return refit->GetPreviewedPart() == kScope; }, 120));
   EXPECT_EQ(refit->GetStateButton().GetState(), data::ItemState::NoGet);
   EXPECT_EQ(refit->GetStateButton().GetTopText(), "Unlocks at level 10");
@@ -264,7 +264,7 @@ TEST(RefitScenario, TheRefitAndTestFireScreensAsThePlayerSeesThem) {
   Store()->SetCoins(kCoins);
   screens::WeaponTuningForm* refit = OpenRefit(game);
   ASSERT_NE(refit, nullptr);
-  game.Click(refit->FindSlotCell(GunPartKind::GunSight)->Cell());
+  game.Click(&refit->FindSlotCell(GunPartKind::GunSight)->GetWidget());
   // The camera's move to the part takes up to a second, the part icons a frame each.
   game.Steps(90);
   EXPECT_EQ(refit->GetPreviewedPart(), kScope);

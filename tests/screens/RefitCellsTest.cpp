@@ -24,8 +24,8 @@ constexpr const char* kCellFile = R"({
   "format": 1,
   "root": { "name": "Cell",
     "components": [ { "type": "Image" }, { "type": "Button" },
-      { "type": "StoreItemView", "m_NameLabel": "Name", "m_SelectedMark": "Selected", "m_IconHolder": "Body" },
-      { "type": "TuningPartItemView", "m_IconImage": "Body/Normal/Icon", "m_EmptyMark": "Body/Empty",
+      { "type": "TuningPartItemView", "m_NameLabel": "Name", "m_SelectedMark": "Selected", "m_SelectButton": ".",
+        "m_IconHolder": "Body", "m_IconImage": "Body/Normal/Icon", "m_EmptyMark": "Body/Empty",
         "m_Background": "Body/Background", "m_GradeImage": "Body/Normal/Grade", "m_NormalGroup": "Body/Normal",
         "m_NoticeMark": "Notice" } ],
     "children": [
@@ -50,14 +50,16 @@ class PartCellRig {
     m_World->Store().SetCoins(100);
     part = m_World->Guns().GetPartInfo(22);
     part->ResetBadge();
-    StoreItemView::RegisterTypes();
     TuningPartItemView::RegisterTypes();
     engine::ui::ScreenLoader loader;
     const engine::ui::ScreenLoadResult loaded = loader.LoadString(kCellFile, "cell", m_Tree, nullptr);
     EXPECT_TRUE(loaded.ok) << loaded.error;
     widget = loaded.root;
-    cell.Attach(widget);
-    cell.PartInfo = part;
+    cell = widget != nullptr ? widget->GetComponent<TuningPartItemView>() : nullptr;
+    EXPECT_NE(cell, nullptr);
+    if (cell != nullptr) {
+      cell->PartInfo = part;
+    }
   }
   ~PartCellRig() { bus.Shutdown(); }
 
@@ -66,7 +68,7 @@ class PartCellRig {
   framework::EventBus bus;
   data::GunPartModel* part = nullptr;
   engine::ui::Widget* widget = nullptr;
-  TuningPartItemView cell;
+  TuningPartItemView* cell = nullptr;
 
  private:
   std::unique_ptr<data::test::GunWorld> m_World;
@@ -76,13 +78,13 @@ class PartCellRig {
 TEST(RefitCells, HidingAPartCellsNoticeDismissesTheBadgeAndASelectedCellNeverShowsIt) {
   PartCellRig rig;
   ASSERT_TRUE(rig.part->HasBadge());
-  rig.cell.SetNoticeVisible(true);
+  rig.cell->SetNoticeVisible(true);
   EXPECT_TRUE(rig.Shown("Notice"));
-  rig.cell.SetState(true, false, true, nullptr);
-  rig.cell.SetNoticeVisible(true);
+  rig.cell->SetState(true, false, true, nullptr);
+  rig.cell->SetNoticeVisible(true);
   EXPECT_FALSE(rig.Shown("Notice")) << "selected";
   EXPECT_TRUE(rig.part->HasBadge()) << "asked to show: the badge stays";
-  rig.cell.SetNoticeVisible(false);
+  rig.cell->SetNoticeVisible(false);
   EXPECT_FALSE(rig.part->HasBadge());
   rig.part->RefreshBadge();
   EXPECT_FALSE(rig.part->HasBadge()) << "dismissed until the refit screen resets the badges";
@@ -92,7 +94,7 @@ TEST(RefitCells, HidingAPartCellsNoticeDismissesTheBadgeAndASelectedCellNeverSho
 
 TEST(RefitCells, AnEmptyOptionShowsItsMarkAndAPartWithoutAPictureHidesItsIcon) {
   PartCellRig rig;
-  rig.cell.SetPartIcon("", true, "bg_b", "grade_b");
+  rig.cell->SetPartIcon("", true, "bg_b", "grade_b");
   EXPECT_EQ(rig.widget->Find("Body/Background")->GetComponent<engine::ui::Image>()->GetSprite(), "bg_b");
   EXPECT_TRUE(rig.Shown("Body/Empty"));
   EXPECT_FALSE(rig.Shown("Body/Normal"));
@@ -100,11 +102,11 @@ TEST(RefitCells, AnEmptyOptionShowsItsMarkAndAPartWithoutAPictureHidesItsIcon) {
       << "the empty option leaves the icon as it was";
   EXPECT_EQ(rig.widget->Find("Body/Normal/Grade")->GetComponent<engine::ui::Image>()->GetSprite(), "old_grade");
 
-  rig.cell.SetPartIcon("", false, "bg_a", "grade_a");
+  rig.cell->SetPartIcon("", false, "bg_a", "grade_a");
   EXPECT_FALSE(rig.widget->Find("Body/Normal/Icon")->GetComponent<engine::ui::RawImage>()->IsEnabled());
   EXPECT_TRUE(rig.Shown("Body/Normal"));
   EXPECT_FALSE(rig.Shown("Body/Empty"));
-  rig.cell.SetPartIcon("PartIcon_22", false, "bg_a", "grade_a");
+  rig.cell->SetPartIcon("PartIcon_22", false, "bg_a", "grade_a");
   EXPECT_TRUE(rig.widget->Find("Body/Normal/Icon")->GetComponent<engine::ui::RawImage>()->IsEnabled());
   EXPECT_EQ(rig.widget->Find("Body/Normal/Grade")->GetComponent<engine::ui::Image>()->GetSprite(), "grade_a");
 }
@@ -120,7 +122,7 @@ TEST(RefitCells, EveryTapOfACellAnnouncesItsItemAndRunsItsCallback) {
                       announced.push_back(item.GetItemId());
                     });
   int views = 0;
-  rig.cell.Bind(22, "Light Stock", core::ItemKind::Component, [&views] { ++views; });
+  rig.cell->Bind(22, "Light Stock", core::ItemKind::Component, [&views] { ++views; });
   EXPECT_EQ(rig.widget->Name(), "22");
   rig.widget->GetComponent<engine::ui::Button>()->OnClick().Invoke();
   rig.widget->GetComponent<engine::ui::Button>()->OnClick().Invoke();
