@@ -195,7 +195,6 @@ void LevelResultForm::OnOpen(const framework::UserData& userData) {
   m_IsSuccess = OutcomeOf(userData);
   ShowMultiplier(kAdMultiplier);
   m_CurrentLevelId = m_Levels != nullptr ? m_Levels->GetCurrentLevelId() : 1;
-  RewardScreenServices::GunDisplay().ClearGunInfo();
 
   SetClaimControls(true);
   framework::SoundManager* sound = core::GameManager::Sound();
@@ -574,11 +573,9 @@ void LevelResultForm::OnTryGunAdResult(bool shown) {
     return;
   }
   const core::ports::TrialGunOffer offer = *m_OfferedTrialConfig;
-  RewardScreenServices::GunDisplay().UseTryGun(offer, kResultScreenPlace);
+  RewardScreenServices::TrialOffers().UseTryGun(offer, kResultScreenPlace);
   RewardScreenServices::Analytics().ReportTrialGunOffer(true, true, RewardScreenServices::GunDisplay().OfferKey(offer),
                                                         kResultScreenPlace);
-  // Taken: the screen does not pick another offer when it closes.
-  m_TrialOffered = false;
   data::LevelDataModule* levels = m_Levels;
   CloseAndRelease();
   if (levels != nullptr) {

@@ -23,6 +23,7 @@ StandIns& Defaults() {
 }  // namespace
 
 void RewardScreenServices::Install(const RewardScreenServices& services) { s_Installed = services; }
+const RewardScreenServices& RewardScreenServices::Installed() { return s_Installed; }
 
 const RewardScreenServices& RewardScreenServices::Installed() { return s_Installed; }
 
