@@ -25,8 +25,6 @@ StandIns& Defaults() {
 void RewardScreenServices::Install(const RewardScreenServices& services) { s_Installed = services; }
 const RewardScreenServices& RewardScreenServices::Installed() { return s_Installed; }
 
-const RewardScreenServices& RewardScreenServices::Installed() { return s_Installed; }
-
 core::ports::IRewardedVideoService& RewardScreenServices::Ads() {
   return s_Installed.ads != nullptr ? *s_Installed.ads : Defaults().ads;
 }
