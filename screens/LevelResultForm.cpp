@@ -19,6 +19,7 @@
 #include "data/level/LevelDataModule.h"
 #include "data/level/LevelSessionData.h"
 #include "data/modules/DataComponent.h"
+#include "data/modules/GunDataModule.h"
 #include "data/modules/UnlockDataModule.h"
 #include "data/server/ServerSettings.h"
 #include "engine/random/Random.h"
@@ -29,6 +30,7 @@
 #include "framework/sound/SoundManager.h"
 #include "level/battle/HudAnimator.h"
 #include "level/battle/HudTweens.h"
+#include "screens/GunInfoPanel.h"
 #include "screens/RewardScreenServices.h"
 
 namespace sniper::screens {
@@ -84,6 +86,7 @@ constexpr core::ScreenFields::FieldRule kFields[] = {
     {"trialGunTag", Text},
     {"rewardedVideoNode", Text},
     {"scenePictureFormat", Text},
+    {"m_GunInfo", Path},
     // Unused by the logic, kept for the layout tools.
     {"m_TrialAttributePanel", Path},
     {"m_OverlayRenderers", PathList},
@@ -398,6 +401,14 @@ void LevelResultForm::OpenUnlockBox(const data::UnlockEntry& entry) {
   }
 }
 
+void LevelResultForm::ShowTrialAttributes(const core::ports::TrialGunOffer& offer) const {
+  const data::DataComponent* modules = core::GameManager::DataModules();
+  const auto* guns = modules != nullptr ? modules->TryGetData<data::GunDataModule>() : nullptr;
+  if (engine::ui::Widget* panel = FieldWidget("m_GunInfo"); panel != nullptr && guns != nullptr) {
+    GunInfoPanel(*panel).ShowGunConfig(*guns, offer.gunId, 0.0f);
+  }
+}
+
 void LevelResultForm::ShowTrialOffer() {
   m_OfferedTrialConfig.reset();
   m_TrialOffered = false;
@@ -410,6 +421,7 @@ void LevelResultForm::ShowTrialOffer() {
     if (m_TrialOffered) {
       offers.ApplyTryGunParts(*m_OfferedTrialConfig);
       RewardScreenServices::GunDisplay().ShowTrialGun(*m_OfferedTrialConfig);
+      ShowTrialAttributes(*m_OfferedTrialConfig);
     }
   }
   SetActive(Field("m_AgainObject"), !m_TrialOffered);

@@ -103,6 +103,8 @@ class LevelResultForm : public RewardForm {
   void OnBarFilled(bool unlockNow);
   void OpenUnlockBox(const data::UnlockEntry& entry);
   void ShowTrialOffer();
+  // The offered build against the current gun in the screen's gun info panel.
+  void ShowTrialAttributes(const core::ports::TrialGunOffer& offer) const;
   void ShowScenePicture(std::int32_t levelId);
   void SetClaimControls(bool enabled);
   void SetBarWidth(float width);

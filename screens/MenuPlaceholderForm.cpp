@@ -7,7 +7,10 @@
 #include "core/GameManager.h"
 #include "core/events/MenuEvents.h"
 #include "data/modules/DataComponent.h"
+#include "data/gunmodel/GunLoadout.h"
+#include "data/gunmodel/GunTuningState.h"
 #include "data/modules/GunDataModule.h"
+#include "data/modules/ItemState.h"
 #include "data/modules/UnlockDataModule.h"
 #include "data/progress/GamePrefsDataModule.h"
 #include "data/progress/PlayerDataCenter.h"
@@ -31,7 +34,6 @@ using core::UIFormId;
 
 constexpr UIFormId kPlaceholderIds[] = {
     UIFormId::UIHomeMenuForm,
-    UIFormId::UITryUseForm,
     UIFormId::UIGunShopForm,
 };
 
@@ -164,6 +166,14 @@ void MenuPlaceholderForm::SelectGun(std::int32_t gunId) {
     return;
   }
   if (!unlocks->CheckGunUnlocked(gunId)) {
+    // As a gun cell does: a gun that can be bought now opens its offer.
+    const auto* guns = modules->TryGetData<data::GunDataModule>();
+    const data::GunLoadout* loadout = guns != nullptr ? guns->GetGunLoadout(gunId) : nullptr;
+    if (loadout != nullptr && loadout->GetPartState().GetGunState() == data::ItemState::ActiveNotUnlock &&
+        m_MenuPhase != nullptr) {
+      m_MenuPhase->GetNavigator().OpenFormWithArgs(UIFormId::UIWeaponOfferForm, {std::any(gunId), std::any(m_MenuPhase)});
+      return;
+    }
     core::GameLog::Error("MenuPlaceholderForm: gun {} is not owned; it is not equipped", gunId);
     return;
   }

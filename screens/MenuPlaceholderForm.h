@@ -26,7 +26,7 @@ namespace sniper::screens {
 //
 // The home menu's stand-in also shows the current gun in the showroom's home slot, as the home
 // menu does, and answers a gun selection (ItemUnlockedEventArgs of kind Gun): an owned gun becomes
-// the current gun and is shown. The gun shop's stand-in shows the current hero holding the current
+// the current gun and is shown; a gun that can be bought now opens its weapon offer. The gun shop's stand-in shows the current hero holding the current
 // gun, as the character shop does, and closes the hero showcase when it closes.
 class MenuPlaceholderForm : public core::ScreenFormBase {
  public:
@@ -54,7 +54,8 @@ class MenuPlaceholderForm : public core::ScreenFormBase {
   void PressBack();
   void PressCoinShop();
   void PressOpen(core::UIFormId formId);
-  // As a gun cell of the home menu: an owned gun is equipped and shown; another is ignored.
+  // As a gun cell of the home menu: an owned gun is equipped and shown, one that can be bought
+  // opens its weapon offer; another is ignored.
   void SelectGun(std::int32_t gunId);
 
   static std::string LogicTypeOf(core::UIFormId formId);

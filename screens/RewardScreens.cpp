@@ -8,12 +8,15 @@
 #include "screens/CoinRewardForm.h"
 #include "screens/CrateRewardForm.h"
 #include "screens/DailySignInForm.h"
+#include "screens/GunInfoPanel.h"
 #include "screens/LevelResultForm.h"
 #include "screens/OnlineBoxRewardForm.h"
 #include "screens/RatePromptForm.h"
 #include "screens/TaskListForm.h"
 #include "screens/TestFireForm.h"
 #include "screens/ToastTipForm.h"
+#include "screens/TrialOfferForm.h"
+#include "screens/WeaponOfferForm.h"
 #include "screens/WeaponTuningForm.h"
 
 namespace sniper::screens {
@@ -32,6 +35,9 @@ void RegisterRewardComponentTypes() {
   CoinRewardForm::RegisterTypes();
   OnlineBoxRewardForm::RegisterTypes();
   CrateRewardForm::RegisterTypes();
+  GunInfoPanel::RegisterTypes();
+  TrialOfferForm::RegisterTypes();
+  WeaponOfferForm::RegisterTypes();
 }
 
 void RegisterRewardScreens(framework::ScreenLogicRegistry& registry) {
@@ -49,6 +55,8 @@ void RegisterRewardScreens(framework::ScreenLogicRegistry& registry) {
   registry.Register<CoinRewardForm>(kCoinRewardLogicType);
   registry.Register<OnlineBoxRewardForm>(kOnlineBoxRewardLogicType);
   registry.Register<CrateRewardForm>(kCrateRewardLogicType);
+  registry.Register<TrialOfferForm>(kTrialOfferLogicType);
+  registry.Register<WeaponOfferForm>(kWeaponOfferLogicType);
 }
 
 }  // namespace sniper::screens
