@@ -11,6 +11,7 @@
 #include "core/ids/TextId.h"
 #include "core/ids/UIFormId.h"
 #include "core/ids/UISoundId.h"
+#include "core/screens/ToastTipComponent.h"
 #include "core/screens/UIHelper.h"
 #include "core/sound/SoundHelper.h"
 #include "core/utility/GameLog.h"
@@ -87,8 +88,8 @@ constexpr core::ScreenFields::FieldRule kFields[] = {
     {"rewardedVideoNode", Text},
     {"scenePictureFormat", Text},
     {"m_GunInfo", Path},
-    // Unused by the logic, kept for the layout tools.
     {"m_TrialAttributePanel", Path},
+    // Unused by the logic, kept for the layout tools.
     {"m_OverlayRenderers", PathList},
 };
 
@@ -229,6 +230,7 @@ void LevelResultForm::OnClose(bool isShutdown, const framework::UserData& userDa
   if (isShutdown) {
     return;
   }
+  ReturnTrialPanel();
   if (m_TrialOffered) {
     RewardScreenServices::GunDisplay().RepickOffer();
   }
@@ -401,11 +403,30 @@ void LevelResultForm::OpenUnlockBox(const data::UnlockEntry& entry) {
   }
 }
 
-void LevelResultForm::ShowTrialAttributes(const core::ports::TrialGunOffer& offer) const {
+void LevelResultForm::ShowTrialAttributes(const core::ports::TrialGunOffer& offer) {
+  // Above every screen, on the tip layer, and home again when the screen closes.
+  engine::ui::Widget* trialPanel = FieldWidget("m_TrialAttributePanel");
+  if (const core::ToastTipComponent* tips = core::GameManager::ToastTip(); tips != nullptr && trialPanel != nullptr) {
+    if (m_TrialPanelHome.IsNull() && trialPanel->Parent() != nullptr) {
+      m_TrialPanelHome = trialPanel->Parent()->Handle();
+    }
+    tips->Adopt(*trialPanel);
+  }
   const data::DataComponent* modules = core::GameManager::DataModules();
   const auto* guns = modules != nullptr ? modules->TryGetData<data::GunDataModule>() : nullptr;
   if (engine::ui::Widget* panel = FieldWidget("m_GunInfo"); panel != nullptr && guns != nullptr) {
     GunInfoPanel(*panel).ShowGunConfig(*guns, offer.gunId, 0.0f);
+  }
+}
+
+void LevelResultForm::ReturnTrialPanel() {
+  engine::ui::Widget* trialPanel = FieldWidget("m_TrialAttributePanel");
+  engine::ui::Widget* home = W(m_TrialPanelHome);
+  if (trialPanel != nullptr && home != nullptr && trialPanel->Parent() != home) {
+    trialPanel->SetParent(home);
+    trialPanel->Rect().SetLocalPosition(glm::vec3(0.0f));
+    trialPanel->Rect().SetLocalRotationDegrees(0.0f);
+    trialPanel->Rect().SetLocalScale(glm::vec3(1.0f));
   }
 }
 
@@ -432,6 +453,11 @@ void LevelResultForm::ShowScenePicture(std::int32_t levelId) {
   const bool shown = m_IsSuccess ? (m_Unlocks == nullptr || !m_Unlocks->HasNextUnlockLevel(levelId)) : !m_TrialOffered;
   engine::ui::Widget* picture = FieldWidget("m_ScenePicture");
   framework::ResourceManager* resources = core::GameManager::Resource();
+  // Not shown, it must not keep an earlier opening's picture (or draw an empty white frame) where
+  // the trial gun stands.
+  if (picture != nullptr) {
+    picture->SetActive(shown);
+  }
   if (!shown || picture == nullptr || resources == nullptr) {
     return;
   }
