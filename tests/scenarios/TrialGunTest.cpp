@@ -18,6 +18,7 @@
 #include "data/progress/DailyStatsRecorder.h"
 #include "data/progress/GamePrefsDataModule.h"
 #include "data/progress/PlayerDataCenter.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "framework/event/EventBus.h"
@@ -191,9 +192,14 @@ TEST(TrialGuns, WithoutAnyVideoTheOfferSaysSoAndTheLevelStillStarts) {
   PressPlay();
   screens::TrialOfferForm* offerForm = OpenTrialOffer(game);
   ASSERT_NE(offerForm, nullptr);
-  offerForm->OnTrialClicked();
+  // Both trial buttons ask for the video.
+  for (const char* path : {"Panel/AdTrial/AdTrialButton", "Panel/TrialName/TrialButton"}) {
+    engine::ui::Widget* button = offerForm->GetRoot()->Find(path);
+    ASSERT_NE(button, nullptr) << path;
+    button->GetComponent<engine::ui::Button>()->OnClick().Invoke();
+  }
   game.RunSeconds(0.2);
-  EXPECT_EQ(toasts.size(), 1u) << "the no-video toast";
+  EXPECT_EQ(toasts.size(), 2u) << "the no-video toast, for each";
   EXPECT_EQ(FindForm<screens::TrialOfferForm>(core::UIFormId::UITryUseForm), offerForm) << "the offer stays";
   EXPECT_EQ(FindModule<data::TryGunData>()->GetCurrentTrial(), nullptr);
   offerForm->OnCloseClicked();
@@ -202,6 +208,19 @@ TEST(TrialGuns, WithoutAnyVideoTheOfferSaysSoAndTheLevelStillStarts) {
   EXPECT_EQ(log.ErrorCount(), 0) << Errors(log);
 }
 
+
+// As the hub's gun cell does when the gun is tapped; the weapon offer it opens, or null.
+screens::WeaponOfferForm* TapGunCell(PhoneGame& game, std::int32_t gunId) {
+  core::GameManager::Event()->Fire(nullptr, core::ItemUnlockedEventArgs::Create(gunId, core::ItemKind::Gun, false));
+  screens::WeaponOfferForm* offer = nullptr;
+  game.RunUntil(
+      [&] {
+        offer = FindForm<screens::WeaponOfferForm>(core::UIFormId::UIWeaponOfferForm);
+        return offer != nullptr && offer->GetGunId() == gunId;
+      },
+      kFramesPerSecond);
+  return offer;
+}
 
 struct CoinCase {
   const char* name;
@@ -221,15 +240,8 @@ TEST(WeaponOffer, AGunThatCanBeBoughtIsOfferedForItsPriceAndBoughtWithExactlyEno
     Store().SetLevelProgress(3);
     Store().SetCoins(c.coins);
     const std::int32_t ownGun = FindModule<data::GunDataModule>()->GetCurrentGunId();
-    // As the hub's gun cell does when the gun is tapped.
-    core::GameManager::Event()->Fire(nullptr, core::ItemUnlockedEventArgs::Create(kGun, core::ItemKind::Gun, false));
-    screens::WeaponOfferForm* offer = nullptr;
-    ASSERT_TRUE(game.RunUntil(
-        [&] {
-          offer = FindForm<screens::WeaponOfferForm>(core::UIFormId::UIWeaponOfferForm);
-          return offer != nullptr && offer->GetGunId() == kGun;
-        },
-        kFramesPerSecond));
+    screens::WeaponOfferForm* offer = TapGunCell(game, kGun);
+    ASSERT_NE(offer, nullptr);
     EXPECT_EQ(offer->CanAfford(), c.unlocks);
     engine::ui::Widget* root = offer->GetRoot();
     EXPECT_TRUE(root->Find("Panel/CoinGroup")->IsActiveSelf());
@@ -262,14 +274,8 @@ TEST(WeaponOffer, AGunOfferedForAVideoIsUnlockedOnlyWhenTheVideoIsWatched) {
     ASSERT_TRUE(game.RunUntil([&] { return AtHub(game); }, kMaxFramesToLevel));
     ASSERT_TRUE(game.VideoReady());
     Store().SetLevelProgress(12);
-    core::GameManager::Event()->Fire(nullptr, core::ItemUnlockedEventArgs::Create(kGun, core::ItemKind::Gun, false));
-    screens::WeaponOfferForm* offer = nullptr;
-    ASSERT_TRUE(game.RunUntil(
-        [&] {
-          offer = FindForm<screens::WeaponOfferForm>(core::UIFormId::UIWeaponOfferForm);
-          return offer != nullptr && offer->GetGunId() == kGun;
-        },
-        kFramesPerSecond));
+    screens::WeaponOfferForm* offer = TapGunCell(game, kGun);
+    ASSERT_NE(offer, nullptr);
     EXPECT_FALSE(offer->GetRoot()->Find("Panel/CoinGroup")->IsActiveSelf());
     EXPECT_TRUE(offer->GetRoot()->Find("Panel/AdGroup")->IsActiveSelf());
     offer->OnAdClicked();

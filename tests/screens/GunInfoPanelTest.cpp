@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/ui/Graphic.h"
@@ -12,18 +10,12 @@
 #include "screens/GunInfoPanel.h"
 #include "screens/GunStatBar.h"
 #include "screens/RewardScreens.h"
+#include "tests/level/LevelFixture.h"
 #include "tests/support/Assets.h"
 #include "tests/support/LogCapture.h"
 
 namespace sniper::screens::test {
 namespace {
-
-std::string ReadScreenFile(const std::string& stem) {
-  std::ifstream in(sniper::test::AssetsDir() / "screens" / (stem + ".json"));
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 struct BarCase {
   const char* name;
@@ -52,7 +44,8 @@ TEST(GunInfoPanel, EachBarComparesTheNewValueWithTheOldInsideTheBounds) {
   tree.SetScreenSize(1280, 720);
   engine::ui::ScreenLoader loader;
   const engine::ui::ScreenLoadResult loaded =
-      loader.LoadString(ReadScreenFile("UITryUseForm"), "UITryUseForm.json", tree, nullptr);
+      loader.LoadString(level::test::ReadAssetText(sniper::test::AssetsDir() / "screens/UITryUseForm.json"),
+                        "UITryUseForm.json", tree, nullptr);
   ASSERT_TRUE(loaded.ok) << loaded.error;
   engine::ui::Widget* panelWidget = loaded.root->Find("Panel/GunInfo");
   ASSERT_NE(panelWidget, nullptr);
