@@ -1,18 +1,14 @@
 #include "screens/WeaponOfferForm.h"
 
 #include <any>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/GameManager.h"
-#include "core/events/MenuEvents.h"
 #include "core/ids/UIFormId.h"
 #include "core/ids/UISoundId.h"
 #include "core/ports/IMenuNavigator.h"
 #include "core/ports/IMenuPhase.h"
-#include "core/ports/IUIFormCatalog.h"
-#include "core/screens/UIHelper.h"
 #include "core/utility/GameLog.h"
 #include "core/utility/GameUtility.h"
 #include "data/modules/DataComponent.h"
@@ -22,11 +18,10 @@
 #include "data/progress/GamePrefsDataModule.h"
 #include "data/progress/PlayerDataCenter.h"
 #include "engine/ui/Text.h"
-#include "framework/resource/AssetPath.h"
-#include "framework/resource/ResourceManager.h"
 #include "guns/GunShowcaseComponent.h"
 #include "screens/GunInfoPanel.h"
 #include "screens/RewardScreenServices.h"
+#include "screens/UnlockHandOff.h"
 
 namespace sniper::screens {
 namespace {
@@ -48,21 +43,6 @@ T* FindModule() {
 data::PlayerDataCenter* Store() {
   auto* prefs = FindModule<data::GamePrefsDataModule>();
   return prefs != nullptr ? prefs->Store() : nullptr;
-}
-
-// A screen the table lists may not be built yet: its file is what makes it openable.
-bool HasScreenFile(core::UIFormId formId) {
-  const core::ports::IUIFormCatalog* catalog = core::UIHelper::GetFormCatalog();
-  const framework::ResourceManager* resources = core::GameManager::Resource();
-  const std::optional<core::ports::UIFormInfo> row = catalog != nullptr ? catalog->FindUIForm(formId) : std::nullopt;
-  if (!row || resources == nullptr) {
-    return false;
-  }
-  std::filesystem::path file;
-  std::string reason;
-  std::error_code error;
-  return framework::AssetPath::Resolve(resources->AssetRoot(), row->assetPath, file, reason) &&
-         std::filesystem::is_regular_file(file, error);
 }
 
 }  // namespace
@@ -191,29 +171,11 @@ void WeaponOfferForm::OnCoinClicked() {
 
 void WeaponOfferForm::GrantGun() {
   m_Granted = true;
-  if (HasScreenFile(core::UIFormId::UIWeaponUnlockForm)) {
-    core::UIHelper::OpenFormWithArgs(core::GameManager::UI(), core::UIFormId::UIWeaponUnlockForm,
-                                     {std::any(m_GunId), std::any(true)});
-  } else {
-    UnlockHere();
-  }
+  UnlockHandOff::UnlockGun(m_GunId, kUnlockSource);
   RewardScreenServices::Analytics().ReportGunUnlockFormOpened(m_GunId, kUnlockSource);
   if (IsAvailable()) {
     Close();
   }
-}
-
-void WeaponOfferForm::UnlockHere() const {
-  if (const auto* unlocks = FindModule<data::UnlockDataModule>()) {
-    unlocks->SetGunUnlocked(m_GunId);
-  }
-  if (data::PlayerDataCenter* store = Store()) {
-    store->SetCurrentGun(m_GunId);
-  }
-  core::ports::ITrialGunOffers& offers = RewardScreenServices::TrialOffers();
-  offers.RepickIfOffered();
-  offers.RefreshOfferModel();
-  Fire(core::ItemUnlockedEventArgs::Create(m_GunId, core::ItemKind::Gun, true));
 }
 
 }  // namespace sniper::screens

@@ -18,8 +18,8 @@ namespace sniper::screens {
 // for a gun whose unlock level is reached but which is not owned. Shows the gun in the showroom
 // and in a gun info panel against the current gun, and offers it for a rewarded video or for its
 // coin price, as the gun's unlock rule says. A paid or watched offer hands over to the weapon
-// unlock screen, which writes the unlock; while the game has no such screen, the offer writes
-// it, makes the gun the current one and tells the hub (an unlocked-gun event).
+// unlock screen, which writes the unlock (UnlockHandOff: written at once while the game has no
+// such screen, and the hub told by the unlocked-gun event).
 class WeaponOfferForm : public RewardForm {
  public:
   static constexpr const char* kTypeName = "WeaponOfferForm";
@@ -47,8 +47,6 @@ class WeaponOfferForm : public RewardForm {
   void RefreshCost();
   void OnAdResult(bool watched);
   void GrantGun();
-  // Without a weapon unlock screen: the unlock written here, the hub told.
-  void UnlockHere() const;
 
   std::int32_t m_GunId = 0;
   core::ports::IMenuPhase* m_MenuPhase = nullptr;
