@@ -93,7 +93,7 @@ class AnalyticsEventReporter final : public core::ports::IRewardAnalytics,
   void ReportSignInClaimed(int /*day*/, bool /*multiplied*/) {}
   void ReportHeroSelected(int /*heroId*/) {}
   void ReportGunSwitched(std::string_view /*sceneTag*/, int /*gunId*/) {}
-  void ReportGunUnlockFormOpened(int /*gunId*/, std::string_view /*sourceTag*/) {}
+  void ReportGunUnlockFormOpened(int /*gunId*/, std::string_view /*sourceTag*/) override {}
   void ReportDroneReward(bool /*byAd*/, int /*amount*/) override {}
   void ReportRefitLeave(std::string_view /*actionTag*/, int /*gunId*/, std::string_view /*tally*/, double /*seconds*/,
                         bool /*shutDown*/) {}

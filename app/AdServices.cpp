@@ -6,6 +6,7 @@
 #include "core/screens/UIHelper.h"
 #include "core/timer/GameTimerComponent.h"
 #include "data/level/LevelDataModule.h"
+#include "data/modules/TryGunData.h"
 #include "data/level/LevelSessionData.h"
 #include "data/modules/DataComponent.h"
 #include "data/modules/GunDataModule.h"
@@ -209,8 +210,9 @@ void AdServices::ReportEndBattle(bool won) {
   facts.won = won;
   const auto* session = dynamic_cast<const data::LevelSessionData*>(level->GetCurrentRun());
   facts.revived = session != nullptr && session->Revived;
-  if (const data::PlayerDataCenter* store = StoreOf(m_Modules)) {
-    facts.trialGunKey = store->GetTryGunState();
+  // The trial in use now: the saved key is only written when the progress is saved.
+  if (const auto* trials = m_Modules->TryGetData<data::TryGunData>(); trials != nullptr && trials->GetCurrentTrial()) {
+    facts.trialGunKey = trials->GetCurrentTrial()->GetKey();
   }
   facts.consecutiveWins = level->GetConsecutiveWinCount();
   facts.consecutiveFailures = level->GetConsecutiveFailCount();

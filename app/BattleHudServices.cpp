@@ -2,7 +2,11 @@
 
 #include "core/GameManager.h"
 #include "data/daily/GuidanceDataModule.h"
+#include "core/ids/GunAttribute.h"
+#include "data/gunmodel/GunPartModel.h"
 #include "data/modules/DataComponent.h"
+#include "data/modules/GunDataModule.h"
+#include "data/modules/TryGunData.h"
 #include "framework/base/BaseComponent.h"
 #include "screens/CoinFlyDispatcher.h"
 
@@ -36,6 +40,24 @@ void BattleHudServices::ShowPendingGuidance() {
   if (data::GuidanceDataModule* guidance = Guidance()) {
     guidance->ShowPendingGuidance();
   }
+}
+
+std::optional<level::IBattleHudServices::TrialGun> BattleHudServices::GetCurrentTrialGun() const {
+  data::DataComponent* modules = core::GameManager::DataModules();
+  const auto* trials = modules != nullptr ? modules->TryGetData<data::TryGunData>() : nullptr;
+  const auto* guns = modules != nullptr ? modules->TryGetData<data::GunDataModule>() : nullptr;
+  const data::TryGunData::ConfigPtr trial = trials != nullptr ? trials->GetCurrentTrial() : nullptr;
+  if (trial == nullptr || guns == nullptr || !guns->HasGunLoadout(trial->GunId)) {
+    return std::nullopt;
+  }
+  const data::GunLoadout& gun = *guns->GetGunLoadout(trial->GunId);
+  float lens = gun.GetGunRow().LensFov();
+  for (const std::int32_t partId : trial->PartIds) {
+    if (const data::GunPartModel* part = guns->FindPartInfo(partId)) {
+      lens += part->GetAttributeValue(core::GunAttribute::SniperLens);
+    }
+  }
+  return TrialGun{trial->GunId, gun.GetGunName(), lens};
 }
 
 void BattleHudServices::FlyCoinsFromWorld(double amount, int iconCount, const glm::vec3& position,

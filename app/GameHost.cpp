@@ -13,6 +13,7 @@
 #include "core/sound/SoundHelper.h"
 #include "data/daily/ClockUpdateTaskDataModule.h"
 #include "data/modules/GunDataModule.h"
+#include "data/modules/TryGunData.h"
 #include "data/daily/DailyModules.h"
 #include "data/daily/GmDataModule.h"
 #include "data/daily/NoticeDataModule.h"
@@ -132,6 +133,33 @@ void WireGunShowcase(framework::ProcedureManager& procedures, guns::GunShowcaseC
   if (auto* menu = procedures.GetProcedure<procedures::MenuPhase>()) {
     menu->SetGunShowcase(&showcase);
   }
+}
+
+// The trial guns in place of the stand-ins of the menu, the showroom and the result screen.
+// Preloading builds the trial builds and their first offer after the showroom is set up; the
+// showroom loads each new offer's model ahead.
+void WireTrialGuns(framework::ProcedureManager& procedures, data::DataComponent& modules,
+                   guns::GunShowcaseComponent& showcase, TrialGunOffers& offers) {
+  if (auto* trials = modules.TryGetData<data::TryGunData>()) {
+    trials->SetOfferModelRefresh(
+        [&showcase](const data::TryGunData::ConfigPtr& config) { showcase.RefreshConfigModel(config); });
+  }
+  showcase.SetTrialGuns(&offers);
+  if (auto* preload = procedures.GetProcedure<procedures::PreloadPhase>()) {
+    procedures::PreloadPhase::Services services = preload->GetServices();
+    services.reloadTryGuns = [&modules] {
+      if (auto* trials = modules.TryGetData<data::TryGunData>()) {
+        trials->Reload();
+      }
+    };
+    preload->SetServices(std::move(services));
+  }
+  if (auto* menu = procedures.GetProcedure<procedures::MenuPhase>()) {
+    menu->SetTrialGunOffers(&offers);
+  }
+  screens::RewardScreenServices services = screens::RewardScreenServices::Installed();
+  services.trialOffers = &offers;
+  screens::RewardScreenServices::Install(services);
 }
 
 // The sniper camera rig, loaded into the world once; each level binds it as it starts.
@@ -365,6 +393,8 @@ bool GameHost::Boot() {
     p.adServices->WirePreload(*preload);
   }
   WireGunShowcase(p.procedure, *p.gunShowcase);
+  p.trialGunOffers = std::make_unique<TrialGunOffers>(*p.dataModules);
+  WireTrialGuns(p.procedure, *p.dataModules, *p.gunShowcase, *p.trialGunOffers);
   procedures::StartProcedures(p.procedure);
   if (m_Config.startLevel > 0 && !procedures::RequestLevelStart(m_Config.startLevel)) {
     return false;

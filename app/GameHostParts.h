@@ -3,6 +3,7 @@
 #include "app/GameHost.h"
 #include "app/AdServices.h"
 #include "app/BattleHudServices.h"
+#include "app/TrialGunOffers.h"
 #include "core/GameManager.h"
 #include "core/indicator/TargetIndicatorComponent.h"
 #include "core/screens/ToastTipComponent.h"
@@ -110,6 +111,9 @@ struct GameHost::Parts {
   framework::ObjectPoolManager objectPool;
   // Before the procedures, so the menu phase never outlives the showroom it points at.
   std::unique_ptr<guns::GunShowcaseComponent> gunShowcase;
+  // The trial guns for the menu, the showroom and the screens; before the procedures too; made once
+  // the data modules exist.
+  std::unique_ptr<TrialGunOffers> trialGunOffers;
   framework::ProcedureManager procedure;
   framework::ResourceManager resource;
   framework::SceneManager scene{world};

@@ -8,16 +8,13 @@ namespace sniper::guns {
 
 class GunShowcaseComponent;
 
-// The level result screen's view of the showroom: the offered trial gun in the result slot, and
-// the release of what no screen needs when the screen closes. The gun info panel and the trial
-// guns' own bookkeeping are not part of the showroom (ClearGunInfo and UseTryGun do nothing here).
+// The level result screen's view of the showroom: the offered trial gun in the result slot, the
+// next offer's model, and the release of what no screen needs when the screen closes.
 class ShowroomResultDisplay final : public core::ports::IResultGunDisplay {
  public:
   explicit ShowroomResultDisplay(GunShowcaseComponent& showcase) : m_Showcase(showcase) {}
 
-  void ClearGunInfo() override {}
   void ShowTrialGun(const core::ports::TrialGunOffer& offer) override;
-  void UseTryGun(const core::ports::TrialGunOffer&, int) override {}
   void RepickOffer() override;
   void ReleaseShowcase() override;
   void UnloadShowTextures() override;

@@ -187,12 +187,16 @@ void MenuPhase::ReportLevelStartRequested(std::int32_t sceneId) {
 }
 
 bool MenuPhase::RequestGunResources() {
-  if (m_Owner == nullptr || m_Owner->GetCurrentProcedure() != this) {
+  // Neither editor files nor a package nor an unspecified mode: only updatable resources have packs to fetch.
+  const bool packsToFetch = !IsEditorResourceMode() && CurrentResourceMode() == core::ResourceMode::Updatable;
+  const bool current = m_Owner != nullptr && m_Owner->GetCurrentProcedure() == this;
+  // In a level the result screen shows a trial gun too: resources inside the app are ready there
+  // as well; only the pack check needs the menu.
+  if (!current && packsToFetch) {
     core::GameLog::Error("MenuPhase: gun resources requested while the menu is not current");
     return false;
   }
-  // Neither editor files nor a package nor an unspecified mode: only updatable resources have packs to fetch.
-  if (!IsEditorResourceMode() && CurrentResourceMode() == core::ResourceMode::Updatable) {
+  if (packsToFetch) {
     m_Owner->ChangeState<GunResourceCheckPhase>();
     return true;
   }

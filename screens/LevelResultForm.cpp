@@ -11,6 +11,7 @@
 #include "core/ids/TextId.h"
 #include "core/ids/UIFormId.h"
 #include "core/ids/UISoundId.h"
+#include "core/screens/ToastTipComponent.h"
 #include "core/screens/UIHelper.h"
 #include "core/sound/SoundHelper.h"
 #include "core/utility/GameLog.h"
@@ -19,6 +20,7 @@
 #include "data/level/LevelDataModule.h"
 #include "data/level/LevelSessionData.h"
 #include "data/modules/DataComponent.h"
+#include "data/modules/GunDataModule.h"
 #include "data/modules/UnlockDataModule.h"
 #include "data/server/ServerSettings.h"
 #include "engine/random/Random.h"
@@ -29,6 +31,7 @@
 #include "framework/sound/SoundManager.h"
 #include "level/battle/HudAnimator.h"
 #include "level/battle/HudTweens.h"
+#include "screens/GunInfoPanel.h"
 #include "screens/RewardScreenServices.h"
 
 namespace sniper::screens {
@@ -84,8 +87,9 @@ constexpr core::ScreenFields::FieldRule kFields[] = {
     {"trialGunTag", Text},
     {"rewardedVideoNode", Text},
     {"scenePictureFormat", Text},
-    // Unused by the logic, kept for the layout tools.
+    {"m_GunInfo", Path},
     {"m_TrialAttributePanel", Path},
+    // Unused by the logic, kept for the layout tools.
     {"m_OverlayRenderers", PathList},
 };
 
@@ -195,7 +199,6 @@ void LevelResultForm::OnOpen(const framework::UserData& userData) {
   m_IsSuccess = OutcomeOf(userData);
   ShowMultiplier(kAdMultiplier);
   m_CurrentLevelId = m_Levels != nullptr ? m_Levels->GetCurrentLevelId() : 1;
-  RewardScreenServices::GunDisplay().ClearGunInfo();
 
   SetClaimControls(true);
   framework::SoundManager* sound = core::GameManager::Sound();
@@ -227,6 +230,7 @@ void LevelResultForm::OnClose(bool isShutdown, const framework::UserData& userDa
   if (isShutdown) {
     return;
   }
+  ReturnTrialPanel();
   if (m_TrialOffered) {
     RewardScreenServices::GunDisplay().RepickOffer();
   }
@@ -399,6 +403,33 @@ void LevelResultForm::OpenUnlockBox(const data::UnlockEntry& entry) {
   }
 }
 
+void LevelResultForm::ShowTrialAttributes(const core::ports::TrialGunOffer& offer) {
+  // Above every screen, on the tip layer, and home again when the screen closes.
+  engine::ui::Widget* trialPanel = FieldWidget("m_TrialAttributePanel");
+  if (const core::ToastTipComponent* tips = core::GameManager::ToastTip(); tips != nullptr && trialPanel != nullptr) {
+    if (m_TrialPanelHome.IsNull() && trialPanel->Parent() != nullptr) {
+      m_TrialPanelHome = trialPanel->Parent()->Handle();
+    }
+    tips->Adopt(*trialPanel);
+  }
+  const data::DataComponent* modules = core::GameManager::DataModules();
+  const auto* guns = modules != nullptr ? modules->TryGetData<data::GunDataModule>() : nullptr;
+  if (engine::ui::Widget* panel = FieldWidget("m_GunInfo"); panel != nullptr && guns != nullptr) {
+    GunInfoPanel(*panel).ShowGunConfig(*guns, offer.gunId, 0.0f);
+  }
+}
+
+void LevelResultForm::ReturnTrialPanel() {
+  engine::ui::Widget* trialPanel = FieldWidget("m_TrialAttributePanel");
+  engine::ui::Widget* home = W(m_TrialPanelHome);
+  if (trialPanel != nullptr && home != nullptr && trialPanel->Parent() != home) {
+    trialPanel->SetParent(home);
+    trialPanel->Rect().SetLocalPosition(glm::vec3(0.0f));
+    trialPanel->Rect().SetLocalRotationDegrees(0.0f);
+    trialPanel->Rect().SetLocalScale(glm::vec3(1.0f));
+  }
+}
+
 void LevelResultForm::ShowTrialOffer() {
   m_OfferedTrialConfig.reset();
   m_TrialOffered = false;
@@ -411,6 +442,7 @@ void LevelResultForm::ShowTrialOffer() {
     if (m_TrialOffered) {
       offers.ApplyTryGunParts(*m_OfferedTrialConfig);
       RewardScreenServices::GunDisplay().ShowTrialGun(*m_OfferedTrialConfig);
+      ShowTrialAttributes(*m_OfferedTrialConfig);
     }
   }
   SetActive(Field("m_AgainObject"), !m_TrialOffered);
@@ -421,6 +453,11 @@ void LevelResultForm::ShowScenePicture(std::int32_t levelId) {
   const bool shown = m_IsSuccess ? (m_Unlocks == nullptr || !m_Unlocks->HasNextUnlockLevel(levelId)) : !m_TrialOffered;
   engine::ui::Widget* picture = FieldWidget("m_ScenePicture");
   framework::ResourceManager* resources = core::GameManager::Resource();
+  // Not shown, it must not keep an earlier opening's picture (or draw an empty white frame) where
+  // the trial gun stands.
+  if (picture != nullptr) {
+    picture->SetActive(shown);
+  }
   if (!shown || picture == nullptr || resources == nullptr) {
     return;
   }
@@ -574,11 +611,9 @@ void LevelResultForm::OnTryGunAdResult(bool shown) {
     return;
   }
   const core::ports::TrialGunOffer offer = *m_OfferedTrialConfig;
-  RewardScreenServices::GunDisplay().UseTryGun(offer, kResultScreenPlace);
+  RewardScreenServices::TrialOffers().UseTryGun(offer, kResultScreenPlace);
   RewardScreenServices::Analytics().ReportTrialGunOffer(true, true, RewardScreenServices::GunDisplay().OfferKey(offer),
                                                         kResultScreenPlace);
-  // Taken: the screen does not pick another offer when it closes.
-  m_TrialOffered = false;
   data::LevelDataModule* levels = m_Levels;
   CloseAndRelease();
   if (levels != nullptr) {

@@ -103,6 +103,9 @@ class LevelResultForm : public RewardForm {
   void OnBarFilled(bool unlockNow);
   void OpenUnlockBox(const data::UnlockEntry& entry);
   void ShowTrialOffer();
+  // The offered build against the current gun in the screen's gun info panel.
+  void ShowTrialAttributes(const core::ports::TrialGunOffer& offer);
+  void ReturnTrialPanel();
   void ShowScenePicture(std::int32_t levelId);
   void SetClaimControls(bool enabled);
   void SetBarWidth(float width);
@@ -132,6 +135,8 @@ class LevelResultForm : public RewardForm {
   std::string m_ScenePicture;
   core::GameTimerPtr m_CrateTimer;
   framework::TweenHandle m_BarTween;
+  // Where the trial attribute panel lives while it is not on the tip layer.
+  Handle m_TrialPanelHome;
   framework::EventBus* m_SubscribedBus = nullptr;
 
   // Fixed texts of the screen.

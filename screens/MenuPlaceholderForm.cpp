@@ -27,8 +27,10 @@ namespace {
 using core::UIFormId;
 
 constexpr UIFormId kPlaceholderIds[] = {
-    UIFormId::UITryUseForm, UIFormId::UIGunShopForm,     UIFormId::UISettingForm,
-    UIFormId::UIGMForm,     UIFormId::UIWeaponOfferForm, UIFormId::UIUnlockLevelTipForm,
+    UIFormId::UIGunShopForm,
+    UIFormId::UISettingForm,
+    UIFormId::UIGMForm,
+    UIFormId::UIUnlockLevelTipForm,
 };
 
 core::ports::IMenuPhase* FindMenuPhase(const framework::UserData& userData) {

@@ -23,7 +23,6 @@ StandIns& Defaults() {
 }  // namespace
 
 void RewardScreenServices::Install(const RewardScreenServices& services) { s_Installed = services; }
-
 const RewardScreenServices& RewardScreenServices::Installed() { return s_Installed; }
 
 core::ports::IRewardedVideoService& RewardScreenServices::Ads() {

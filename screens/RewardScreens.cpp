@@ -9,6 +9,7 @@
 #include "screens/CrateRewardForm.h"
 #include "screens/DailySignInForm.h"
 #include "screens/HomeMenuForm.h"
+#include "screens/GunInfoPanel.h"
 #include "screens/LevelResultForm.h"
 #include "screens/OnlineBoxRewardForm.h"
 #include "screens/RatePromptForm.h"
@@ -16,6 +17,8 @@
 #include "screens/TaskListForm.h"
 #include "screens/TestFireForm.h"
 #include "screens/ToastTipForm.h"
+#include "screens/TrialOfferForm.h"
+#include "screens/WeaponOfferForm.h"
 #include "screens/WeaponTuningForm.h"
 
 namespace sniper::screens {
@@ -36,6 +39,9 @@ void RegisterRewardComponentTypes() {
   CrateRewardForm::RegisterTypes();
   HomeMenuForm::RegisterTypes();
   ShopPanelBase::RegisterTypes();
+  GunInfoPanel::RegisterTypes();
+  TrialOfferForm::RegisterTypes();
+  WeaponOfferForm::RegisterTypes();
 }
 
 void RegisterRewardScreens(framework::ScreenLogicRegistry& registry) {
@@ -54,6 +60,8 @@ void RegisterRewardScreens(framework::ScreenLogicRegistry& registry) {
   registry.Register<OnlineBoxRewardForm>(kOnlineBoxRewardLogicType);
   registry.Register<CrateRewardForm>(kCrateRewardLogicType);
   registry.Register<HomeMenuForm>(kHomeMenuLogicType);
+  registry.Register<TrialOfferForm>(kTrialOfferLogicType);
+  registry.Register<WeaponOfferForm>(kWeaponOfferLogicType);
 }
 
 }  // namespace sniper::screens

@@ -21,12 +21,14 @@ inline constexpr const char* kCoinRewardLogicType = "CoinRewardForm";
 inline constexpr const char* kOnlineBoxRewardLogicType = "OnlineBoxRewardForm";
 inline constexpr const char* kCrateRewardLogicType = "CrateRewardForm";
 inline constexpr const char* kHomeMenuLogicType = "HomeMenuForm";
+inline constexpr const char* kTrialOfferLogicType = "TrialOfferForm";
+inline constexpr const char* kWeaponOfferLogicType = "WeaponOfferForm";
 
 // Teaches the screen loader the reward screens' component types (their fields, the fly icons,
-// the animators, the hub's gun cell) and registers the coin bar, toast, level result, sign-in,
-// task, rating, air-drop, free-coins, online box, box reward, banner backdrop, refit, test-fire
-// and hub logics. The composition
-// root calls it once before any screen file loads; calling it again is harmless.
+// the animators, the hub's gun cell, the gun info panel) and registers the coin bar, toast, level
+// result, sign-in, task, rating, air-drop, free-coins, online box, box reward, banner backdrop,
+// refit, test-fire, hub, trial offer and weapon offer logics. The composition root calls it once
+// before any screen file loads; calling it again is harmless.
 void RegisterRewardScreens(framework::ScreenLogicRegistry& registry);
 void RegisterRewardComponentTypes();
 

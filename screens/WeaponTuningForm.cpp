@@ -36,6 +36,7 @@
 #include "guns/GunShowcaseComponent.h"
 #include "level/battle/HudTweens.h"
 #include "level/battle/PointerEventRelay.h"
+#include "screens/GunInfoPanel.h"
 
 namespace sniper::screens {
 namespace {
@@ -223,6 +224,9 @@ void WeaponTuningForm::OnOpen(const framework::UserData& userData) {
   }
   ResetBadges();
   SetPanelOpen(false);
+  if (engine::ui::Widget* panel = FieldWidget("m_InfoPanel")) {
+    GunInfoPanel(*panel).ClearAttributes();
+  }
   m_ShownConfig.reset();
   RebuildOwnedGuns();
   RefreshCarousel();
@@ -326,8 +330,13 @@ void WeaponTuningForm::StartMarkerFlicker() {
 }
 
 void WeaponTuningForm::ShowConfig(std::shared_ptr<const data::GunConfig> config, float barSeconds) {
-  static_cast<void>(barSeconds);
   m_ShownConfig = std::move(config);
+  engine::ui::Widget* panel = FieldWidget("m_InfoPanel");
+  const data::GunDataModule* guns = Guns();
+  // The bars read the loadout's preview parts, which are the shown build's.
+  if (panel != nullptr && guns != nullptr && m_ShownConfig != nullptr) {
+    GunInfoPanel(*panel).ShowGunConfig(*guns, m_ShownConfig->GunId, barSeconds);
+  }
 }
 
 // ---- Modes ----

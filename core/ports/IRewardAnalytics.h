@@ -22,6 +22,7 @@ class IRewardAnalytics {
   // step: the free-coins offers taken today when the screen opened.
   virtual void ReportCoinsCollected(int /*step*/) {}
   virtual void ReportOnlineBoxReady() {}
+  virtual void ReportGunUnlockFormOpened(int /*gunId*/, std::string_view /*source*/) {}
 };
 
 // Until the analytics reporter exists: every report is one debug line.

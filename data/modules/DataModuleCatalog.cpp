@@ -21,6 +21,7 @@
 #include "data/level/TargetDataModule.h"
 #include "data/modules/GunDataModule.h"
 #include "data/modules/PlayerDataModule.h"
+#include "data/modules/TryGunData.h"
 #include "data/modules/UnlockDataModule.h"
 #include "data/progress/GamePrefsDataModule.h"
 #include "data/scene/SceneDataModule.h"
@@ -70,6 +71,7 @@ void RegisterDataModuleClasses(DataClassFactory& factory) {
   factory.Register<UnlockDataModule>();
   factory.Register<PlayerDataModule>();
   factory.Register<GunDataModule>();
+  factory.Register<TryGunData>();
   factory.Register<EntityDataRegistry>();
   factory.Register<LevelDataModule>();
   factory.Register<TargetDataModule>();

@@ -66,6 +66,8 @@ class DailyStatsRecorder {
   DayCounts InterstitialDays{};
   std::vector<core::TargetKind> TargetQueue;
   std::vector<core::TargetKind> SecondTargetQueue;
+  // The position in the trial offers' pacing window; nothing advances it, and it is not stored.
+  std::int32_t WindowPosition = 0;
 
  private:
   const engine::WallClock& Clock() const;

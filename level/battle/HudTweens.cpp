@@ -76,6 +76,22 @@ framework::TweenHandle ScaleTo(engine::ui::Widget& widget, float scale, float se
                    TransformKey(widget), WidgetAlive(widget));
 }
 
+framework::TweenHandle ScaleLocalX(engine::ui::Widget& widget, float scaleX, float seconds) {
+  engine::ui::Widget* w = &widget;
+  const auto set = [w](const float& v) {
+    glm::vec3 s = w->Rect().GetLocalScale();
+    s.x = v;
+    w->Rect().SetLocalScale(s);
+  };
+  framework::TweenManager* tweens = core::GameManager::Tween();
+  if (tweens == nullptr) {
+    set(scaleX);
+    return {};
+  }
+  return Configure(tweens->DoFloat([w] { return w->Rect().GetLocalScale().x; }, set, scaleX, seconds),
+                   TransformKey(widget), WidgetAlive(widget));
+}
+
 framework::TweenHandle FadeColor(engine::ui::Graphic& graphic, glm::vec4 color, float seconds) {
   engine::ui::Graphic* g = &graphic;
   framework::TweenManager* tweens = core::GameManager::Tween();

@@ -25,6 +25,8 @@ const void* TransformKey(const engine::ui::Widget& widget);
 framework::TweenHandle MoveLocalX(engine::ui::Widget& widget, float x, float seconds);
 framework::TweenHandle MoveLocalY(engine::ui::Widget& widget, float y, float seconds);
 framework::TweenHandle ScaleTo(engine::ui::Widget& widget, float scale, float seconds);
+// The local x scale only; y and z stay.
+framework::TweenHandle ScaleLocalX(engine::ui::Widget& widget, float scaleX, float seconds);
 framework::TweenHandle FadeColor(engine::ui::Graphic& graphic, glm::vec4 color, float seconds);
 framework::TweenHandle FadeAlpha(engine::ui::Graphic& graphic, float alpha, float seconds);
 // A real-time float tween from its current value to the end.

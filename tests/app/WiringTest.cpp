@@ -28,12 +28,6 @@ const std::map<std::string, std::string>& Waiting() {
       {"IBattleHudServices::LoadGunShowTexture", "issue 25"},
       {"IBattleHudServices::GetGunShowTexture", "issue 25"},
       {"IBattleHudServices::UnloadGunShowTextures", "issue 25"},
-      // Issue 28, trial guns: the offers at the level start and on the result screen, the reload
-      // at preload, the trial gun in battle.
-      {"MenuPhase::SetTrialGunOffers", "issue 28"},
-      {"RewardScreenServices::trialOffers", "issue 28"},
-      {"PreloadPhase::Services::reloadTryGuns", "issue 28"},
-      {"IBattleHudServices::GetCurrentTrialGun", "issue 28"},
       // Issue 30, the unlock box screens.
       {"RewardScreenServices::unlockBoxes", "issue 30"},
       // Issue 33, the scene props in play: the watch towers.

@@ -260,6 +260,8 @@ TEST_F(DataModuleRegistryTest, LoadOrderNamesEveryModuleOnceAndLoadsEachAfterWha
   EXPECT_LT(position("SceneDataModule"), position("LevelDataModule"));
   EXPECT_LT(position("UnlockDataModule"), position("GunDataModule"));
   EXPECT_LT(position("PlayerDataModule"), position("GunDataModule"));
+  // The trial builds are made of the gun module's loadouts and part models.
+  EXPECT_LT(position("GunDataModule"), position("TryGunData"));
 }
 
 TEST_F(DataModuleRegistryTest, GameItemsFollowTheLoadOrderAndAnUnlistedClassGoesLast) {

@@ -120,6 +120,12 @@ class GunWorld {
   framework::DataTableManager& Tables() { return m_Tables; }
   framework::LocalizationManager& Localization() { return m_Localization; }
 
+  // Another module class, registered before the first launch.
+  template <typename T>
+  void Register() {
+    m_Factory.Register<T>();
+  }
+
   // Called on the player module between Start and LoadAllData.
   void SetBeforeLoad(std::function<void(DataComponent&)> hook) { m_BeforeLoad = std::move(hook); }
 

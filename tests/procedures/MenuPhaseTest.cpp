@@ -5,6 +5,8 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Widget.h"
+#include "screens/RewardScreenServices.h"
+#include "screens/TrialOfferForm.h"
 #include "tests/procedures/MenuFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -14,6 +16,19 @@ namespace {
 using core::MusicId;
 
 class MenuPhaseTest : public MenuFixture {};
+
+// The screens reach the same trial offers as the menu, as in the game.
+class ScopedTrialOffers {
+ public:
+  explicit ScopedTrialOffers(core::ports::ITrialGunOffers& offers) {
+    screens::RewardScreenServices services;
+    services.trialOffers = &offers;
+    screens::RewardScreenServices::Install(services);
+  }
+  ~ScopedTrialOffers() { screens::RewardScreenServices::Reset(); }
+  ScopedTrialOffers(const ScopedTrialOffers&) = delete;
+  ScopedTrialOffers& operator=(const ScopedTrialOffers&) = delete;
+};
 
 TEST_F(MenuPhaseTest, TheHomeMenuOpensOnceTheShowroomReportsReadyWithTheMainMusic) {
   sniper::test::LogCapture log;
@@ -175,6 +190,7 @@ TEST_F(MenuPhaseTest, AScreenTheManagerRefusesIsRememberedAsNone) {
 
 TEST_F(MenuPhaseTest, APendingTrialGunOfferOpensTheTrialScreenAndIsCountedInsteadOfStarting) {
   EnterMenuAndOpenHome();
+  const ScopedTrialOffers installed(m_TrialGuns);
   const core::ports::TrialGunOffer offer{103, {1003, 2002}};
   m_TrialGuns.SetOffer(offer);
   Home()->PressStart();
@@ -186,13 +202,19 @@ TEST_F(MenuPhaseTest, APendingTrialGunOfferOpensTheTrialScreenAndIsCountedInstea
   EXPECT_TRUE(m_StartedLevels.empty());
   EXPECT_EQ(m_Showcase.GetHideCount(), 0);
   EXPECT_EQ(Current(), "MenuPhase");
-  ASSERT_NE(Placeholder(UIFormId::UITryUseForm), nullptr);
-  EXPECT_EQ(Placeholder(UIFormId::UITryUseForm)->GetMenuPhase(), &Menu()) << "[offer, menu phase]";
+  framework::UIForm* form = m_UI->GetUIForm(AssetOf(UIFormId::UITryUseForm));
+  auto* trial = form != nullptr ? dynamic_cast<screens::TrialOfferForm*>(&form->Logic()) : nullptr;
+  ASSERT_NE(trial, nullptr);
+  EXPECT_EQ(trial->GetOffer(), std::optional(offer)) << "[offer, menu phase]";
+  EXPECT_EQ(m_TrialGuns.GetShows(), std::vector<int>{core::ports::ITrialGunOffers::kMenuPlace});
 
-  // The offer was used up: the trial screen's start button starts the level.
-  Placeholder(UIFormId::UITryUseForm)->PressStart();
+  // Declined: the next offer is picked and the level starts with the player's own gun.
+  trial->OnCloseClicked();
   ASSERT_TRUE(StepUntil([this] { return Current() == "SceneLoadingPhase"; }, 3));
   EXPECT_EQ(m_StartedLevels, std::vector<int>{1});
+  EXPECT_TRUE(m_TrialGuns.GetUses().empty());
+  EXPECT_EQ(m_TrialGuns.GetRepickCount(), 1);
+  EXPECT_EQ(m_TrialGuns.GetCurrentUse(), std::nullopt);
 }
 
 TEST_F(MenuPhaseTest, RequestsWithoutALevelOrWithoutASceneAreLoggedAndTheMenuStays) {
@@ -265,6 +287,19 @@ TEST_F(MenuPhaseTest, GunResourcesInsideTheAppAreReportedReadyToTheShowroomAtOnc
   EXPECT_FALSE(Menu().RequestGunResources());
   EXPECT_EQ(m_Showcase.GetUpdateDoneCount(), 1);
   EXPECT_EQ(Current(), "MenuPhase");
+}
+
+TEST_F(MenuPhaseTest, GunResourcesInsideTheAppAreReadyInALevelToo) {
+  sniper::test::LogCapture log;
+  m_Base.SetEditorResourceMode(true);
+  EnterMenuAndOpenHome();
+  Placeholder(UIFormId::UIHomeMenuForm)->PressStart();
+  ASSERT_TRUE(StepUntil([this] { return Current() == "LevelPhase"; }, 8));
+  // As the result screen's trial gun asks for its model.
+  EXPECT_FALSE(Menu().RequestGunResources());
+  EXPECT_EQ(m_Showcase.GetUpdateDoneCount(), 1);
+  EXPECT_EQ(Current(), "LevelPhase");
+  EXPECT_EQ(OwnErrors(log), 0);
 }
 
 TEST_F(MenuPhaseTest, AScriptedStartRunsTheLevelAskedForAndLeavesTheProgressAlone) {

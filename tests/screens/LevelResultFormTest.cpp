@@ -6,6 +6,8 @@
 
 #include "core/events/MenuEvents.h"
 #include "core/ids/UIFormId.h"
+#include "core/ports/ITrialGunOffers.h"
+#include "engine/ui/Widget.h"
 #include "tests/screens/RewardScreenFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -112,6 +114,29 @@ TEST_F(LevelResult, ALossEarnsNothingAndLeavesAtOnce) {
   EXPECT_EQ(w.recorder.Count("Next"), 0);
   EXPECT_EQ(w.recorder.events, std::vector<std::string>{}) << "no coin flight";
   EXPECT_DOUBLE_EQ(w.Coins(), before);
+}
+
+TEST_F(LevelResult, ALossWithATrialOfferShowsItsPanelAboveEveryScreenInPlaceOfTheScenePicture) {
+  core::ports::TrialGunOffersStandIn offers;
+  offers.SetOffer(core::ports::TrialGunOffer{103, {1003}});
+  RewardScreenServices services = RewardScreenServices::Installed();
+  services.trialOffers = &offers;
+  RewardScreenServices::Install(services);
+  w.EndLevel(2, false);
+  LevelResultForm* result = w.OpenResult(false);
+  ASSERT_NE(result, nullptr);
+  ASSERT_TRUE(result->IsTrialOffered());
+  EXPECT_FALSE(result->FieldWidget("m_ScenePicture")->IsActiveSelf()) << "the trial takes the picture's place";
+  engine::ui::Widget* panel = result->FieldWidget("m_TrialAttributePanel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->IsActiveSelf());
+  EXPECT_EQ(panel->Parent(), w.toastTip->GetTipRoot()) << "on the tip layer";
+  engine::ui::Widget* home = result->GetRoot();
+
+  result->OnClaimPlain();
+  EXPECT_EQ(w.Result(), nullptr);
+  EXPECT_EQ(panel->Parent(), home) << "back home once the screen closes";
+  EXPECT_EQ(offers.GetApplied().size(), 1u);
 }
 
 struct RowCase {
