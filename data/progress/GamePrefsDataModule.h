@@ -31,6 +31,12 @@ class DailyStatsRecorder;
 class GamePrefsDataModule final : public GameDataModule, public core::ports::IProgressSaver {
  public:
   static constexpr std::string_view kRecordName = "PlayerDataCenter";
+  // The toast of a save the data folder refused (read-only, full). Shown once until a save
+  // succeeds again; every later save still tries, and the file on disk keeps what it had.
+  static constexpr std::string_view kCannotSaveText =
+      "Progress cannot be saved: the data folder is full or read-only. The game keeps trying.";
+  static constexpr float kCannotSaveToastSeconds = 4.0f;
+  static constexpr float kCannotSaveToastPosition = 185.0f;
 
   GamePrefsDataModule();
   ~GamePrefsDataModule() override;
@@ -47,7 +53,8 @@ class GamePrefsDataModule final : public GameDataModule, public core::ports::IPr
   void AttachDailyStats(DailyStatsRecorder* recorder);
   DailyStatsRecorder* DailyStats() const { return m_DailyStats; }
 
-  // Does nothing (false) before the load. False when the record or the file could not be written.
+  // Does nothing (false) before the load. False when the record or the file could not be written;
+  // the first such failure since the last good save shows the kCannotSaveText toast.
   bool SavePrefs();
   // The game manager's save on pause and quit.
   void SaveProgress() override { SavePrefs(); }
@@ -70,6 +77,7 @@ class GamePrefsDataModule final : public GameDataModule, public core::ports::IPr
   // False (the entry is left out) when the nested level cannot be written back readably.
   bool AppendChildNodes(const framework::DataNode& node, std::string& name, std::string& value) const;
   void KeepBackup(std::string_view recordText);
+  void ReportSave(bool saved);
   bool RestoreEntry(framework::DataNode& root, const std::string& name, const std::string& cipherText);
 
   std::unique_ptr<PlayerDataCenter> m_Store;
@@ -81,6 +89,7 @@ class GamePrefsDataModule final : public GameDataModule, public core::ports::IPr
   bool m_ReadRecordDamaged = false;
   SavedDataNodes::NonTextEntries m_NonTextEntries;
   std::filesystem::path m_LastBackup;
+  bool m_SaveFailureShown = false;
 };
 
 }  // namespace sniper::data

@@ -27,7 +27,9 @@ namespace sniper::data {
 // treated as blank: one error line naming the key, the text is cleared, the fallback is returned.
 //
 // Coins are a double and change only by whole coins, so a balance neither drifts nor loses coins
-// past 16,777,216 (a float would). Main thread only.
+// past 16,777,216 (a float would). A saved balance below 0 or above kMaxCoins, and a saved level
+// below 0 or above kMaxLevel, are dropped with one error line like unreadable texts; SetCoins
+// refuses such a balance. Main thread only.
 class PlayerDataCenter {
  public:
   static constexpr std::string_view kRootName = "PlayerDataCenter";
@@ -77,6 +79,10 @@ class PlayerDataCenter {
   static constexpr std::string_view kSevenZeroCounts = "0,0,0,0,0,0,0";
 
   static constexpr std::int32_t kSkipToLevel = 41;
+  // Saved values beyond these make no sense in play (a forged or damaged save): they read as
+  // blank like a text that does not parse. Coins stay whole numbers exactly far above the cap.
+  static constexpr double kMaxCoins = 1e12;
+  static constexpr std::int32_t kMaxLevel = 1'000'000;
 
   // The event bus may be null (no coin events); the clock may be null (IsSameDayAsNow is then false).
   PlayerDataCenter(framework::DataNodeManager& nodes, framework::EventBus* events, const engine::WallClock* clock);
