@@ -252,13 +252,15 @@ GameHost::~GameHost() {
   }
   level::HapticsPlayer::SetMediumPlayer(nullptr);
   guns::DragRotateModel::SetInputAxes(nullptr);
+  data::GamePrefsDataModule::SetSaveRefusedNotice(nullptr);
   core::GameManagerRegistrar::Reset();
 }
 
 bool GameHost::Boot() {
   Parts& p = *m_Parts;
   if (!p.setting.Load(m_Config.dataDir.empty() ? framework::SettingManager::DefaultDataFolder() : m_Config.dataDir)) {
-    engine::log::Error("GameHost: the settings could not be loaded; the game goes on with defaults");
+    // The settings store has logged the one error (and kept the file aside).
+    engine::log::Warn("GameHost: the settings could not be loaded; the game goes on with defaults");
   }
   p.base.Start();
   // Every time stamp of the game (battle length, aim spans, kill camera, daily counts).
@@ -483,6 +485,8 @@ void GameHost::ConfigureFramework() {
     }
   };
   p.audio.SetFileCheck(engine::audio::SdlAudioOutput::AssetsFolderResolver(m_Config.assetsDir.string()));
+  data::GamePrefsDataModule::SetSaveRefusedNotice(
+      [](std::string_view title, std::string_view text) { procedures::ShowNotice(title, text); });
   // The rig's component types are registered above; a rig that does not load is logged by the
   // loader, and every level entry then says it has no camera.
   engine::SceneLoader().LoadFile(m_Config.assetsDir / kCameraRigAsset, p.world);

@@ -50,15 +50,15 @@ void QuitGame(const char* who) {
 
 namespace {
 
-bool ShowDamagedFiles(const char* message, std::string_view what, bool quit) {
+bool ShowOneButtonDialog(std::string_view title, std::string message, bool quit) {
   core::IAssetUpdateView* view = StartupUpdateView();
   if (view == nullptr) {
     return false;
   }
   core::UpdateDialogParams params;
   params.Mode = static_cast<std::int32_t>(core::UpdateDialogMode::ConfirmOnly);
-  params.Title = kDamagedFilesTitle;
-  params.Message = fmt::format(fmt::runtime(message), what);
+  params.Title = std::string(title);
+  params.Message = std::move(message);
   params.ConfirmText = quit ? kDamagedFilesQuit : kDamagedFilesClose;
   if (quit) {
     params.ConfirmAction = [] { QuitGame("the damaged-files dialog"); };
@@ -69,7 +69,15 @@ bool ShowDamagedFiles(const char* message, std::string_view what, bool quit) {
   return true;
 }
 
+bool ShowDamagedFiles(const char* message, std::string_view what, bool quit) {
+  return ShowOneButtonDialog(kDamagedFilesTitle, fmt::format(fmt::runtime(message), what), quit);
+}
+
 }  // namespace
+
+bool ShowNotice(std::string_view title, std::string_view message) {
+  return ShowOneButtonDialog(title, std::string(message), false);
+}
 
 bool ShowCannotGoOn(std::string_view what) { return ShowDamagedFiles(kCannotGoOnMessage, what, true); }
 

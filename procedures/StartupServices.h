@@ -47,5 +47,7 @@ bool ShowLevelUnplayable(std::string_view what);
 // is only missing from play.
 bool ShowScreenFault(std::string_view assetPath);
 bool IsHomeMenuScreen(std::string_view assetPath);
+// A notice with a button that closes it; false when there is no dialog to show it on.
+bool ShowNotice(std::string_view title, std::string_view message);
 
 }  // namespace sniper::procedures

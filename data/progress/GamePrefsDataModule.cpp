@@ -50,6 +50,17 @@ bool HasNestMark(std::string_view text) {
 
 }  // namespace
 
+namespace {
+
+GamePrefsDataModule::SaveRefusedNotice& SaveRefusedNoticeSlot() {
+  static GamePrefsDataModule::SaveRefusedNotice s_Notice;
+  return s_Notice;
+}
+
+}  // namespace
+
+void GamePrefsDataModule::SetSaveRefusedNotice(SaveRefusedNotice notice) { SaveRefusedNoticeSlot() = std::move(notice); }
+
 GamePrefsDataModule::GamePrefsDataModule() = default;
 GamePrefsDataModule::~GamePrefsDataModule() = default;
 
@@ -265,6 +276,10 @@ void GamePrefsDataModule::ReportSave(bool saved) {
     return;
   }
   m_SaveFailureShown = true;
+  if (SaveRefusedNoticeSlot()) {
+    SaveRefusedNoticeSlot()(kCannotSaveTitle, kCannotSaveText);
+    return;
+  }
   auto* toast = core::ShowToastEventArgs::Create(std::string(kCannotSaveText), kCannotSaveToastSeconds,
                                                  kCannotSaveToastPosition);
   if (Services().event != nullptr) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,12 +32,18 @@ class DailyStatsRecorder;
 class GamePrefsDataModule final : public GameDataModule, public core::ports::IProgressSaver {
  public:
   static constexpr std::string_view kRecordName = "PlayerDataCenter";
-  // The toast of a save the data folder refused (read-only, full). Shown once until a save
-  // succeeds again; every later save still tries, and the file on disk keeps what it had.
+  // What the player is told when the data folder refuses a save (read-only, full): once until a
+  // save succeeds again. Every later save still tries, and the file on disk keeps what it had.
+  static constexpr std::string_view kCannotSaveTitle = "Progress not saved";
   static constexpr std::string_view kCannotSaveText =
-      "Progress cannot be saved: the data folder is full or read-only. The game keeps trying.";
+      "Your progress cannot be saved:\nthe data folder is full or read-only.\nThe game keeps trying at every save.";
   static constexpr float kCannotSaveToastSeconds = 4.0f;
   static constexpr float kCannotSaveToastPosition = 185.0f;
+  // Where the player hears it. The game shows it on the start-up dialog, which is up whatever
+  // screen is (a save on leaving a level comes while no toast screen is open); unset, it is a
+  // toast.
+  using SaveRefusedNotice = std::function<void(std::string_view title, std::string_view text)>;
+  static void SetSaveRefusedNotice(SaveRefusedNotice notice);
 
   GamePrefsDataModule();
   ~GamePrefsDataModule() override;
@@ -54,7 +61,7 @@ class GamePrefsDataModule final : public GameDataModule, public core::ports::IPr
   DailyStatsRecorder* DailyStats() const { return m_DailyStats; }
 
   // Does nothing (false) before the load. False when the record or the file could not be written;
-  // the first such failure since the last good save shows the kCannotSaveText toast.
+  // the first such failure since the last good save tells the player (kCannotSaveText).
   bool SavePrefs();
   // The game manager's save on pause and quit.
   void SaveProgress() override { SavePrefs(); }

@@ -7,8 +7,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,11 +19,13 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameHost.h"
+#include "core/cipher/StringCipher.h"
 #include "core/GameManager.h"
 #include "data/level/LevelDataModule.h"
 #include "data/modules/DataComponent.h"
 #include "data/modules/ModuleLookup.h"
 #include "data/progress/PlayerDataCenter.h"
+#include "data/progress/SavedDataNodes.h"
 #include "engine/camera/Screen.h"
 #include "engine/time/WallClock.h"
 #include "tests/support/Assets.h"
@@ -38,9 +43,9 @@ data::PlayerDataCenter* ProgressStore() {
 }
 
 // Starts the program on the data folder with its output thrown away; -1 when it could not start.
-pid_t StartProgram(const std::vector<std::string>& args) {
+pid_t StartProgram(const std::vector<std::string>& args, const char* binary = nullptr) {
   std::vector<char*> argv;
-  std::string program = SNIPER_BINARY;
+  std::string program = binary != nullptr && *binary != '\0' ? binary : SNIPER_BINARY;
   argv.push_back(program.data());
   std::vector<std::string> copies = args;
   for (std::string& a : copies) {
@@ -145,6 +150,98 @@ TEST(CrashSave, AKillMidRunNeverLosesTheSavedProgress) {
   EXPECT_EQ(WaitForExit(last), 0);
   ExpectSettingsParse(data, round);
   EXPECT_EQ(ReadProgress(data, round), highest + 1);
+}
+
+// What a killed run left in the data folder, read without starting the game: whether the
+// settings file and its progress record are whole, and the saved level (0: none saved yet).
+struct LeftBehind {
+  bool whole = true;
+  std::string problem;
+  std::int32_t level = 0;
+};
+LeftBehind ReadLeftBehind(const test::TempDir& data) {
+  LeftBehind left;
+  const auto path = data.Path() / "settings.json";
+  if (!std::filesystem::exists(path)) {
+    return left;
+  }
+  std::ifstream in(path);
+  const nlohmann::json settings = nlohmann::json::parse(in, nullptr, false);
+  auto torn = [&left](std::string why) {
+    left.whole = false;
+    left.problem = std::move(why);
+    return left;
+  };
+  if (settings.is_discarded() || !settings.is_object()) {
+    return torn("settings.json is not one whole JSON object");
+  }
+  const auto record = settings.find("PlayerDataCenter");
+  if (record == settings.end()) {
+    return left;
+  }
+  std::vector<std::string> problems;
+  data::SavedDataNodes::NonTextEntries nonText;
+  const data::SavedDataNodes nodes = data::SavedDataNodes::FromJson(*record, problems, nonText);
+  if (!problems.empty() || !nonText.names.empty() || !nonText.values.empty() || !nodes.NodeNames ||
+      !nodes.NodeValues || nodes.NodeNames->size() != nodes.NodeValues->size()) {
+    return torn("the progress record is not whole");
+  }
+  for (size_t i = 0; i < nodes.NodeNames->size(); ++i) {
+    const core::DecryptResult plain = core::StringCipher::Decrypt((*nodes.NodeValues)[i]);
+    if (!plain) {
+      return torn("the value of " + (*nodes.NodeNames)[i] + " does not decipher");
+    }
+    if ((*nodes.NodeNames)[i] == "CurLevelIndex") {
+      left.level = std::stoi(plain.text);
+    }
+  }
+  return left;
+}
+
+int EnvInt(const char* name, int fallback) {
+  const char* text = std::getenv(name);
+  return text != nullptr && *text != '\0' ? std::atoi(text) : fallback;
+}
+
+// Kills at random moments of autoplayed runs of levels 1 to 3, all on one data folder: a kill may
+// land anywhere, boot, play, the level's end, a save. The record left behind is always whole and
+// the saved level never goes down. SNIPER_KILL_ROUNDS (the suite runs a few) and SNIPER_KILL_SEED
+// choose the campaign; SNIPER_KILL_PROGRAM runs another build of the game (a release build makes
+// a long campaign faster).
+TEST(CrashSave, RandomKillsAcrossTheFirstLevelsNeverTearTheRecordOrLowerTheProgress) {
+  const int rounds = EnvInt("SNIPER_KILL_ROUNDS", 6);
+  std::mt19937 random(static_cast<std::uint32_t>(EnvInt("SNIPER_KILL_SEED", 1)));
+  const char* program = std::getenv("SNIPER_KILL_PROGRAM");
+  test::TempDir data;
+  const auto started = std::chrono::steady_clock::now();
+  const pid_t first = StartProgram(AutoplayArgs(data, 1), program);
+  ASSERT_GT(first, 0);
+  ASSERT_EQ(WaitForExit(first), 0);
+  const double runMs =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+  std::int32_t highest = ReadLeftBehind(data).level;
+  ASSERT_EQ(highest, 2);
+  int completed = 0;
+  for (int round = 0; round < rounds; ++round) {
+    const std::int32_t level = std::uniform_int_distribution<std::int32_t>(1, std::min(highest, 3))(random);
+    const double killMs = std::uniform_real_distribution<double>(0.0, 1.3 * runMs)(random);
+    const pid_t pid = StartProgram(AutoplayArgs(data, level), program);
+    ASSERT_GT(pid, 0);
+    std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(killMs));
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    completed += WIFEXITED(status) ? 1 : 0;
+    const LeftBehind left = ReadLeftBehind(data);
+    ASSERT_TRUE(left.whole) << "round " << round << " (level " << level << ", kill at " << killMs
+                            << " ms): " << left.problem;
+    ASSERT_GE(left.level, highest) << "round " << round << ": the progress went back";
+    highest = left.level;
+  }
+  std::printf("crash-save campaign: %d rounds, %d ran to their end before the kill, saved level %d\n", rounds,
+              completed, highest);
+  // The game itself reads what the campaign left, without a damaged record or any error.
+  EXPECT_EQ(ReadProgress(data, rounds), highest);
 }
 
 }  // namespace
