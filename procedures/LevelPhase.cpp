@@ -82,7 +82,7 @@ void LevelPhase::OnEnter(framework::ProcedureManager& owner) {
   m_FaultWhat = "the level's scene";
   // Pause, restart and exit reach the phase even when the entry below stops early.
   Subscribe();
-  // Without a scene component (the bare phase-graph set-ups) there is no level to report on.
+  // Without a world scene (the bare phase-graph set-ups) there is no level to report on.
   if (!EnterLevel() && core::GameManager::World() != nullptr) {
     ReportUnplayable(m_FaultWhat);
   }

@@ -29,18 +29,13 @@
 #include "engine/camera/Screen.h"
 #include "engine/time/WallClock.h"
 #include "tests/support/Assets.h"
+#include "tests/scenarios/ScenarioHost.h"
 #include "tests/support/LogCapture.h"
 
 namespace sniper::scenarios {
 namespace {
 
 constexpr std::int64_t kMaxFramesToMenu = 1200;
-
-data::PlayerDataCenter* ProgressStore() {
-  data::DataComponent* modules = core::GameManager::DataModules();
-  auto* levels = modules != nullptr ? modules->TryGetData<data::LevelDataModule>() : nullptr;
-  return levels != nullptr ? data::FindProgressStore(*levels) : nullptr;
-}
 
 // Starts the program on the data folder with its output thrown away; -1 when it could not start.
 pid_t StartProgram(const std::vector<std::string>& args, const char* binary = nullptr) {
@@ -205,26 +200,39 @@ int EnvInt(const char* name, int fallback) {
 
 // Kills at random moments of autoplayed runs of levels 1 to 3, all on one data folder: a kill may
 // land anywhere, boot, play, the level's end, a save. The record left behind is always whole and
-// the saved level never goes down. SNIPER_KILL_ROUNDS (the suite runs a few) and SNIPER_KILL_SEED
-// choose the campaign; SNIPER_KILL_PROGRAM runs another build of the game (a release build makes
-// a long campaign faster).
+// the saved level never goes down. Each run plays the saved level, as the menu's play button
+// does (a finished level saves its successor whatever was saved, so replaying an earlier one
+// would lower it by design); past level 3 the folder's settings file goes and the player starts
+// again. SNIPER_KILL_ROUNDS (the suite runs a few) and SNIPER_KILL_SEED choose the campaign;
+// SNIPER_KILL_PROGRAM runs another build of the game (a release build makes a long campaign
+// faster).
 TEST(CrashSave, RandomKillsAcrossTheFirstLevelsNeverTearTheRecordOrLowerTheProgress) {
   const int rounds = EnvInt("SNIPER_KILL_ROUNDS", 6);
   std::mt19937 random(static_cast<std::uint32_t>(EnvInt("SNIPER_KILL_SEED", 1)));
   const char* program = std::getenv("SNIPER_KILL_PROGRAM");
+  // Each level played whole first, timed, so the kills spread over a run's length on this machine.
   test::TempDir data;
-  const auto started = std::chrono::steady_clock::now();
-  const pid_t first = StartProgram(AutoplayArgs(data, 1), program);
-  ASSERT_GT(first, 0);
-  ASSERT_EQ(WaitForExit(first), 0);
-  const double runMs =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-  std::int32_t highest = ReadLeftBehind(data).level;
-  ASSERT_EQ(highest, 2);
+  double runMs[4] = {};
+  for (std::int32_t level = 1; level <= 3; ++level) {
+    const auto started = std::chrono::steady_clock::now();
+    const pid_t whole = StartProgram(AutoplayArgs(data, level), program);
+    ASSERT_GT(whole, 0);
+    ASSERT_EQ(WaitForExit(whole), 0);
+    runMs[level] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    ASSERT_EQ(ReadLeftBehind(data).level, level + 1);
+  }
+  std::filesystem::remove(data.Path() / "settings.json");
+  std::int32_t highest = 0;
   int completed = 0;
+  int restarts = 0;
   for (int round = 0; round < rounds; ++round) {
-    const std::int32_t level = std::uniform_int_distribution<std::int32_t>(1, std::min(highest, 3))(random);
-    const double killMs = std::uniform_real_distribution<double>(0.0, 1.3 * runMs)(random);
+    if (highest > 3) {
+      std::filesystem::remove(data.Path() / "settings.json");
+      highest = 0;
+      ++restarts;
+    }
+    const std::int32_t level = std::max(highest, 1);
+    const double killMs = std::uniform_real_distribution<double>(0.0, 1.3 * runMs[level])(random);
     const pid_t pid = StartProgram(AutoplayArgs(data, level), program);
     ASSERT_GT(pid, 0);
     std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(killMs));
@@ -238,8 +246,9 @@ TEST(CrashSave, RandomKillsAcrossTheFirstLevelsNeverTearTheRecordOrLowerTheProgr
     ASSERT_GE(left.level, highest) << "round " << round << ": the progress went back";
     highest = left.level;
   }
-  std::printf("crash-save campaign: %d rounds, %d ran to their end before the kill, saved level %d\n", rounds,
-              completed, highest);
+  std::printf("crash-save campaign: %d rounds, %d ran to their end before the kill, %d times past level 3, "
+              "saved level %d\n",
+              rounds, completed, restarts, highest);
   // The game itself reads what the campaign left, without a damaged record or any error.
   EXPECT_EQ(ReadProgress(data, rounds), highest);
 }

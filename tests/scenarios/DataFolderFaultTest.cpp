@@ -26,6 +26,7 @@
 #include "engine/time/WallClock.h"
 #include "framework/setting/SettingManager.h"
 #include "tests/support/Assets.h"
+#include "tests/scenarios/ScenarioHost.h"
 #include "tests/support/LogCapture.h"
 
 namespace sniper::scenarios {
@@ -33,21 +34,6 @@ namespace {
 
 constexpr std::int64_t kMaxFrames = 72000;
 constexpr std::int64_t kMaxFramesToMenu = 1200;
-
-data::PlayerDataCenter* ProgressStore() {
-  data::DataComponent* modules = core::GameManager::DataModules();
-  auto* levels = modules != nullptr ? modules->TryGetData<data::LevelDataModule>() : nullptr;
-  return levels != nullptr ? data::FindProgressStore(*levels) : nullptr;
-}
-
-std::unique_ptr<app::GameHost> MakeHost(const std::filesystem::path& data, int startLevel) {
-  app::GameHostConfig config;
-  config.assetsDir = test::AssetsDir();
-  config.dataDir = data;
-  config.startLevel = startLevel;
-  config.wallClock = std::make_shared<engine::FixedWallClock>();
-  return std::make_unique<app::GameHost>(config);
-}
 
 // Lets the built-in player clear the host's level; true when it did.
 bool AutoplayLevel(app::GameHost& host) {
