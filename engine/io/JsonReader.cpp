@@ -1,5 +1,8 @@
 #include "engine/io/JsonReader.h"
 
+#include <array>
+#include <cstring>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -11,27 +14,50 @@ std::string JsonReader::CheckLimits(std::string_view text, const JsonLimits& lim
   }
   // Brackets inside strings do not nest; an escape hides the character after it, so an escaped
   // quote never ends a string. That is how the parser reads them too, up to its first error.
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  // Most bytes are none of the five that matter; they are skipped with one table look-up each.
+  static constexpr auto kMatters = [] {
+    std::array<bool, 256> table{};
+    for (const unsigned char c : {'"', '[', '{', ']', '}'}) {
+      table[c] = true;
+    }
+    return table;
+  }();
   int depth = 0;
-  bool inString = false;
-  std::size_t stringStart = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (inString) {
-      if (c == '\\') {
-        ++i;
-      } else if (c == '"') {
-        inString = false;
-        if (i - stringStart > limits.maxStringBytes) {
-          return fmt::format(fmt::runtime(kStringTooLongText), limits.maxStringBytes);
-        }
-      }
+  for (const char* at = begin; at < end; ++at) {
+    if (!kMatters[static_cast<unsigned char>(*at)]) {
       continue;
     }
-    switch (c) {
-      case '"':
-        inString = true;
-        stringStart = i + 1;
+    switch (*at) {
+      case '"': {
+        const char* const stringStart = at + 1;
+        const char* close = stringStart;
+        while (true) {
+          close = static_cast<const char*>(std::memchr(close, '"', static_cast<std::size_t>(end - close)));
+          if (close == nullptr) {
+            close = end;
+            break;
+          }
+          // Escaped when an odd run of backslashes stands before it.
+          const char* back = close;
+          while (back > stringStart && back[-1] == '\\') {
+            --back;
+          }
+          if ((close - back) % 2 == 0) {
+            break;
+          }
+          ++close;
+        }
+        if (static_cast<std::size_t>(close - stringStart) > limits.maxStringBytes) {
+          return fmt::format(fmt::runtime(kStringTooLongText), limits.maxStringBytes);
+        }
+        if (close == end) {
+          return {};  // unterminated: the parser says so
+        }
+        at = close;
         break;
+      }
       case '[':
       case '{':
         if (++depth > limits.maxDepth) {
@@ -47,9 +73,6 @@ std::string JsonReader::CheckLimits(std::string_view text, const JsonLimits& lim
       default:
         break;
     }
-  }
-  if (inString && text.size() - stringStart > limits.maxStringBytes) {
-    return fmt::format(fmt::runtime(kStringTooLongText), limits.maxStringBytes);
   }
   return {};
 }
