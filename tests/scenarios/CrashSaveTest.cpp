@@ -199,39 +199,37 @@ int EnvInt(const char* name, int fallback) {
 }
 
 // Kills at random moments of autoplayed runs of levels 1 to 3, all on one data folder: a kill may
-// land anywhere, boot, play, the level's end, a save. The record left behind is always whole and
-// the saved level never goes down. Each run plays the saved level, as the menu's play button
-// does (a finished level saves its successor whatever was saved, so replaying an earlier one
-// would lower it by design); past level 3 the folder's settings file goes and the player starts
-// again. SNIPER_KILL_ROUNDS (the suite runs a few) and SNIPER_KILL_SEED choose the campaign;
+// land anywhere, boot, play, the level's end, a save. Each run plays a level already reached,
+// chosen at random, so the campaign both moves the progress on and replays. The record left behind is always whole and the saved level never goes down.
+// SNIPER_KILL_ROUNDS (the suite runs a few) and SNIPER_KILL_SEED choose the campaign;
 // SNIPER_KILL_PROGRAM runs another build of the game (a release build makes a long campaign
 // faster).
 TEST(CrashSave, RandomKillsAcrossTheFirstLevelsNeverTearTheRecordOrLowerTheProgress) {
   const int rounds = EnvInt("SNIPER_KILL_ROUNDS", 6);
   std::mt19937 random(static_cast<std::uint32_t>(EnvInt("SNIPER_KILL_SEED", 1)));
   const char* program = std::getenv("SNIPER_KILL_PROGRAM");
-  // Each level played whole first, timed, so the kills spread over a run's length on this machine.
-  test::TempDir data;
+  // Each level played whole first on a folder of its own, timed, so the kills spread over a run's
+  // length on this machine.
   double runMs[4] = {};
-  for (std::int32_t level = 1; level <= 3; ++level) {
-    const auto started = std::chrono::steady_clock::now();
-    const pid_t whole = StartProgram(AutoplayArgs(data, level), program);
-    ASSERT_GT(whole, 0);
-    ASSERT_EQ(WaitForExit(whole), 0);
-    runMs[level] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-    ASSERT_EQ(ReadLeftBehind(data).level, level + 1);
+  {
+    test::TempDir timing;
+    for (std::int32_t level = 1; level <= 3; ++level) {
+      const auto started = std::chrono::steady_clock::now();
+      const pid_t whole = StartProgram(AutoplayArgs(timing, level), program);
+      ASSERT_GT(whole, 0);
+      ASSERT_EQ(WaitForExit(whole), 0);
+      runMs[level] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+      ASSERT_EQ(ReadLeftBehind(timing).level, level + 1);
+    }
   }
-  std::filesystem::remove(data.Path() / "settings.json");
+  test::TempDir data;
   std::int32_t highest = 0;
   int completed = 0;
-  int restarts = 0;
+  int played[4] = {};
   for (int round = 0; round < rounds; ++round) {
-    if (highest > 3) {
-      std::filesystem::remove(data.Path() / "settings.json");
-      highest = 0;
-      ++restarts;
-    }
-    const std::int32_t level = std::max(highest, 1);
+    const std::int32_t reached = std::clamp(highest, 1, 3);
+    const std::int32_t level = std::uniform_int_distribution<std::int32_t>(1, reached)(random);
+    ++played[level];
     const double killMs = std::uniform_real_distribution<double>(0.0, 1.3 * runMs[level])(random);
     const pid_t pid = StartProgram(AutoplayArgs(data, level), program);
     ASSERT_GT(pid, 0);
@@ -246,9 +244,9 @@ TEST(CrashSave, RandomKillsAcrossTheFirstLevelsNeverTearTheRecordOrLowerTheProgr
     ASSERT_GE(left.level, highest) << "round " << round << ": the progress went back";
     highest = left.level;
   }
-  std::printf("crash-save campaign: %d rounds, %d ran to their end before the kill, %d times past level 3, "
+  std::printf("crash-save campaign: %d rounds (levels 1/2/3: %d/%d/%d), %d ran to their end before the kill, "
               "saved level %d\n",
-              rounds, completed, restarts, highest);
+              rounds, played[1], played[2], played[3], completed, highest);
   // The game itself reads what the campaign left, without a damaged record or any error.
   EXPECT_EQ(ReadProgress(data, rounds), highest);
 }
