@@ -48,10 +48,6 @@ bool HasNestMark(std::string_view text) {
   return text.find(kNestBar) != std::string_view::npos || text.find(kNestStar) != std::string_view::npos;
 }
 
-}  // namespace
-
-namespace {
-
 GamePrefsDataModule::SaveRefusedNotice& SaveRefusedNoticeSlot() {
   static GamePrefsDataModule::SaveRefusedNotice s_Notice;
   return s_Notice;
