@@ -8,8 +8,11 @@ SNIPER := $(ROOT)/build/release/sniper
 # make fuzz: seconds per target and how many run at once.
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 4
+# make kill-campaign: how many random kills, and the seed that places them.
+KILL_ROUNDS ?= 1000
+KILL_SEED ?= 1
 
-.PHONY: play test release build-test build-fuzz-if-able deps deps-fuzz clean bench fuzz fuzz-build
+.PHONY: play test release build-test build-fuzz-if-able deps deps-fuzz clean bench fuzz fuzz-build kill-campaign
 
 deps:
 	@"$(ROOT)/scripts/install-deps"
@@ -53,6 +56,12 @@ fuzz-build: deps-fuzz
 # Every fuzz target for FUZZ_SECONDS, FUZZ_JOBS at a time; corpora and findings stay in build/fuzz/runs/.
 fuzz: fuzz-build
 	"$(ROOT)/scripts/fuzz" --seconds $(FUZZ_SECONDS) --jobs $(FUZZ_JOBS)
+
+# The release game killed KILL_ROUNDS times at random moments of levels 1-3 on one data folder;
+# the suite runs a few rounds of the same scenario.
+kill-campaign: release build-test
+	SNIPER_KILL_ROUNDS=$(KILL_ROUNDS) SNIPER_KILL_SEED=$(KILL_SEED) SNIPER_KILL_PROGRAM="$(SNIPER)" \
+	  "$(ROOT)/build/test/tests/test_scenarios" --gtest_filter='CrashSave.RandomKills*'
 
 bench: release
 	@for b in "$(ROOT)"/build/release/bench/bench_*; do [ -x "$$b" ] && "$$b"; done

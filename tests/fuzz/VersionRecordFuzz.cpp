@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/procedures/RemoteVersionRecord.h"
+#include "procedures/RemoteVersionRecord.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

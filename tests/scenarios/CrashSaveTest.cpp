@@ -9,7 +9,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <string>
@@ -193,6 +195,11 @@ LeftBehind ReadLeftBehind(const test::TempDir& data) {
   return left;
 }
 
+std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 int EnvInt(const char* name, int fallback) {
   const char* text = std::getenv(name);
   return text != nullptr && *text != '\0' ? std::atoi(text) : fallback;
@@ -225,12 +232,14 @@ TEST(CrashSave, RandomKillsAcrossTheFirstLevelsNeverTearTheRecordOrLowerTheProgr
   test::TempDir data;
   std::int32_t highest = 0;
   int completed = 0;
+  int rewrote = 0;
   int played[4] = {};
   for (int round = 0; round < rounds; ++round) {
     const std::int32_t reached = std::clamp(highest, 1, 3);
     const std::int32_t level = std::uniform_int_distribution<std::int32_t>(1, reached)(random);
     ++played[level];
     const double killMs = std::uniform_real_distribution<double>(0.0, 1.3 * runMs[level])(random);
+    const std::string before = ReadText(data.Path() / "settings.json");
     const pid_t pid = StartProgram(AutoplayArgs(data, level), program);
     ASSERT_GT(pid, 0);
     std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(killMs));
@@ -238,6 +247,7 @@ TEST(CrashSave, RandomKillsAcrossTheFirstLevelsNeverTearTheRecordOrLowerTheProgr
     int status = 0;
     waitpid(pid, &status, 0);
     completed += WIFEXITED(status) ? 1 : 0;
+    rewrote += ReadText(data.Path() / "settings.json") != before ? 1 : 0;
     const LeftBehind left = ReadLeftBehind(data);
     ASSERT_TRUE(left.whole) << "round " << round << " (level " << level << ", kill at " << killMs
                             << " ms): " << left.problem;
@@ -245,8 +255,8 @@ TEST(CrashSave, RandomKillsAcrossTheFirstLevelsNeverTearTheRecordOrLowerTheProgr
     highest = left.level;
   }
   std::printf("crash-save campaign: %d rounds (levels 1/2/3: %d/%d/%d), %d ran to their end before the kill, "
-              "saved level %d\n",
-              rounds, played[1], played[2], played[3], completed, highest);
+              "%d rewrote the settings file, saved level %d\n",
+              rounds, played[1], played[2], played[3], completed, rewrote, highest);
   // The game itself reads what the campaign left, without a damaged record or any error.
   EXPECT_EQ(ReadProgress(data, rounds), highest);
 }

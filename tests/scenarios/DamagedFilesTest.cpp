@@ -11,7 +11,7 @@
 
 #include "app/GameHost.h"
 #include "app/GameHostParts.h"
-#include "core/procedures/StartupServices.h"
+#include "procedures/StartupServices.h"
 #include "engine/camera/Screen.h"
 #include "engine/time/WallClock.h"
 #include "tests/support/Assets.h"
