@@ -57,6 +57,8 @@ GamePrefsDataModule::SaveRefusedNotice& SaveRefusedNoticeSlot() {
 
 void GamePrefsDataModule::SetSaveRefusedNotice(SaveRefusedNotice notice) { SaveRefusedNoticeSlot() = std::move(notice); }
 
+bool GamePrefsDataModule::HasSaveRefusedNotice() { return static_cast<bool>(SaveRefusedNoticeSlot()); }
+
 GamePrefsDataModule::GamePrefsDataModule() = default;
 GamePrefsDataModule::~GamePrefsDataModule() = default;
 

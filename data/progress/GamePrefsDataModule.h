@@ -44,6 +44,7 @@ class GamePrefsDataModule final : public GameDataModule, public core::ports::IPr
   // toast.
   using SaveRefusedNotice = std::function<void(std::string_view title, std::string_view text)>;
   static void SetSaveRefusedNotice(SaveRefusedNotice notice);
+  static bool HasSaveRefusedNotice();
 
   GamePrefsDataModule();
   ~GamePrefsDataModule() override;
