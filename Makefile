@@ -5,11 +5,20 @@ JOBS ?= $(shell nproc)
 ROOT := $(patsubst %/,%,$(dir $(abspath $(lastword $(MAKEFILE_LIST)))))
 # app/CMakeLists.txt puts the program at the top of its build folder.
 SNIPER := $(ROOT)/build/release/sniper
+# make fuzz: seconds per target and how many run at once.
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 4
+# make kill-campaign: how many random kills, and the seed that places them.
+KILL_ROUNDS ?= 1000
+KILL_SEED ?= 1
 
-.PHONY: play test release build-test deps clean bench
+.PHONY: play test release build-test build-fuzz-if-able deps deps-fuzz clean bench fuzz fuzz-build kill-campaign
 
 deps:
 	@"$(ROOT)/scripts/install-deps"
+
+deps-fuzz:
+	@"$(ROOT)/scripts/install-deps" --fuzz
 
 release: deps
 	cd "$(ROOT)" && cmake --preset release
@@ -29,8 +38,30 @@ build-test: deps
 	cd "$(ROOT)" && cmake --preset test
 	cd "$(ROOT)" && cmake --build --preset test -j $(JOBS)
 
-test: build-test
+# The fuzz targets need clang with libFuzzer; without it the suite's short fuzz runs are skipped.
+build-fuzz-if-able:
+	@if "$(ROOT)/tests/fuzz/can-fuzz"; then \
+	  cd "$(ROOT)" && cmake --preset fuzz && cmake --build --preset fuzz -j $(JOBS); \
+	else \
+	  echo "make test: no clang with libFuzzer here; the short fuzz runs are skipped (make deps-fuzz installs it)"; \
+	fi
+
+test: build-test build-fuzz-if-able
 	cd "$(ROOT)" && ctest --preset test -j $(JOBS)
+
+fuzz-build: deps-fuzz
+	cd "$(ROOT)" && cmake --preset fuzz
+	cd "$(ROOT)" && cmake --build --preset fuzz -j $(JOBS)
+
+# Every fuzz target for FUZZ_SECONDS, FUZZ_JOBS at a time; corpora and findings stay in build/fuzz/runs/.
+fuzz: fuzz-build
+	"$(ROOT)/scripts/fuzz" --seconds $(FUZZ_SECONDS) --jobs $(FUZZ_JOBS)
+
+# The release game killed KILL_ROUNDS times at random moments of levels 1-3 on one data folder;
+# the suite runs a few rounds of the same scenario.
+kill-campaign: release build-test
+	SNIPER_KILL_ROUNDS=$(KILL_ROUNDS) SNIPER_KILL_SEED=$(KILL_SEED) SNIPER_KILL_PROGRAM="$(SNIPER)" \
+	  "$(ROOT)/build/test/tests/test_scenarios" --gtest_filter='CrashSave.RandomKills*'
 
 bench: release
 	@for b in "$(ROOT)"/build/release/bench/bench_*; do [ -x "$$b" ] && "$$b"; done

@@ -124,12 +124,25 @@ int RunGame(const AppOptions& options) {
     return 1;
   }
 
-  auto failed = [&host]() {
+  // Headless, a fault in the game's files ends the run. Windowed, the start-up dialog tells the
+  // player and the game runs on until they quit (a level that cannot be played has gone back to
+  // the menu); only when that dialog itself is missing does the system's message box say it.
+  std::string reportedFatal;
+  auto failed = [&]() {
     const std::string fatal = host.FatalError();
-    if (fatal.empty()) {
+    if (fatal.empty() || fatal == reportedFatal) {
       return false;
     }
     std::fprintf(stderr, "sniper: %s\n", fatal.c_str());
+    const core::AssetUpdateView* dialog = host.Components().updateView.get();
+    if (windowed && dialog != nullptr && dialog->IsVisible()) {
+      reportedFatal = fatal;
+      return false;
+    }
+    if (windowed) {
+      config.window->ShowError("sniper", "The game cannot go on: some of its files are missing or damaged. "
+                                         "Reinstalling the game mends this.\n\n" + fatal);
+    }
     host.Quit();
     return true;
   };
@@ -232,7 +245,7 @@ int RunGame(const AppOptions& options) {
   host.Quit();
   std::printf("sniper: %lld frames, %.2f s of game time, ended in %s\n", static_cast<long long>(host.FrameCount()),
               host.GameTimeSeconds(), phase.c_str());
-  return 0;
+  return reportedFatal.empty() ? 0 : 1;
 }
 
 }  // namespace sniper::app

@@ -3,9 +3,11 @@
 
 #include "app/GameHostParts.h"
 #include "core/events/GameEventNames.h"
+#include "procedures/LevelPhase.h"
 #include "procedures/MenuPhase.h"
 #include "procedures/PreloadPhase.h"
 #include "procedures/SceneLoadingPhase.h"
+#include "procedures/StartupServices.h"
 #include "core/screens/CoreComponentTypes.h"
 #include "core/screens/FormGroupHelper.h"
 #include "core/screens/ScreenFormBase.h"
@@ -26,6 +28,7 @@
 #include "data/scene/SceneDataModule.h"
 #include "data/server/ServerDataModule.h"
 #include "data/server/ServerSettings.h"
+#include "engine/audio/SdlAudioOutput.h"
 #include "engine/scenefile/ComponentRegistry.h"
 #include "framework/resource/ResourceUpdater.h"
 #include "framework/webrequest/CurlWebRequestAgent.h"
@@ -277,13 +280,15 @@ GameHost::~GameHost() {
   }
   level::HapticsPlayer::SetMediumPlayer(nullptr);
   guns::DragRotateModel::SetInputAxes(nullptr);
+  data::GamePrefsDataModule::SetSaveRefusedNotice(nullptr);
   core::GameManagerRegistrar::Reset();
 }
 
 bool GameHost::Boot() {
   Parts& p = *m_Parts;
   if (!p.setting.Load(m_Config.dataDir.empty() ? framework::SettingManager::DefaultDataFolder() : m_Config.dataDir)) {
-    engine::log::Error("GameHost: the settings could not be loaded; the game goes on with defaults");
+    // The settings store has logged the one error (and kept the file aside).
+    engine::log::Warn("GameHost: the settings could not be loaded; the game goes on with defaults");
   }
   p.base.Start();
   // Every time stamp of the game (battle length, aim spans, kill camera, daily counts).
@@ -502,6 +507,16 @@ void GameHost::ConfigureFramework() {
     p.screens.AddUIGroup(kScreenGroups[depth], depth);
   }
   p.screens.SetGroupHelperFactory(core::FormGroupHelper::Factory(p.widgets));
+  // The loader has logged why; the player hears it on the start-up dialog.
+  p.screens.onOpenFailure = [this](int, const std::string& assetPath, const std::string& error) {
+    procedures::ShowScreenFault(assetPath);
+    if (m_MenuFault.empty() && procedures::IsHomeMenuScreen(assetPath)) {
+      m_MenuFault = "the home menu cannot open: " + error;
+    }
+  };
+  p.audio.SetFileCheck(engine::audio::SdlAudioOutput::AssetsFolderResolver(m_Config.assetsDir.string()));
+  data::GamePrefsDataModule::SetSaveRefusedNotice(
+      [](std::string_view title, std::string_view text) { procedures::ShowNotice(title, text); });
   // The rig's component types are registered above; a rig that does not load is logged by the
   // loader, and every level entry then says it has no camera.
   engine::SceneLoader().LoadFile(m_Config.assetsDir / kCameraRigAsset, p.world);
@@ -568,7 +583,11 @@ std::string GameHost::FatalError() const {
   if (loading != nullptr && loading->HasFatalError()) {
     return loading->GetFatalError();
   }
-  return "";
+  const auto* level = m_Parts->procedure.GetProcedure<procedures::LevelPhase>();
+  if (level != nullptr && level->HasFatalError()) {
+    return level->GetFatalError();
+  }
+  return m_MenuFault;
 }
 
 void GameHost::LayOutFrame() {

@@ -111,6 +111,8 @@ class GameHost {
   bool m_ShownSinceDraw = false;
   bool m_InAdvance = false;
   float m_TimeScaleBeforeBackground = 1.0f;
+  // Set when the home menu's screen did not load: nothing can be played then.
+  std::string m_MenuFault;
 };
 
 // Where the content lives when no folder is given: next to the program, else the source tree's.

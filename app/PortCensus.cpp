@@ -206,6 +206,8 @@ std::vector<PortFill> TakePortCensus(GameHost& host) {
       data::ServerDataModule::HasChannelProvider() ? "function" : "");
   add("ServerDataModule::SetNativeSettingsSink", "",
       data::ServerDataModule::HasNativeSettingsSink() ? "function" : "");
+  add("GamePrefsDataModule::SetSaveRefusedNotice", "",
+      data::GamePrefsDataModule::HasSaveRefusedNotice() ? "function" : "");
 
   // The reward screens' services.
   using screens::RewardScreenServices;

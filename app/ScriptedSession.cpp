@@ -2,10 +2,11 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/io/FileReader.h"
+#include "engine/io/JsonReader.h"
 
 namespace sniper::app {
 namespace {
@@ -276,9 +277,9 @@ ScriptParseResult ScriptedSession::Parse(std::string_view text) {
     out.session.reset();
     return out;
   };
-  const json doc = json::parse(text.begin(), text.end(), nullptr, false);
-  if (doc.is_discarded()) {
-    return fail("not valid JSON");
+  json doc;
+  if (std::string reason; !engine::JsonReader::Parse(text, doc, reason)) {
+    return fail(reason);
   }
   if (!doc.is_object()) {
     return fail("the script is a JSON object with \"steps\"");
@@ -335,15 +336,14 @@ ScriptParseResult ScriptedSession::Parse(std::string_view text) {
 }
 
 ScriptParseResult ScriptedSession::LoadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::string text;
+  std::string reason;
+  if (!engine::FileReader::ReadAll(path, engine::JsonLimits::kMaxBytes, text, reason)) {
     ScriptParseResult out;
-    out.error = "script '" + path.string() + "' cannot be read";
+    out.error = "script '" + path.string() + "' cannot be read: " + reason;
     return out;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  ScriptParseResult out = Parse(text.str());
+  ScriptParseResult out = Parse(text);
   if (!out.ok) {
     out.error = "script '" + path.string() + "': " + out.error;
   }

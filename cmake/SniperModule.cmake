@@ -9,7 +9,16 @@ target_compile_options(sniper_options INTERFACE
 if(SNIPER_WERROR)
   target_compile_options(sniper_options INTERFACE -Werror)
 endif()
-if(SNIPER_SANITIZE)
+if(SNIPER_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "SNIPER_FUZZ needs clang (the fuzz preset sets it)")
+  endif()
+  # Coverage for the fuzzer and both sanitizers on every module; only the fuzz targets link
+  # libFuzzer itself. -O1 keeps the runs fast and the stacks readable.
+  target_compile_options(sniper_options INTERFACE -O1 -gline-tables-only
+    -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(sniper_options INTERFACE -fsanitize=address,undefined)
+elseif(SNIPER_SANITIZE)
   target_compile_options(sniper_options INTERFACE
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(sniper_options INTERFACE -fsanitize=address,undefined)

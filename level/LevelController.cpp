@@ -95,6 +95,10 @@ void LevelController::BeginLevel() {
 
   ClearLiveTargets();
   m_HideQueue.clear();
+  m_PlayerShowSerial.reset();
+  m_BattleFormSeen = false;
+  m_Started = false;
+  m_StartFaultLogged = false;
   if (m_TargetModule != nullptr) {
     m_TargetModule->RebuildTargetList();
   }
@@ -110,9 +114,9 @@ void LevelController::BeginLevel() {
                            hero == nullptr ? "current hero" : "start spot");
     } else {
       const engine::Transform& at = spot->GetTransform();
-      ShowEntity(hero->GetEntityId(), GetPlayerLogicType(),
-                 [this](framework::Entity& player) { OnPlayerShown(player); },
-                 core::BattleGunShowData::Create(at.GetPosition(), at.GetRotation()));
+      m_PlayerShowSerial = ShowEntity(hero->GetEntityId(), GetPlayerLogicType(),
+                                      [this](framework::Entity& player) { OnPlayerShown(player); },
+                                      core::BattleGunShowData::Create(at.GetPosition(), at.GetRotation()));
     }
   }
 
@@ -136,6 +140,42 @@ void LevelController::BeginLevel() {
   if (m_Session != nullptr) {
     m_Session->CollectTowers();
   }
+}
+
+std::string LevelController::GetStartFault() {
+  if (m_Started) {
+    return {};
+  }
+  // Without a screen manager (bare set-ups) there is no battle screen to wait for.
+  framework::ScreenManager* ui = core::GameManager::UI();
+  if (ui != nullptr) {
+    if (!m_BattleFormId) {
+      // Refused: no row in the screen table, or one is open already.
+      if (!core::UIHelper::HasForm(ui, core::UIFormId::UIBattleForm)) {
+        // The screen table is silent about an id without a row; here it stops the level.
+        if (!m_StartFaultLogged) {
+          m_StartFaultLogged = true;
+          core::GameLog::Error("LevelController: the screen table has no row {} for UIBattleForm; the level has no "
+                               "battle screen",
+                               static_cast<std::int32_t>(core::UIFormId::UIBattleForm));
+        }
+        return "the screen table's row of UIBattleForm";
+      }
+      m_BattleFormSeen = true;
+    } else {
+      m_BattleFormSeen = m_BattleFormSeen || ui->HasUIForm(*m_BattleFormId);
+      if (!m_BattleFormSeen && !ui->IsLoadingUIForm(*m_BattleFormId)) {
+        return "the battle screen";
+      }
+    }
+  }
+  const bool playerShown = m_PlayerEntityId.has_value();
+  if (m_PlayerShowSerial && !playerShown && m_EntityTracker != nullptr &&
+      !m_EntityTracker->IsPending(*m_PlayerShowSerial)) {
+    return "the player's entity file";
+  }
+  m_Started = (ui == nullptr || m_BattleFormSeen) && (!m_PlayerShowSerial || playerShown);
+  return {};
 }
 
 void LevelController::OnPlayerShown(framework::Entity& player) {
@@ -695,6 +735,10 @@ void LevelController::Clear() {
   m_PropRegistry = nullptr;
   m_Paused = false;
   m_PlayerEntityId.reset();
+  m_PlayerShowSerial.reset();
+  m_BattleFormSeen = false;
+  m_Started = false;
+  m_StartFaultLogged = false;
   m_LastShotTime = 0.0f;
   m_RegisteredCount = 0;
   m_SlowMotionRecovering = false;

@@ -202,6 +202,10 @@ class LevelController final : public framework::IReference {
   core::MusicId GetKillStreakMusic() const { return m_KillStreakMusic; }
   std::optional<int> GetAmbienceSoundId() const { return m_AmbienceSoundId; }
   std::optional<int> GetBattleFormId() const { return m_BattleFormId; }
+  // What keeps the level from starting, once it is clear that it cannot ("the battle screen"), or
+  // "" while the start is on its way or done: the battle screen did not open, or the player's
+  // entity did not show. Polled by the level phase every frame until the start is done.
+  std::string GetStartFault();
   bool HasPendingResult() const;
   int LiveTargetCount() const { return static_cast<int>(m_LiveTargets.size()); }
 
@@ -248,6 +252,11 @@ class LevelController final : public framework::IReference {
   data::TargetDataModule* m_TargetModule = nullptr;
   bool m_Paused = false;
   std::optional<int> m_PlayerEntityId;
+  // The show of the player, until it is shown; and whether the start has been seen through.
+  std::optional<int> m_PlayerShowSerial;
+  bool m_BattleFormSeen = false;
+  bool m_Started = false;
+  bool m_StartFaultLogged = false;
   float m_LastShotTime = 0.0f;
   int m_RegisteredCount = 0;
   bool m_SlowMotionRecovering = false;

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include <fmt/format.h>
+
 #include "core/GameManager.h"
 #include "core/events/EntityEvents.h"
 #include "core/events/LevelFlowEvents.h"
@@ -9,8 +11,10 @@
 #include "core/events/ShootingEvents.h"
 #include "procedures/MenuPhase.h"
 #include "procedures/PhaseKeys.h"
+#include "procedures/StartupServices.h"
 #include "core/screens/UIHelper.h"
 #include "core/sound/SoundHelper.h"
+#include "core/startup/StartupScreenComponent.h"
 #include "core/timer/GameTimerComponent.h"
 #include "core/utility/GameLog.h"
 #include "data/daily/AirdropDataModule.h"
@@ -21,6 +25,7 @@
 #include "data/level/LevelSessionData.h"
 #include "data/modules/DataComponent.h"
 #include "data/progress/GamePrefsDataModule.h"
+#include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
 #include "framework/event/EventBus.h"
 #include "framework/procedure/ProcedureManager.h"
@@ -73,9 +78,24 @@ void LevelPhase::OnEnter(framework::ProcedureManager& owner) {
   m_ResultPending = false;
   m_NextLevelRequested = false;
   m_LevelData = FindModule<data::LevelDataModule>();
+  m_FatalError.clear();
+  m_FaultWhat = "the level's scene";
   // Pause, restart and exit reach the phase even when the entry below stops early.
   Subscribe();
-  EnterLevel();
+  // Without a world scene (the bare phase-graph set-ups) there is no level to report on.
+  if (!EnterLevel() && core::GameManager::World() != nullptr) {
+    ReportUnplayable(m_FaultWhat);
+  }
+}
+
+void LevelPhase::ReportUnplayable(const std::string& what) {
+  if (!m_FatalError.empty()) {
+    return;
+  }
+  // The cause is in the log already; this line says what it means for the player.
+  m_FatalError = fmt::format("LevelPhase: the level cannot be played: {} is missing or damaged", what);
+  engine::log::Warn("{}; back to the menu", m_FatalError);
+  ShowLevelUnplayable(what);
 }
 
 bool LevelPhase::EnterLevel() {
@@ -87,6 +107,7 @@ bool LevelPhase::EnterLevel() {
   if (store == nullptr) {
     core::GameLog::Error("LevelPhase: the level scene has no level store object '{}'",
                          data::SceneLevelStore::kObjectName);
+    m_FaultWhat = "the level scene's layout store";
     return false;
   }
 
@@ -99,10 +120,12 @@ bool LevelPhase::EnterLevel() {
       m_LevelData != nullptr ? dynamic_cast<data::LevelSessionData*>(m_LevelData->GetCurrentRun()) : nullptr;
   if (session == nullptr || session->GetLevel() == nullptr) {
     core::GameLog::Error("LevelPhase: no level run to bind the layout to");
+    m_FaultWhat = "the level table's row of this level";
     return false;
   }
   const data::LevelLayoutRecord* layout = store->GetLevel(session->GetLevel()->GetSceneAreaId());
   if (layout == nullptr) {
+    m_FaultWhat = "the level scene's layout";
     return false;  // the store has logged the empty layout list
   }
   session->SetLayout(layout);
@@ -120,6 +143,7 @@ bool LevelPhase::EnterLevel() {
   }
   if (camera == nullptr) {
     core::GameLog::Error("LevelPhase: the level scene has no camera rig on '{}'", kCameraObjectName);
+    m_FaultWhat = "the level scene's camera rig";
     return false;
   }
 
@@ -284,7 +308,20 @@ void LevelPhase::OnLevelStateChanged(core::LevelState oldState, core::LevelState
 }
 
 void LevelPhase::OnUpdate(framework::ProcedureManager& owner, float elapsedSeconds, float realElapsedSeconds) {
-  if (m_ExitRequested || m_Controller == nullptr) {
+  if (m_Controller != nullptr) {
+    if (const std::string what = m_Controller->GetStartFault(); !what.empty()) {
+      ReportUnplayable(what);
+    }
+  }
+  if (!m_FatalError.empty()) {
+    // A level that cannot start would hold the loading cover up for ever: the menu takes over,
+    // and a start asked for by the command line is not asked again.
+    MenuPhase::AbandonLevelStart();
+    if (core::StartupScreenComponent* startup = core::GameManager::StartupScreen()) {
+      startup->HideLoadingCover();
+    }
+  }
+  if (m_ExitRequested || m_Controller == nullptr || !m_FatalError.empty()) {
     // Without a controller the level cannot run: its entry has said why, and the menu takes over.
     owner.SetBool(PhaseKeys::kAutoStartNextLevel, m_ExitRequested && m_NextLevelRequested);
     m_NextLevelRequested = false;

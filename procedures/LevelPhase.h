@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "core/events/types/LevelResult.h"
 #include "core/events/types/LevelState.h"
@@ -26,8 +27,11 @@ namespace sniper::procedures {
 // the controller and reacts to pause, restart, revive and exit. Leaving stops the music, saves the
 // progress, cancels every game timer, ends and releases the controller and closes the coin bar.
 //
-// A visit whose entry found no level store, layout, run or camera logs one error there, builds no
-// controller and returns to the menu at its first update. "ReStart" leaves and re-enters this
+// A visit whose entry found no level store, layout, run or camera logs one error there and builds
+// no controller; a controller that cannot start (no battle screen, no player entity) reports it.
+// Either way the start-up dialog tells the player the level cannot be played and what is
+// missing, the loading cover goes, and the phase returns to the menu at its next update, keeping
+// the text for HasFatalError() (headless runs end on it). "ReStart" leaves and re-enters this
 // phase inside the event's dispatch; "Exit" changes to MenuPhase on the next update, with
 // AutoStartNextLevel written first.
 class LevelPhase final : public framework::ProcedureBase {
@@ -57,10 +61,13 @@ class LevelPhase final : public framework::ProcedureBase {
   bool IsResultPending() const { return m_ResultPending; }
   float GetShootCamClock() const { return m_ShootCamClock; }
   std::optional<int> GetCoinBarSerial() const { return m_CoinBarSerial; }
+  bool HasFatalError() const { return !m_FatalError.empty(); }
+  const std::string& GetFatalError() const { return m_FatalError; }
 
  private:
   // False when the entry stopped (its one error is logged).
   bool EnterLevel();
+  void ReportUnplayable(const std::string& what);
   void ApplyLighting(engine::GameObject& storeObject);
   void Subscribe();
   void Unsubscribe();
@@ -77,6 +84,9 @@ class LevelPhase final : public framework::ProcedureBase {
   std::optional<int> m_CoinBarSerial;
   bool m_Subscribed = false;
   int m_EnterCount = 0;
+  std::string m_FatalError;
+  // What the entry found missing, for the dialog.
+  std::string m_FaultWhat;
 };
 
 }  // namespace sniper::procedures

@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/ids/MapTheme.h"
 #include "procedures/MenuPhase.h"
+#include "procedures/StartupServices.h"
 #include "core/timer/GameTimerComponent.h"
 #include "core/utility/GameLog.h"
 #include "data/gunmodel/AssetPathHelper.h"
@@ -77,10 +78,13 @@ bool PreloadPhase::IsMine(const std::any& userData) const {
   return phase != nullptr && *phase == this;
 }
 
-void PreloadPhase::Fail(std::string message) {
+void PreloadPhase::Fail(std::string message, std::string_view what) {
   core::GameLog::Error(message);
   if (m_FatalError.empty()) {
     m_FatalError = std::move(message);
+    if (!what.empty()) {
+      ShowCannotGoOn(what);
+    }
   }
 }
 
@@ -132,7 +136,8 @@ void PreloadPhase::Subscribe() {
                   const auto& args = static_cast<const framework::LoadDataTableFailureEventArgs&>(e);
                   if (IsMine(args.GetUserData())) {
                     Fail(fmt::format("PreloadPhase: cannot load the data table {}: {}",
-                                     args.GetDataTableAssetName(), args.GetErrorMessage()));
+                                     args.GetDataTableAssetName(), args.GetErrorMessage()),
+                         args.GetDataTableAssetName());
                   }
                 });
   bus.Subscribe(framework::LoadConfigSuccessEventArgs::EventId(), {this, kSlotConfigSuccess},
@@ -147,7 +152,8 @@ void PreloadPhase::Subscribe() {
                   const auto& args = static_cast<const framework::LoadConfigFailureEventArgs&>(e);
                   if (IsMine(args.GetUserData())) {
                     Fail(fmt::format("PreloadPhase: cannot load the configuration {}: {}",
-                                     args.GetConfigAssetName(), args.GetErrorMessage()));
+                                     args.GetConfigAssetName(), args.GetErrorMessage()),
+                         args.GetConfigAssetName());
                   }
                 });
   bus.Subscribe(framework::LoadDictionarySuccessEventArgs::EventId(), {this, kSlotDictionarySuccess},
@@ -162,7 +168,8 @@ void PreloadPhase::Subscribe() {
                   const auto& args = static_cast<const framework::LoadDictionaryFailureEventArgs&>(e);
                   if (IsMine(args.GetUserData())) {
                     Fail(fmt::format("PreloadPhase: cannot load the dictionary {}: {}",
-                                     args.GetDictionaryAssetName(), args.GetErrorMessage()));
+                                     args.GetDictionaryAssetName(), args.GetErrorMessage()),
+                         args.GetDictionaryAssetName());
                   }
                 });
   m_Subscribed = true;
@@ -232,7 +239,7 @@ void PreloadPhase::StartLoads() {
     };
     callbacks.failure = [this](const std::string& assetName, const std::string& error, const std::any& user) {
       if (IsMine(user)) {
-        Fail(std::string(kThemeRowsErrorPrefix) + assetName + ": " + error);
+        Fail(std::string(kThemeRowsErrorPrefix) + assetName + ": " + error, assetName);
       }
     };
     resource->LoadAsset(asset, std::move(callbacks), std::any(this));

@@ -25,9 +25,10 @@ const char* ToString(AdPlacementKind kind);
 // bar and prepares the gun showroom and the trial guns.
 //
 // A load that fails stops the start road: the phase logs one error naming the asset and reports
-// it through GetFatalError(); it never changes phase afterwards. The composition root polls
-// HasFatalError() once per frame: headless it prints the text and exits 1, windowed it shows the
-// text on the start-up screen with a quit button.
+// it through GetFatalError(); it never changes phase afterwards. The start-up dialog says which
+// file is missing or damaged, with a button that quits. The composition root polls
+// HasFatalError() once per frame: headless it prints the text and exits 1; windowed the dialog
+// stays until the player quits.
 //
 // A registry with none of the three loaders (data tables, configuration, resources) — the bare
 // phase-graph tests — loads nothing and goes straight on.
@@ -93,7 +94,9 @@ class PreloadPhase final : public framework::ProcedureBase {
   void MarkLoaded(const std::string& assetName, std::string_view what);
   void Subscribe();
   void Unsubscribe();
-  void Fail(std::string message);
+  // The first failure of a file (what names it) also puts the damaged-files dialog up; a missing
+  // component is the composition root's fault and only logged.
+  void Fail(std::string message, std::string_view what = {});
   bool IsMine(const std::any& userData) const;
 
   std::map<std::string, bool> m_LoadedFlags;

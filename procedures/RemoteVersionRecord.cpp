@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/io/JsonReader.h"
+
 namespace sniper::procedures {
 namespace {
 
@@ -55,9 +57,9 @@ bool ReadInt32(const nlohmann::json& object, const char* name, std::int32_t& fie
 }  // namespace
 
 std::optional<RemoteVersionRecord> ParseRemoteVersionRecord(std::string_view text, std::string& reason) {
-  const nlohmann::json json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (json.is_discarded()) {
-    reason = text.empty() ? "the reply is empty" : "the reply is not JSON";
+  nlohmann::json json;
+  if (!engine::JsonReader::Parse(text, json, reason)) {
+    reason = text.empty() ? "the reply is empty" : "the reply is not JSON: " + reason;
     return std::nullopt;
   }
   if (!json.is_object()) {

@@ -11,6 +11,7 @@
 #include "procedures/LevelPhase.h"
 #include "procedures/MenuPhase.h"
 #include "procedures/PhaseKeys.h"
+#include "procedures/StartupServices.h"
 #include "core/startup/StartupScreenComponent.h"
 #include "core/utility/GameLog.h"
 #include "data/modules/DataComponent.h"
@@ -68,7 +69,8 @@ void SceneLoadingPhase::OnEnter(framework::ProcedureManager& owner) {
   }
   m_Scene = scenes->GetSceneInfo(m_SceneId);
   if (m_Scene == nullptr) {
-    Fail(fmt::format("SceneLoadingPhase: scene {} has no scene row; the level cannot load", m_SceneId));
+    Fail(fmt::format("SceneLoadingPhase: scene {} has no scene row; the level cannot load", m_SceneId),
+         fmt::format("the scene table's row of scene {}", m_SceneId));
     return;
   }
   if (core::GameManager::Scene() == nullptr) {
@@ -112,10 +114,11 @@ void SceneLoadingPhase::CompleteLoading() {
   }
 }
 
-void SceneLoadingPhase::Fail(std::string message) {
+void SceneLoadingPhase::Fail(std::string message, std::string_view what) {
   core::GameLog::Error(message);
   if (m_FatalError.empty()) {
     m_FatalError = std::move(message);
+    ShowLevelUnplayable(what);
   }
   m_ReturnToMenu = true;
 }
@@ -160,7 +163,8 @@ void SceneLoadingPhase::Subscribe() {
                    const auto* phase = std::any_cast<SceneLoadingPhase*>(&args.GetUserData());
                    if (IsVisiting() && !m_SceneLoaded && phase != nullptr && *phase == this) {
                      Fail(fmt::format("SceneLoadingPhase: cannot load the scene {}: {}", args.GetSceneAssetName(),
-                                      args.GetErrorMessage()));
+                                      args.GetErrorMessage()),
+                          args.GetSceneAssetName());
                    }
                  });
   m_Subscribed = true;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "framework/procedure/ProcedureBase.h"
 
@@ -18,9 +19,9 @@ namespace sniper::procedures {
 //
 // A scene id without a scene row, or a scene that fails to load, logs one error, keeps it as the
 // load error and returns to the menu on the next update (the level data gives the level start
-// up). The composition root polls HasFatalError() as it does the preload phase's: headless it
-// prints the text and exits 1; windowed it shows the text over the menu. The text stays until
-// the next visit.
+// up). The start-up dialog tells the player the level cannot be played and what is missing; its
+// button closes it over the menu. The composition root polls HasFatalError() as it does the
+// preload phase's: headless it prints the text and exits 1. The text stays until the next visit.
 //
 // A registry with neither a scene component nor data modules (the bare phase-graph tests) loads
 // nothing and waits for ReportSceneLoaded.
@@ -48,7 +49,8 @@ class SceneLoadingPhase final : public framework::ProcedureBase {
  private:
   void UnloadOtherScenes();
   void LoadTargetScene();
-  void Fail(std::string message);
+  // The first failure also puts the damaged-files dialog up, naming what failed.
+  void Fail(std::string message, std::string_view what = "the level's scene");
   void Subscribe();
   void Unsubscribe();
   bool IsVisiting() const { return m_SceneId != kNoScene && m_Scene != nullptr; }

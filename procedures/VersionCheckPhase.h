@@ -22,12 +22,12 @@ class VersionCheckPhase final : public framework::ProcedureBase {
 
   static constexpr const char* kForceUpdateTitle = "New version";
   static constexpr const char* kForceUpdateMessage =
-      "A new version of the game is out. Please update to play on.";
+      "A new version of the game is out.\nPlease update to play on.";
   static constexpr const char* kForceUpdateConfirm = "Update";
   static constexpr const char* kForceUpdateCancel = "Quit";
   static constexpr const char* kNetworkErrorTitle = "Network error";
   static constexpr const char* kNetworkErrorMessage =
-      "The game cannot reach its server. Please check the connection and start the game again.";
+      "The game cannot reach its server.\nPlease check the connection\nand start the game again.";
   static constexpr const char* kNetworkErrorConfirm = "Quit";
 
   const char* Name() const override { return "VersionCheckPhase"; }

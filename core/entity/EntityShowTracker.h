@@ -49,6 +49,8 @@ class EntityShowTracker final : public framework::IReference {
   // The shown entities, in the order they arrived.
   std::vector<framework::Entity*> GetEntities() const;
   bool IsTracking(int serialId) const;
+  // Asked for and neither shown, failed nor hidden yet.
+  bool IsPending(int serialId) const { return m_Pending.contains(serialId) && !IsTracking(serialId); }
   int ShownCount() const { return static_cast<int>(m_Shown.size()); }
   int PendingCount() const { return static_cast<int>(m_Pending.size()); }
 

@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/io/JsonReader.h"
+
 namespace sniper::core {
 namespace {
 
@@ -59,11 +61,11 @@ bool ReadResourceMode(const nlohmann::json& object, const char* name, ResourceMo
 
 std::optional<BuildRecord> ParseBuildRecord(std::string_view jsonText, std::string* error) {
   std::string reason;
-  const nlohmann::json json = nlohmann::json::parse(jsonText, nullptr, /*allow_exceptions=*/false);
+  nlohmann::json json;
   BuildRecord record;
   bool ok = false;
-  if (json.is_discarded()) {
-    reason = "not valid JSON";
+  if (!engine::JsonReader::Parse(jsonText, json, reason)) {
+    // The reason says why.
   } else if (!json.is_object()) {
     reason = "not a JSON object";
   } else {

@@ -1,10 +1,10 @@
 #include "core/startup/StartupDataComponent.h"
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "core/cipher/StringCipher.h"
+#include "engine/io/FileReader.h"
+#include "engine/io/JsonReader.h"
 #include "engine/log/Log.h"
 
 namespace sniper::core {
@@ -14,16 +14,12 @@ std::optional<std::string> ReadText(const std::filesystem::path& path) {
   if (path.empty()) {
     return std::nullopt;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::string text;
+  std::string reason;
+  if (!engine::FileReader::ReadAll(path, engine::JsonLimits::kMaxBytes, text, reason)) {
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) {
-    return std::nullopt;
-  }
-  return text.str();
+  return text;
 }
 
 }  // namespace

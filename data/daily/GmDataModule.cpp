@@ -5,6 +5,7 @@
 #include "core/utility/GameLog.h"
 #include "data/progress/PlayerDataCenter.h"
 #include "data/progress/ProgressText.h"
+#include "engine/io/JsonReader.h"
 
 namespace sniper::data {
 
@@ -33,7 +34,9 @@ void GmDataModule::ParseLevelTimeRecordsInto(std::string_view text, std::map<std
     const std::string_view piece =
         text.substr(start, star == std::string_view::npos ? std::string_view::npos : star - start);
     if (!progress_text::IsBlank(piece)) {
-      const nlohmann::json json = nlohmann::json::parse(piece, nullptr, false);
+      nlohmann::json json;
+      std::string unreadable;
+      engine::JsonReader::Parse(piece, json, unreadable);
       LevelTimeRecord record;
       bool readable = json.is_object() && json.contains("LevelId") && json["LevelId"].is_number_integer();
       if (readable) {

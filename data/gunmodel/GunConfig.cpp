@@ -9,6 +9,7 @@
 #include "core/utility/GameLog.h"
 #include "data/gunmodel/GunPartModel.h"
 #include "data/modules/GunDataModule.h"
+#include "engine/io/JsonReader.h"
 
 namespace sniper::data {
 
@@ -37,9 +38,15 @@ std::string GunConfig::MakeKey(std::int32_t gunId, const std::vector<std::int32_
 }
 
 std::optional<GunConfig> GunConfig::FromJsonText(std::string_view text) {
+  nlohmann::json json;
+  std::string reason;
+  if (!engine::JsonReader::Parse(text, json, reason)) {
+    core::GameLog::Error("GunConfig: '{}' is no gun configuration: {}", text, reason);
+    return std::nullopt;
+  }
   try {
     GunConfig config;
-    from_json(nlohmann::json::parse(text), config);
+    from_json(json, config);
     return config;
   } catch (const nlohmann::json::exception& error) {
     core::GameLog::Error("GunConfig: '{}' is no gun configuration: {}", text, error.what());

@@ -7,6 +7,7 @@
 
 #include "core/ids/EnumNames.h"
 #include "core/utility/GameLog.h"
+#include "engine/io/JsonReader.h"
 
 namespace sniper::data {
 namespace {
@@ -168,9 +169,8 @@ bool ThemeLayoutRows::ParseLine(std::string_view line, LevelLayoutEntry& out, st
     reason = "the line is longer than " + std::to_string(kMaxLineBytes) + " bytes";
     return false;
   }
-  const json document = json::parse(line, nullptr, false);
-  if (document.is_discarded()) {
-    reason = "not valid JSON";
+  json document;
+  if (!engine::JsonReader::Parse(line, document, reason)) {
     return false;
   }
   reason.clear();

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/cipher/StringCipher.h"
+#include "core/events/MenuEvents.h"
 #include "data/progress/DailyStatsRecorder.h"
 #include "engine/base/Assert.h"
 #include "engine/log/Log.h"
@@ -47,7 +48,16 @@ bool HasNestMark(std::string_view text) {
   return text.find(kNestBar) != std::string_view::npos || text.find(kNestStar) != std::string_view::npos;
 }
 
+GamePrefsDataModule::SaveRefusedNotice& SaveRefusedNoticeSlot() {
+  static GamePrefsDataModule::SaveRefusedNotice s_Notice;
+  return s_Notice;
+}
+
 }  // namespace
+
+void GamePrefsDataModule::SetSaveRefusedNotice(SaveRefusedNotice notice) { SaveRefusedNoticeSlot() = std::move(notice); }
+
+bool GamePrefsDataModule::HasSaveRefusedNotice() { return static_cast<bool>(SaveRefusedNoticeSlot()); }
 
 GamePrefsDataModule::GamePrefsDataModule() = default;
 GamePrefsDataModule::~GamePrefsDataModule() = default;
@@ -101,7 +111,8 @@ SavedDataNodes GamePrefsDataModule::ReadSavedRecord() {
   if (!settings->GetJson(kRecordName, json)) {
     return record;
   }
-  m_ReadRecordText = json.dump(2);
+  // Compact: the copy kept aside is never larger than the record as read.
+  m_ReadRecordText = json.dump();
   std::vector<std::string> problems;
   record = SavedDataNodes::FromJson(json, problems, m_NonTextEntries);
   for (const std::string& problem : problems) {
@@ -156,7 +167,7 @@ void GamePrefsDataModule::RestoreNodes(const SavedDataNodes& record) {
     }
   }
   if (damaged) {
-    KeepBackup(m_ReadRecordText.empty() ? record.ToJson().dump(2) : m_ReadRecordText);
+    KeepBackup(m_ReadRecordText.empty() ? record.ToJson().dump() : m_ReadRecordText);
   }
   m_ReadRecordText.clear();
   m_ReadRecordDamaged = false;
@@ -248,7 +259,32 @@ bool GamePrefsDataModule::SavePrefs() {
   m_Writers.Run(ProgressWriterSlot::TryGunState, ProgressWriterSlot::OnlineBoxes, *m_Store);
   FlushModules();
   SaveStoreTree();
-  return settings->Save();
+  const bool saved = settings->Save();
+  ReportSave(saved);
+  return saved;
+}
+
+void GamePrefsDataModule::ReportSave(bool saved) {
+  if (saved) {
+    m_SaveFailureShown = false;
+    return;
+  }
+  // The settings store has logged why; the player hears it once, however often the folder refuses.
+  if (m_SaveFailureShown) {
+    return;
+  }
+  m_SaveFailureShown = true;
+  if (SaveRefusedNoticeSlot()) {
+    SaveRefusedNoticeSlot()(kCannotSaveTitle, kCannotSaveText);
+    return;
+  }
+  auto* toast = core::ShowToastEventArgs::Create(std::string(kCannotSaveText), kCannotSaveToastSeconds,
+                                                 kCannotSaveToastPosition);
+  if (Services().event != nullptr) {
+    Services().event->Fire(this, toast);
+  } else {
+    framework::ReferencePool::Release(toast);
+  }
 }
 
 void GamePrefsDataModule::FlushModules() {

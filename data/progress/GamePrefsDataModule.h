@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +32,19 @@ class DailyStatsRecorder;
 class GamePrefsDataModule final : public GameDataModule, public core::ports::IProgressSaver {
  public:
   static constexpr std::string_view kRecordName = "PlayerDataCenter";
+  // What the player is told when the data folder refuses a save (read-only, full): once until a
+  // save succeeds again. Every later save still tries, and the file on disk keeps what it had.
+  static constexpr std::string_view kCannotSaveTitle = "Progress not saved";
+  static constexpr std::string_view kCannotSaveText =
+      "Your progress cannot be saved:\nthe data folder is full or read-only.\nThe game keeps trying at every save.";
+  static constexpr float kCannotSaveToastSeconds = 4.0f;
+  static constexpr float kCannotSaveToastPosition = 185.0f;
+  // Where the player hears it. The game shows it on the start-up dialog, which is up whatever
+  // screen is (a save on leaving a level comes while no toast screen is open); unset, it is a
+  // toast.
+  using SaveRefusedNotice = std::function<void(std::string_view title, std::string_view text)>;
+  static void SetSaveRefusedNotice(SaveRefusedNotice notice);
+  static bool HasSaveRefusedNotice();
 
   GamePrefsDataModule();
   ~GamePrefsDataModule() override;
@@ -47,7 +61,8 @@ class GamePrefsDataModule final : public GameDataModule, public core::ports::IPr
   void AttachDailyStats(DailyStatsRecorder* recorder);
   DailyStatsRecorder* DailyStats() const { return m_DailyStats; }
 
-  // Does nothing (false) before the load. False when the record or the file could not be written.
+  // Does nothing (false) before the load. False when the record or the file could not be written;
+  // the first such failure since the last good save tells the player (kCannotSaveText).
   bool SavePrefs();
   // The game manager's save on pause and quit.
   void SaveProgress() override { SavePrefs(); }
@@ -70,6 +85,7 @@ class GamePrefsDataModule final : public GameDataModule, public core::ports::IPr
   // False (the entry is left out) when the nested level cannot be written back readably.
   bool AppendChildNodes(const framework::DataNode& node, std::string& name, std::string& value) const;
   void KeepBackup(std::string_view recordText);
+  void ReportSave(bool saved);
   bool RestoreEntry(framework::DataNode& root, const std::string& name, const std::string& cipherText);
 
   std::unique_ptr<PlayerDataCenter> m_Store;
@@ -81,6 +97,7 @@ class GamePrefsDataModule final : public GameDataModule, public core::ports::IPr
   bool m_ReadRecordDamaged = false;
   SavedDataNodes::NonTextEntries m_NonTextEntries;
   std::filesystem::path m_LastBackup;
+  bool m_SaveFailureShown = false;
 };
 
 }  // namespace sniper::data

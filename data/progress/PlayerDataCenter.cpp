@@ -1,5 +1,6 @@
 #include "data/progress/PlayerDataCenter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -151,10 +152,21 @@ bool PlayerDataCenter::GetBoolWithWriteBack(std::string_view path, bool fallback
   return value;
 }
 
-double PlayerDataCenter::GetCoins(double fallback) const { return GetDoubleWithWriteBack(kCoinsKey, fallback); }
+double PlayerDataCenter::GetCoins(double fallback) const {
+  const std::string* stored = ReadText(kCoinsKey);
+  if (stored == nullptr) {
+    return fallback;
+  }
+  double coins = 0.0;
+  if (text::ParseDouble(*stored, coins) && (coins < 0.0 || coins > kMaxCoins)) {
+    DropUnreadable(kCoinsKey, fmt::format("a balance of 0 to {}", kMaxCoins));
+    return fallback;
+  }
+  return GetDoubleWithWriteBack(kCoinsKey, fallback);
+}
 
 void PlayerDataCenter::SetCoins(double value) {
-  if (!std::isfinite(value)) {
+  if (!std::isfinite(value) || value < 0.0 || value > kMaxCoins) {
     engine::log::Error("PlayerDataCenter: refused to set the coins to {}", value);
     return;
   }
@@ -167,7 +179,7 @@ void PlayerDataCenter::AddCoins(double amount) {
     engine::log::Error("PlayerDataCenter: refused to add {} coins", amount);
     return;
   }
-  WriteText(kCoinsKey, text::FormatDouble(GetCoinsOrZero() + amount));
+  WriteText(kCoinsKey, text::FormatDouble(std::clamp(GetCoinsOrZero() + amount, 0.0, kMaxCoins)));
 }
 
 bool PlayerDataCenter::TrySpendCoins(std::int64_t cost) {
@@ -199,6 +211,10 @@ std::int32_t PlayerDataCenter::GetLevelProgress(bool skip, std::int32_t fallback
   std::int32_t level = 0;
   if (!text::ParseInt(*stored, level)) {
     DropUnreadable(kLevelKey, "a whole number");
+    return fallback;
+  }
+  if (level < 0 || level > kMaxLevel) {
+    DropUnreadable(kLevelKey, fmt::format("a level of 0 to {}", kMaxLevel));
     return fallback;
   }
   if (skip && level < kSkipToLevel) {

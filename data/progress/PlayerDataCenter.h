@@ -28,8 +28,10 @@ namespace sniper::data {
 //
 // Coins are a double: grants may carry fractions (a coin box of 16.667, a share of a flight), and
 // the balance keeps them, so what a screen grants is what the balance grows by; only the display
-// rounds. A double also stays exact in whole coins far past 16,777,216 (a float would not).
-// Main thread only.
+// rounds. A double also stays exact in whole coins far past 16,777,216 (a float would not). A saved
+// balance below 0 or above kMaxCoins, and a saved level below 0 or above kMaxLevel, are dropped
+// with one error line like unreadable texts; SetCoins refuses such a balance and AddCoins stays
+// within them. Main thread only.
 class PlayerDataCenter {
  public:
   static constexpr std::string_view kRootName = "PlayerDataCenter";
@@ -79,6 +81,10 @@ class PlayerDataCenter {
   static constexpr std::string_view kSevenZeroCounts = "0,0,0,0,0,0,0";
 
   static constexpr std::int32_t kSkipToLevel = 41;
+  // Saved values beyond these make no sense in play (a forged or damaged save): they read as
+  // blank like a text that does not parse. Coins stay whole numbers exactly far above the cap.
+  static constexpr double kMaxCoins = 1e12;
+  static constexpr std::int32_t kMaxLevel = 1'000'000;
 
   // The event bus may be null (no coin events); the clock may be null (IsSameDayAsNow is then false).
   PlayerDataCenter(framework::DataNodeManager& nodes, framework::EventBus* events, const engine::WallClock* clock);

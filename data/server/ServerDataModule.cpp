@@ -6,6 +6,7 @@
 
 #include "core/GameManager.h"
 #include "data/server/ServerSettings.h"
+#include "engine/io/JsonReader.h"
 #include "engine/log/Log.h"
 #include "framework/base/BaseComponent.h"
 #include "framework/config/ConfigManager.h"
@@ -110,9 +111,9 @@ bool ServerDataModule::AcceptDocument(std::string_view bytes) {
   if (bytes.size() > kMaxDocumentBytes) {
     return refuse("larger than " + std::to_string(kMaxDocumentBytes) + " bytes");
   }
-  const nlohmann::json document = nlohmann::json::parse(bytes, nullptr, false);
-  if (document.is_discarded()) {
-    return refuse("not valid JSON");
+  nlohmann::json document;
+  if (std::string reason; !engine::JsonReader::Parse(bytes, document, reason)) {
+    return refuse(reason);
   }
   if (!document.is_object()) {
     return refuse("not a JSON object");

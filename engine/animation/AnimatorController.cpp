@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/io/FileReader.h"
+#include "engine/io/JsonReader.h"
 #include "engine/log/Log.h"
 
 namespace sniper::engine {
@@ -345,6 +347,10 @@ AnimatorControllerParseResult AnimatorController::Parse(std::string_view text, s
   result.source = std::string(sourceName);
   out = AnimatorController();
   json root;
+  if (std::string limit = JsonReader::CheckLimits(text, {}); !limit.empty()) {
+    result.reason = std::move(limit);
+    return result;
+  }
   try {
     root = json::parse(text.begin(), text.end());
   } catch (const json::parse_error& error) {
@@ -371,15 +377,14 @@ AnimatorControllerParseResult AnimatorController::Parse(std::string_view text, s
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::LoadFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    log::Error("Animator controller {} cannot be read", path.string());
+  std::string text;
+  std::string reason;
+  if (!FileReader::ReadAll(path, JsonLimits::kMaxBytes, text, reason)) {
+    log::Error("Animator controller {} cannot be read: {}", path.string(), reason);
     return nullptr;
   }
-  std::stringstream buffer;
-  buffer << file.rdbuf();
   auto controller = std::make_shared<AnimatorController>();
-  const AnimatorControllerParseResult result = Parse(buffer.str(), path.string(), *controller);
+  const AnimatorControllerParseResult result = Parse(text, path.string(), *controller);
   if (!result.ok) {
     log::Error("Animator controller {}", result.Describe());
     return nullptr;

@@ -1,5 +1,6 @@
 #include "engine/audio/RecordingAudioOutput.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/log/Log.h"
 
 namespace sniper::engine::audio {
@@ -19,6 +20,21 @@ VoiceId RecordingAudioOutput::Play(const std::string& assetPath, const VoicePara
   if (m_Missing.contains(assetPath)) {
     log::Error("RecordingAudioOutput: no sound file for '{}'", assetPath);
     return 0;
+  }
+  if (m_Resolver) {
+    auto checked = m_Checked.find(assetPath);
+    if (checked == m_Checked.end()) {
+      const std::string file = m_Resolver(assetPath);
+      std::string error;
+      const bool readable = AudioClip::LoadFile(file, error) != nullptr;
+      if (!readable) {
+        log::Error("RecordingAudioOutput: cannot load '{}' from '{}': {}; it stays silent", assetPath, file, error);
+      }
+      checked = m_Checked.emplace(assetPath, readable).first;
+    }
+    if (!checked->second) {
+      return 0;
+    }
   }
   const VoiceId voice = m_NextVoice++;
   m_Voices[voice] = Voice{assetPath, params.volume, false};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -40,6 +41,12 @@ class RecordingAudioOutput : public AudioOutput {
   void Finish(VoiceId voice);
   // Plays of this asset fail (as a missing file would), with one error each.
   void SetMissing(const std::string& assetPath) { m_Missing.insert(assetPath); }
+  // The game's headless runs: the first play of each asset reads the file the resolver names, as
+  // the SDL output would; a file that is missing or does not decode logs one error and every play
+  // of that asset fails. Without a resolver no file is read.
+  void SetFileCheck(std::function<std::string(const std::string& assetPath)> resolver) {
+    m_Resolver = std::move(resolver);
+  }
   float VolumeOf(VoiceId voice) const;
   bool IsPaused(VoiceId voice) const;
 
@@ -52,6 +59,9 @@ class RecordingAudioOutput : public AudioOutput {
   std::vector<AudioCall> m_Calls;
   std::map<VoiceId, Voice> m_Voices;
   std::set<std::string> m_Missing;
+  std::function<std::string(const std::string&)> m_Resolver;
+  // Whether each asset's file was found readable at its first play.
+  std::map<std::string, bool> m_Checked;
   VoiceId m_NextVoice = 1;
 };
 

@@ -174,6 +174,12 @@ SdlWindow::~SdlWindow() {
 
 void SdlWindow::SetCallbacks(WindowCallbacks callbacks) { m_Impl->callbacks = std::move(callbacks); }
 
+void SdlWindow::ShowError(const std::string& title, const std::string& message) {
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), m_Impl->window) != 0) {
+    log::Warn("SdlWindow: the message box could not be shown ({})", SDL_GetError());
+  }
+}
+
 void SdlWindow::PollEvents(std::int64_t frame) {
   Impl& s = *m_Impl;
   const Uint32 id = SDL_GetWindowID(s.window);

@@ -40,6 +40,7 @@ class SdlWindow final : public Window {
   int GetHeightPixels() const override;
   bool HasGlContext() const override { return true; }
   void Present() override;
+  void ShowError(const std::string& title, const std::string& message) override;
   void MakeCurrent();
   // The video driver in use ("x11", "wayland", "offscreen", ...).
   std::string GetDriverName() const;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "engine/input/PointerEvent.h"
@@ -36,6 +37,9 @@ class Window {
   virtual bool HasGlContext() const = 0;
   // Shows the frame just drawn.
   virtual void Present() = 0;
+  // A message the player must see when the game cannot show one itself (its own screens are
+  // what failed); blocks until it is dismissed. Headless windows have nowhere to show it.
+  virtual void ShowError(const std::string& /*title*/, const std::string& /*message*/) {}
 };
 
 }  // namespace sniper::engine::platform

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/FileReader.h"
+#include "engine/io/JsonReader.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Layers.h"
 
@@ -43,14 +45,17 @@ bool ReadStrings(const nlohmann::json& node, const char* key, std::vector<std::s
 
 EngineConfig EngineConfig::Load(const std::filesystem::path& file) {
   EngineConfig config = Defaults();
-  std::ifstream stream(file);
-  if (!stream) {
-    log::Error("Engine config '{}' is missing; using the built-in layer, tag and axis names", file.string());
+  std::string text;
+  std::string reason;
+  if (!FileReader::ReadAll(file, JsonLimits::kMaxBytes, text, reason)) {
+    log::Error("Engine config '{}' cannot be read ({}); using the built-in layer, tag and axis names", file.string(),
+               reason);
     return config;
   }
-  const nlohmann::json root = nlohmann::json::parse(stream, nullptr, false);
-  if (root.is_discarded() || !root.is_object()) {
-    log::Error("Engine config '{}' is not a JSON object; using the built-in names", file.string());
+  nlohmann::json root;
+  if (!JsonReader::Parse(text, root, reason) || !root.is_object()) {
+    log::Error("Engine config '{}' is not a JSON object ({}); using the built-in names", file.string(),
+               reason.empty() ? "another value" : reason);
     return config;
   }
   std::string problem;

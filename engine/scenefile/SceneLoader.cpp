@@ -1,11 +1,11 @@
 #include "engine/scenefile/SceneLoader.h"
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/FileReader.h"
+#include "engine/io/JsonReader.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
@@ -231,16 +231,15 @@ class Builder {
 }  // namespace
 
 SceneLoadResult SceneLoader::LoadFile(const std::filesystem::path& file, Scene& scene, Transform* parent) const {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) {
+  std::string text;
+  std::string reason;
+  if (!FileReader::ReadAll(file, JsonLimits::kMaxBytes, text, reason)) {
     SceneLoadResult result;
-    result.errors.push_back(SceneLoadError{file.string(), "", "the file cannot be read"});
-    log::Error("Scene file '{}' cannot be read", file.string());
+    result.errors.push_back(SceneLoadError{file.string(), "", "the file cannot be read: " + reason});
+    log::Error("Scene file '{}' cannot be read: {}", file.string(), reason);
     return result;
   }
-  std::stringstream text;
-  text << stream.rdbuf();
-  return LoadText(text.str(), file.string(), scene, parent);
+  return LoadText(text, file.string(), scene, parent);
 }
 
 SceneLoadResult SceneLoader::LoadText(std::string_view text, std::string_view fileName, Scene& scene,
@@ -248,10 +247,9 @@ SceneLoadResult SceneLoader::LoadText(std::string_view text, std::string_view fi
   SceneLoadResult result;
   SceneLoadContext context{std::string(fileName)};
   nlohmann::json root;
-  try {
-    root = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    context.AddError("", std::string("not valid JSON: ") + e.what());
+  std::string error;
+  if (!JsonReader::Parse(text, root, error)) {
+    context.AddError("", error);
   }
   if (context.Errors().empty()) {
     if (!root.is_object()) {

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/FileReader.h"
+#include "engine/io/JsonReader.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -445,12 +447,11 @@ ScreenLoadResult Fail(std::string error) {
 
 // Parses a document, or explains why not.
 std::shared_ptr<json> Parse(std::string_view text, std::string& error) {
-  try {
-    return std::make_shared<json>(json::parse(text.begin(), text.end()));
-  } catch (const json::parse_error& e) {
-    error = std::string("not valid JSON: ") + e.what();
+  auto doc = std::make_shared<json>();
+  if (!JsonReader::Parse(text, *doc, error)) {
     return nullptr;
   }
+  return doc;
 }
 
 std::string LogicTypeOf(const json& doc) {
@@ -507,14 +508,12 @@ std::shared_ptr<json> ScreenLoader::Impl::Document(const std::filesystem::path& 
   if (auto it = cache.find(key); it != cache.end()) {
     return it->second;
   }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = "cannot open the file";
+  std::string text;
+  if (!FileReader::ReadAll(file, JsonLimits::kMaxBytes, text, error)) {
+    error = "cannot open the file: " + error;
     return nullptr;
   }
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  std::shared_ptr<json> doc = Parse(buffer.str(), error);
+  std::shared_ptr<json> doc = Parse(text, error);
   if (doc) {
     cache.emplace(key, doc);
   }

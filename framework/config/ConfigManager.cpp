@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/JsonReader.h"
 #include "framework/config/ConfigEvents.h"
 #include "framework/event/EventBus.h"
 #include "framework/resource/AssetPath.h"
@@ -34,9 +35,8 @@ void ConfigManager::Update() {
 }
 
 bool ConfigManager::ParseData(std::string_view text, std::string& reason) {
-  const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-  if (document.is_discarded()) {
-    reason = "not valid JSON";
+  nlohmann::json document;
+  if (!engine::JsonReader::Parse(text, document, reason)) {
     return false;
   }
   if (!document.is_object()) {

@@ -4,9 +4,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
+#include "engine/io/FileReader.h"
 #include "engine/log/Log.h"
 
 namespace sniper::framework {
@@ -14,14 +13,9 @@ namespace sniper::framework {
 namespace {
 
 bool ReadFile(const std::filesystem::path& path, std::string& content, std::string& error) {
-  std::ifstream stream(path, std::ios::binary);
-  if (!stream) {
-    error = "cannot open " + path.string();
-    return false;
-  }
-  content.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-  if (stream.bad()) {
-    error = "cannot read " + path.string();
+  std::string reason;
+  if (!engine::FileReader::ReadAll(path, DataTableManager::kMaxTableBytes, content, reason)) {
+    error = "cannot open " + path.string() + ": " + reason;
     return false;
   }
   return true;

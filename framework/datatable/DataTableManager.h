@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -24,6 +25,8 @@ class DataTableManager {
   static constexpr std::string_view kTextExtension = ".txt";
   static constexpr std::string_view kTabSeparatedExtension = ".tsv";
   static constexpr std::string_view kBytesExtension = ".bytes";
+  // A table file larger than this is refused rather than read.
+  static constexpr std::size_t kMaxTableBytes = 8u * 1024u * 1024u;
 
   DataTableManager() = default;
   DataTableManager(const DataTableManager&) = delete;

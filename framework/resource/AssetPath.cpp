@@ -1,7 +1,8 @@
 #include "framework/resource/AssetPath.h"
 
-#include <fstream>
 #include <system_error>
+
+#include "engine/io/FileReader.h"
 
 namespace sniper::framework {
 
@@ -60,32 +61,7 @@ bool AssetPath::Resolve(const std::filesystem::path& root, std::string_view asse
 
 bool AssetPath::ReadFile(const std::filesystem::path& file, std::size_t maxBytes, std::string& out,
                          std::string& reason) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) {
-    reason = "no such file";
-    return false;
-  }
-  const auto size = std::filesystem::file_size(file, error);
-  if (error) {
-    reason = "the file size cannot be read";
-    return false;
-  }
-  if (size > maxBytes) {
-    reason = "the file is larger than " + std::to_string(maxBytes) + " bytes";
-    return false;
-  }
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) {
-    reason = "the file cannot be opened";
-    return false;
-  }
-  out.assign(static_cast<std::size_t>(size), '\0');
-  stream.read(out.data(), static_cast<std::streamsize>(size));
-  if (static_cast<std::uintmax_t>(stream.gcount()) != size) {
-    reason = "the file cannot be read";
-    return false;
-  }
-  return true;
+  return engine::FileReader::ReadAll(file, maxBytes, out, reason);
 }
 
 }  // namespace sniper::framework

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/io/JsonReader.h"
 #include "framework/resource/AssetPath.h"
 
 namespace sniper::framework {
@@ -50,8 +51,11 @@ std::int32_t HashCodeOf(std::string_view bytes) {
 }
 
 std::optional<VersionList> ParseVersionList(std::string_view jsonText, std::string& reason) {
-  const nlohmann::json json = nlohmann::json::parse(jsonText, nullptr, /*allow_exceptions=*/false);
-  if (json.is_discarded() || !json.is_object()) {
+  nlohmann::json json;
+  if (!engine::JsonReader::Parse(jsonText, json, reason)) {
+    return std::nullopt;
+  }
+  if (!json.is_object()) {
     reason = "not a JSON object";
     return std::nullopt;
   }

@@ -3,14 +3,16 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include "engine/io/FileReader.h"
+#include "engine/io/JsonReader.h"
 
 namespace sniper::framework {
 
@@ -59,6 +61,13 @@ const char* TypeName(const nlohmann::json& value) { return value.type_name(); }
 
 }  // namespace
 
+engine::JsonLimits SettingManager::FileLimits() {
+  engine::JsonLimits limits;
+  limits.maxBytes = kMaxFileBytes;
+  limits.maxDepth = kMaxDepth;
+  return limits;
+}
+
 SettingManager::SettingManager() : m_Store(std::make_unique<Store>()) {}
 SettingManager::~SettingManager() = default;
 
@@ -79,19 +88,17 @@ bool SettingManager::Load(const std::filesystem::path& dataFolder) {
   m_Store->values = nlohmann::json::object();
   const std::filesystem::path file = FilePath();
   std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) {
+  if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
     return true;
   }
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
+  std::string text;
   std::string reason;
-  if (!in) {
-    reason = "it cannot be read";
+  if (!engine::FileReader::ReadAll(file, kMaxFileBytes, text, reason)) {
+    reason = "it cannot be read: " + reason;
   } else {
-    nlohmann::json parsed = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-    if (parsed.is_discarded()) {
-      reason = "it is not JSON";
+    nlohmann::json parsed;
+    if (!engine::JsonReader::Parse(text, parsed, reason, FileLimits())) {
+      reason = "it is not JSON: " + reason;
     } else if (!parsed.is_object()) {
       reason = "it does not hold an object";
     } else {
@@ -99,7 +106,8 @@ bool SettingManager::Load(const std::filesystem::path& dataFolder) {
       return true;
     }
   }
-  in.close();
+  text.clear();
+  text.shrink_to_fit();
   const std::filesystem::path backup = BackupPath(file);
   std::filesystem::rename(file, backup, ec);
   if (ec) {
@@ -123,6 +131,11 @@ bool SettingManager::Save() {
   std::filesystem::path temp = file;
   temp += ".tmp";
   const std::string text = m_Store->values.dump(2) + "\n";
+  if (text.size() > kMaxFileBytes) {
+    // The next start would refuse a larger file and lose everything in it.
+    engine::log::Error(fmt::runtime(kTooLargeToSaveText), file.string(), text.size(), kMaxFileBytes);
+    return false;
+  }
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
     engine::log::Error("Settings: cannot write {}: {}", temp.string(), std::strerror(errno));
@@ -233,9 +246,10 @@ std::optional<std::string> SettingManager::GetObjectText(std::string_view key) c
 }
 
 bool SettingManager::SetObjectText(std::string_view key, std::string_view jsonText) {
-  nlohmann::json parsed = nlohmann::json::parse(jsonText, nullptr, /*allow_exceptions=*/false);
-  if (parsed.is_discarded()) {
-    engine::log::Error("Settings: the value given for '{}' is not JSON", key);
+  nlohmann::json parsed;
+  std::string reason;
+  if (!engine::JsonReader::Parse(jsonText, parsed, reason, FileLimits())) {
+    engine::log::Error("Settings: the value given for '{}' is not JSON ({})", key, reason);
     return false;
   }
   m_Store->values[std::string(key)] = std::move(parsed);

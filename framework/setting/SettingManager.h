@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
@@ -12,6 +13,10 @@
 
 #include "engine/log/Log.h"
 
+namespace sniper::engine {
+struct JsonLimits;
+}
+
 namespace sniper::framework {
 
 // The settings store: typed values under text keys, kept in memory and written out by Save as
@@ -22,6 +27,13 @@ namespace sniper::framework {
 class SettingManager {
  public:
   static constexpr const char* kFileName = "settings.json";
+  // A larger file is set aside unread; Save refuses to write one, so it never writes a file the
+  // next start would refuse. The game's own file stays far below both limits.
+  static constexpr std::size_t kMaxFileBytes = 2u * 1024u * 1024u;
+  static constexpr int kMaxDepth = 16;
+  // Takes the file, the size and the cap.
+  static constexpr const char* kTooLargeToSaveText =
+      "Settings: {} is not written: {} bytes is more than the {} a start reads back; the old file is kept";
 
   SettingManager();
   ~SettingManager();
@@ -80,6 +92,8 @@ class SettingManager {
   }
 
  private:
+  static engine::JsonLimits FileLimits();
+
   struct Store;
   std::unique_ptr<Store> m_Store;
   std::filesystem::path m_Folder;

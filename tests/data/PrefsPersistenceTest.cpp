@@ -13,6 +13,7 @@
 
 #include "core/ports/IProgressSaver.h"
 #include "core/cipher/StringCipher.h"
+#include "core/events/MenuEvents.h"
 #include "data/modules/DataComponent.h"
 #include "data/modules/DataModuleCatalog.h"
 #include "data/progress/DailyStatsRecorder.h"
@@ -54,6 +55,7 @@ class Launch {
   DataComponent& Component() { return *m_Component; }
   framework::DataNodeManager& Nodes() { return m_Nodes; }
   framework::SettingManager& Settings() { return m_Settings; }
+  framework::EventBus& Bus() { return m_Bus; }
 
  private:
   framework::SettingManager m_Settings;
@@ -399,6 +401,36 @@ TEST_F(PrefsPersistenceTest, ARecordOfTheWrongShapeStartsEmptyAndIsKept) {
   }
   Launch next(m_Dir.Path());
   EXPECT_EQ(next.Store().GetCoinsOrZero(), 4.0);
+}
+
+// A folder that refuses the save (here: a file stands where the data folder should be) is told
+// once with a toast, however often it refuses, and again only after a save went through.
+TEST_F(PrefsPersistenceTest, ARefusedSaveIsToldOnceUntilASaveGoesThrough) {
+  const std::filesystem::path folder = m_Dir.Path() / "data";
+  std::ofstream(folder) << "in the way";
+  Launch launch(folder);
+  int toasts = 0;
+  launch.Bus().Subscribe(core::ShowToastEventArgs::EventId(), {this, 1},
+                         [&](const void*, const framework::GameEventArgs& e) {
+                           const auto& toast = static_cast<const core::ShowToastEventArgs&>(e);
+                           toasts += toast.GetText() == GamePrefsDataModule::kCannotSaveText;
+                         });
+  auto save = [&] {
+    const bool saved = launch.Prefs().SavePrefs();
+    launch.Bus().Update();
+    return saved;
+  };
+  test::LogCapture log;
+  EXPECT_FALSE(save());
+  EXPECT_FALSE(save());
+  EXPECT_EQ(toasts, 1);
+  EXPECT_EQ(log.ErrorCount(), 2) << "each refusal is logged";
+  std::filesystem::remove(folder);
+  EXPECT_TRUE(save());
+  std::filesystem::remove_all(folder);
+  std::ofstream(folder) << "in the way again";
+  EXPECT_FALSE(save());
+  EXPECT_EQ(toasts, 2);
 }
 
 }  // namespace

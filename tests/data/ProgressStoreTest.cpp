@@ -159,6 +159,12 @@ TEST_F(ProgressStoreTest, ATextThatDoesNotParseIsLoggedOnceAndReadsAsBlank) {
       {"PlayerDataCenter.IsFinishGuidance", "yes", [](PlayerDataCenter& s) { return s.GetGuidanceDone(); }, 0},
       {"PlayerDataCenter.NewUserRegTime_Int", "0x10", [](PlayerDataCenter& s) { return s.GetDayStampB(); }, 0},
       {"PlayerDataCenter.CurLevelIndex", "L5", [](PlayerDataCenter& s) { return s.GetLevelProgress(true, 9); }, 9},
+      // Values that parse but make no sense in play read as blank too.
+      {"PlayerDataCenter.Coins", "-5", [](PlayerDataCenter& s) { return s.GetCoins(4); }, 4},
+      {"PlayerDataCenter.Coins", "1e20", [](PlayerDataCenter& s) { return s.GetCoinsOrZero(); }, 0},
+      {"PlayerDataCenter.CurLevelIndex", "-3", [](PlayerDataCenter& s) { return s.GetLevelProgress(false, 1); }, 1},
+      {"PlayerDataCenter.CurLevelIndex", "2000000", [](PlayerDataCenter& s) { return s.GetLevelProgress(true, 1); },
+       1},
   };
   for (const Case& c : cases) {
     Put(c.path, c.stored);
@@ -197,6 +203,20 @@ TEST_F(ProgressStoreTest, AddCoinsKeepsFractionsAndRefusesWhatIsNotANumber) {
   m_Store.AddCoins(std::numeric_limits<double>::infinity());
   EXPECT_EQ(log.ErrorCount(), 2);
   EXPECT_EQ(m_Store.GetCoinsOrZero(), 117.0);
+}
+
+TEST_F(ProgressStoreTest, TheBalanceStaysWithinZeroAndTheCap) {
+  test::LogCapture log;
+  m_Store.SetCoins(100.0);
+  m_Store.SetCoins(-1.0);
+  m_Store.SetCoins(PlayerDataCenter::kMaxCoins * 2);
+  EXPECT_EQ(log.ErrorCount(), 2);
+  EXPECT_EQ(m_Store.GetCoinsOrZero(), 100.0);
+  m_Store.AddCoins(-500);
+  EXPECT_EQ(m_Store.GetCoinsOrZero(), 0.0);
+  m_Store.SetCoins(PlayerDataCenter::kMaxCoins);
+  m_Store.AddCoins(10);
+  EXPECT_EQ(m_Store.GetCoinsOrZero(), PlayerDataCenter::kMaxCoins);
 }
 
 TEST_F(ProgressStoreTest, SetCoinsFiresTheAmountAndTheRefreshAddCoinsFiresNothing) {

@@ -151,6 +151,28 @@ TEST(AudioOutputTest, ClipLoaderReadsWavAndExplainsFailures) {
   EXPECT_FALSE(AudioClip::LoadFile((dir.Path() / "junk.wav").string(), error));
 }
 
+// Headless, the game still reads each sound's file once, so a missing or broken one is one error
+// line and silence rather than nothing at all.
+TEST(AudioOutputTest, RecordingOutputWithAFileCheckRefusesMissingAndBrokenFilesOnce) {
+  test::TempDir dir;
+  WriteWav(dir.Path() / "good.wav", 8000, {0, 100});
+  std::ofstream(dir.Path() / "broken.wav") << "RIFF not really";
+  RecordingAudioOutput output;
+  output.SetFileCheck([&dir](const std::string& assetPath) { return (dir.Path() / assetPath).string(); });
+  test::LogCapture log;
+  EXPECT_NE(output.Play("good.wav", {}), 0u);
+  EXPECT_EQ(log.ErrorCount(), 0);
+  for (const char* asset : {"broken.wav", "missing.wav"}) {
+    SCOPED_TRACE(asset);
+    log.Clear();
+    EXPECT_EQ(output.Play(asset, {}), 0u);
+    EXPECT_EQ(output.Play(asset, {}), 0u);
+    EXPECT_EQ(log.ErrorCount(), 1);
+    EXPECT_EQ(log.CountContaining(engine::log::Level::Error, asset), 1);
+  }
+  EXPECT_EQ(output.CallsOf(AudioCallKind::Play).size(), 1u) << "only the good file played";
+}
+
 TEST(AudioOutputTest, SdlOutputPlaysThroughTheDummyDriver) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   test::TempDir dir;

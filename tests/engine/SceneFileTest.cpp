@@ -114,6 +114,8 @@ TEST(SceneFile, BadFilesAreRefusedNamingTheFileAndTheFieldPath) {
       {R"("tag": "Wood")", R"("tag": "Plastic")", "objects[1].children[0].tag"},
       {R"("type": "Camera")", R"("type": "Camcorder")", "objects[2].components[0].type"},
       {R"("layer": "Terrain")", R"("layer": "Lava")", "objects[0].layer"},
+      // Refused whole before it is parsed: the loader's tree walks would overflow the stack.
+      {R"("size": [3, 2, 3])", "\"size\": " + std::string(100'000, '[') + std::string(100'000, ']'), ""},
   };
   for (const Case& c : cases) {
     std::string text = ReadExample();

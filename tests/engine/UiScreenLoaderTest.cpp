@@ -66,6 +66,8 @@ TEST(UiScreenLoaderTest, ReportsTheFileAndFieldPathOfBadData) {
       {R"({"root": {"name": "A", "components": [{"type": "Text", "alignment": "Centre"}]}})",
        "bad.json: root.components[0].alignment: expected one of"},
       {R"({"root": )", "bad.json: (document): not valid JSON"},
+      {"{\"root\": " + std::string(100'000, '[') + std::string(100'000, ']') + "}",
+       "bad.json: (document): the JSON text nests deeper than"},
   };
   for (const auto& c : cases) {
     WidgetTree tree;

@@ -7,9 +7,11 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace sniper::test {
 
@@ -17,6 +19,10 @@ namespace sniper::test {
 // gets the same answer (status and body) until the answer is changed. Stops in its destructor.
 class LoopbackHttpServer {
  public:
+  // How the answer is sent: whole; cut off halfway through the body (the announced length is the
+  // whole body's); or not at all, with the connection held open until the server stops.
+  enum class Delivery : std::uint8_t { Whole = 0, Truncated = 1, Silent = 2 };
+
   LoopbackHttpServer() {
     m_Socket = ::socket(AF_INET, SOCK_STREAM, 0);
     int yes = 1;
@@ -35,6 +41,9 @@ class LoopbackHttpServer {
   ~LoopbackHttpServer() {
     m_Stop = true;
     m_Thread.join();
+    for (const int held : m_Held) {
+      ::close(held);
+    }
     ::close(m_Socket);
   }
   LoopbackHttpServer(const LoopbackHttpServer&) = delete;
@@ -49,6 +58,7 @@ class LoopbackHttpServer {
     m_Status = status;
     m_Body = std::move(body);
   }
+  void SetDelivery(Delivery delivery) { m_Delivery = delivery; }
   int RequestCount() const { return m_Requests; }
 
  private:
@@ -72,12 +82,19 @@ class LoopbackHttpServer {
         request.append(buffer, static_cast<std::size_t>(got));
       }
       ++m_Requests;
+      if (m_Delivery == Delivery::Silent) {
+        m_Held.push_back(client);
+        continue;
+      }
       std::string answer;
       {
         std::lock_guard lock(m_Mutex);
         answer = "HTTP/1.1 " + std::to_string(m_Status) +
                  " X\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(m_Body.size()) +
                  "\r\nConnection: close\r\n\r\n" + m_Body;
+        if (m_Delivery == Delivery::Truncated) {
+          answer.resize(answer.size() - m_Body.size() / 2);
+        }
       }
       std::size_t sent = 0;
       while (sent < answer.size()) {
@@ -98,6 +115,9 @@ class LoopbackHttpServer {
   std::mutex m_Mutex;
   int m_Status = 200;
   std::string m_Body = "{}";
+  std::atomic<Delivery> m_Delivery{Delivery::Whole};
+  // Connections of silent answers, closed when the server stops (only its thread touches them).
+  std::vector<int> m_Held;
   std::thread m_Thread;
 };
 

@@ -113,6 +113,51 @@ TEST(SettingManager, AnUnreadableFileIsSetAsideLoggedOnceAndReplacedByDefaults) 
   }
 }
 
+// A file nested far too deep, or too large, is kept aside byte for byte: reading it back in full
+// to write the copy once made an 800 MB backup of a 40 KB file.
+TEST(SettingManager, AFileBeyondTheLimitsIsSetAsideUnchangedWithOneError) {
+  auto nested = [](int depth) {
+    return "{\"Setting.Language\": " + std::string(depth, '[') + "1" + std::string(depth, ']') + "}";
+  };
+  const std::string cases[] = {nested(20'000), nested(100'000), nested(SettingManager::kMaxDepth),
+                               "{\"Long\": \"" + std::string(SettingManager::kMaxFileBytes, 'x') + "\"}"};
+  for (const std::string& text : cases) {
+    SCOPED_TRACE(text.size());
+    test::TempDir dir;
+    WriteFile(dir.Path() / "settings.json", text);
+    test::LogCapture capture;
+    SettingManager settings;
+    EXPECT_FALSE(settings.Load(dir.Path()));
+    EXPECT_EQ(capture.ErrorCount(), 1);
+    EXPECT_EQ(settings.Count(), 0);
+    EXPECT_EQ(std::filesystem::file_size(dir.Path() / "settings.json.corrupt-1"), text.size());
+    settings.SetBool("Setting.MusicMuted", true);
+    EXPECT_TRUE(settings.Save());
+    EXPECT_LT(std::filesystem::file_size(dir.Path() / "settings.json"), 100u);
+  }
+  test::TempDir dir;
+  std::filesystem::create_symlink("/dev/zero", dir.Path() / "settings.json");
+  SettingManager endless;
+  EXPECT_FALSE(endless.Load(dir.Path()));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.Path() / "settings.json.corrupt-1"));
+}
+
+TEST(SettingManager, SaveNeverWritesAFileTheNextStartWouldRefuse) {
+  test::TempDir dir;
+  SettingManager settings;
+  settings.Load(dir.Path());
+  settings.SetInt("Level", 3);
+  ASSERT_TRUE(settings.Save());
+  test::LogCapture capture;
+  settings.SetString("Long", std::string(SettingManager::kMaxFileBytes, 'x'));
+  EXPECT_FALSE(settings.Save());
+  EXPECT_EQ(capture.ErrorCount(), 1);
+  SettingManager next;
+  EXPECT_TRUE(next.Load(dir.Path()));
+  EXPECT_EQ(next.GetInt("Level"), 3);
+  EXPECT_FALSE(next.HasSetting("Long"));
+}
+
 TEST(SettingManager, SaveReplacesTheOldFileWhole) {
   test::TempDir dir;
   SettingManager settings;

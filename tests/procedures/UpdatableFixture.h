@@ -99,6 +99,8 @@ class UpdatableFixture : public PhaseFixture {
     auto updater = std::make_unique<framework::ResourceUpdater>(m_ResourceDir.Path(), std::move(agent));
     updater->SetEventBus(&m_Bus);
     m_Resource.SetUpdater(std::move(updater));
+    // Preload, where the update road ends, reads the shipped layout rows.
+    m_Resource.SetAssetRoot(sniper::test::AssetsDir());
     m_Web.SetEventBus(&m_Bus);
     m_Startup.SetUpdateDialogTemplate(&m_View);
     m_Startup.SetAppShell(&m_Shell);

@@ -247,5 +247,50 @@ TEST_F(VersionCheckPhaseTest, LoopbackUnreachableEndpointShowsTheQuitDialog) {
   m_Procedures.Shutdown();
 }
 
+// A server that never answers, one that cuts its reply short and one whose reply is larger than
+// the cap: each ends in the network-error dialog within the request's limits, never in a wait.
+struct ServerFault {
+  const char* name;
+  sniper::test::LoopbackHttpServer::Delivery delivery;
+  std::size_t padding;  // blanks after the record
+};
+class VersionServerFaultTest : public VersionCheckPhaseTest, public ::testing::WithParamInterface<ServerFault> {};
+
+TEST_P(VersionServerFaultTest, EndsInTheNetworkErrorDialog) {
+  const ServerFault& fault = GetParam();
+  sniper::test::LoopbackHttpServer server;
+  server.SetDelivery(fault.delivery);
+  server.SetAnswer(200, R"({"DownloadBaseAddress":"http://127.0.0.1:1/res","NewestResourceNumber":3})" +
+                            std::string(fault.padding, ' '));
+  WriteLocal(framework::ResourceUpdater::kVersionListFileName, VersionListJson(3, {}));
+  UseBuildRecord(R"({"InternalVersion":1,"VersionCheckUrlFormat":")" + server.Url("/version/{0}.json") +
+                 R"("})");
+  framework::WebRequestManager web(std::make_unique<framework::CurlWebRequestAgent>());
+  framework::WebRequestLimits limits;
+  limits.timeoutSeconds = 0.5;
+  limits.connectTimeoutSeconds = 0.5;
+  limits.maxReplyBytes = 4096;
+  web.SetLimits(limits);
+  web.SetEventBus(&m_Bus);
+  Register(web);
+  sniper::test::LogCapture log;
+  Start(core::ResourceMode::Updatable);
+  ASSERT_TRUE(WaitForPrompt());
+  EXPECT_EQ(m_View.Last()->Title, VersionCheckPhase::kNetworkErrorTitle);
+  EXPECT_EQ(Current(), "VersionCheckPhase");
+  EXPECT_FALSE(Phase<VersionCheckPhase>().IsCheckDone());
+  EXPECT_EQ(server.RequestCount(), 1);
+  EXPECT_EQ(log.Count(engine::log::Level::Warn), 1);
+  m_Procedures.Shutdown();
+}
+
+INSTANTIATE_TEST_SUITE_P(Loopback, VersionServerFaultTest,
+                         ::testing::Values(ServerFault{"hangs", sniper::test::LoopbackHttpServer::Delivery::Silent, 0},
+                                           ServerFault{"truncated",
+                                                       sniper::test::LoopbackHttpServer::Delivery::Truncated, 0},
+                                           ServerFault{"oversized", sniper::test::LoopbackHttpServer::Delivery::Whole,
+                                                       8192}),
+                         [](const ::testing::TestParamInfo<ServerFault>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace sniper::procedures::test
