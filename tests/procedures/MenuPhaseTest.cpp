@@ -293,7 +293,7 @@ TEST_F(MenuPhaseTest, GunResourcesInsideTheAppAreReadyInALevelToo) {
   sniper::test::LogCapture log;
   m_Base.SetEditorResourceMode(true);
   EnterMenuAndOpenHome();
-  Placeholder(UIFormId::UIHomeMenuForm)->PressStart();
+  Home()->PressStart();
   ASSERT_TRUE(StepUntil([this] { return Current() == "LevelPhase"; }, 8));
   // As the result screen's trial gun asks for its model.
   EXPECT_FALSE(Menu().RequestGunResources());

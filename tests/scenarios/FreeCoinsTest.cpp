@@ -182,12 +182,14 @@ TEST(OnlineBoxes, AHeldBoxOpensOnceItsTimeHasPassedOnTheClockAndPaysOnceAcrossAR
   const int seconds = boxes->GetPendingBoxes().front().RemainingSeconds;
   ASSERT_GT(seconds, 60);
 
-  // Closed and opened again: the box is still held, with its time.
+  // Closed and opened again: the box is still held, with its time (less the second or two the hub
+  // has counted since it came up).
   ASSERT_TRUE(game.Restart());
   ASSERT_TRUE(InMenu(game));
   boxes = FindModule<data::OnlineBoxDataModule>();
   ASSERT_EQ(boxes->GetPendingBoxes().size(), 1u);
-  EXPECT_EQ(boxes->GetPendingBoxes().front().RemainingSeconds, seconds);
+  EXPECT_LE(boxes->GetPendingBoxes().front().RemainingSeconds, seconds);
+  EXPECT_GE(boxes->GetPendingBoxes().front().RemainingSeconds, seconds - 2);
 
   // Before its time the box button shows the countdown; opening it early needs a video.
   core::UIHelper::OpenForm(core::GameManager::UI(), UIFormId::UIOnlineBoxForm, 1);
