@@ -344,42 +344,31 @@ void ActorShopPanel::RemapReferences(const engine::ui::HandleMap& map) {
 }
 
 void ActorShopPanel::RegisterTypes() {
-  engine::ui::ScreenLoader::RegisterComponentType(
-      kTypeName, [](engine::ui::Widget& widget, const nlohmann::json& fields, std::string& error) {
-        auto& panel = widget.AddComponent<ActorShopPanel>();
-        for (const auto& [key, value] : fields.items()) {
-          if (key == "type" || key == "enabled") {
-            continue;
-          }
-          bool known = false;
-          if (!ReadField(panel, key, value, known, error)) {
-            return false;
-          }
-          if (known) {
-            continue;
-          }
-          core::WidgetRef* ref = key == "m_AdUnlockObject"     ? &panel.m_AdUnlockObject
-                                 : key == "m_AdUnlockButton"   ? &panel.m_AdUnlockButton
-                                 : key == "m_EquipObject"      ? &panel.m_EquipObject
-                                 : key == "m_EquipButton"      ? &panel.m_EquipButton
-                                 : key == "m_EquippedObject"   ? &panel.m_EquippedObject
-                                 : key == "m_LockObject"       ? &panel.m_LockObject
-                                 : key == "m_LockText"         ? &panel.m_LockText
-                                 : key == "m_CoinUnlockObject" ? &panel.m_CoinUnlockObject
-                                 : key == "m_CoinUnlockButton" ? &panel.m_CoinUnlockButton
-                                 : key == "m_PriceText"        ? &panel.m_PriceText
-                                 : key == "m_HeroNameText"     ? &panel.m_HeroNameText
-                                                               : nullptr;
-          if (ref == nullptr) {
-            error = key + ": unknown field";
-            return false;
-          }
-          if (!value.is_string()) {
-            error = key + ": expected a string";
-            return false;
-          }
-          ref->SetPath(value.get<std::string>());
+  RegisterPanelType(
+      kTypeName, [](engine::ui::Widget& widget) -> ShopPanelBase& { return widget.AddComponent<ActorShopPanel>(); },
+      [](ShopPanelBase& base, const std::string& key, const nlohmann::json& value, bool& known, std::string& error) {
+        auto& panel = static_cast<ActorShopPanel&>(base);
+        core::WidgetRef* ref = key == "m_AdUnlockObject"     ? &panel.m_AdUnlockObject
+                               : key == "m_AdUnlockButton"   ? &panel.m_AdUnlockButton
+                               : key == "m_EquipObject"      ? &panel.m_EquipObject
+                               : key == "m_EquipButton"      ? &panel.m_EquipButton
+                               : key == "m_EquippedObject"   ? &panel.m_EquippedObject
+                               : key == "m_LockObject"       ? &panel.m_LockObject
+                               : key == "m_LockText"         ? &panel.m_LockText
+                               : key == "m_CoinUnlockObject" ? &panel.m_CoinUnlockObject
+                               : key == "m_CoinUnlockButton" ? &panel.m_CoinUnlockButton
+                               : key == "m_PriceText"        ? &panel.m_PriceText
+                               : key == "m_HeroNameText"     ? &panel.m_HeroNameText
+                                                             : nullptr;
+        known = ref != nullptr;
+        if (ref == nullptr) {
+          return true;
         }
+        if (!value.is_string()) {
+          error = key + ": expected a string";
+          return false;
+        }
+        ref->SetPath(value.get<std::string>());
         return true;
       });
 }

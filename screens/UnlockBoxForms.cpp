@@ -244,84 +244,65 @@ void UnlockBoxForm::UnsubscribeCoins() {
   m_CoinsSubscribed = false;
 }
 
-// ---- The three boxes ----
+// ---- What differs between the boxes: the item's name and picture ----
 
-std::string WeaponCrateForm::ItemName() const {
+std::string UnlockBoxForm::ItemName() const {
   const auto* guns = Module<data::GunDataModule>();
-  const data::GunLoadout* loadout = guns != nullptr ? guns->GetGunLoadout(GetItemId()) : nullptr;
-  return loadout != nullptr ? loadout->GetGunName() : std::string();
-}
-
-void WeaponCrateForm::LoadPicture() {
-  ShowPicture(nullptr);
-  if (guns::GunShowcaseComponent* showcase = Showcase()) {
-    const std::int32_t gunId = GetItemId();
-    showcase->LoadGunShowTexture(gunId, [this, gunId, alive = Opening()] {
-      if (alive() && Showcase() != nullptr) {
-        ShowPicture(Showcase()->GetGunShowTexture(gunId));
-      }
-    });
-  }
-}
-
-void WeaponCrateForm::UnloadPictures() {
-  if (guns::GunShowcaseComponent* showcase = Showcase()) {
-    showcase->UnloadGunShowTextures();
-  }
-}
-
-std::string PartCrateForm::ItemName() const {
-  const auto* guns = Module<data::GunDataModule>();
-  const data::GunPartModel* part = guns != nullptr ? guns->GetPartInfo(GetItemId()) : nullptr;
-  return part != nullptr ? part->Name() : std::string();
-}
-
-void PartCrateForm::LoadPicture() {
-  ShowPicture(nullptr);
-  if (guns::GunShowcaseComponent* showcase = Showcase()) {
-    const std::int32_t partId = GetItemId();
-    showcase->LoadPartIconTexture(partId, [this, partId, alive = Opening()] {
-      if (alive() && Showcase() != nullptr) {
-        ShowPicture(Showcase()->GetPartIconTexture(partId));
-      }
-    });
-  }
-}
-
-void PartCrateForm::UnloadPictures() {
-  if (guns::GunShowcaseComponent* showcase = Showcase()) {
-    showcase->UnloadGunShowTextures();
-  }
-}
-
-void PartCrateForm::AddUnlockArgs(std::vector<std::any>& args) const {
-  const auto* guns = Module<data::GunDataModule>();
-  const data::GunPartModel* part = guns != nullptr ? guns->GetPartInfo(GetItemId()) : nullptr;
-  args.emplace_back(part != nullptr ? part->Kind() : core::GunPartKind::Default);
-}
-
-std::string HeroBoxForm::ItemName() const {
   const auto* players = Module<data::PlayerDataModule>();
-  const data::HeroInfo* hero = players != nullptr ? players->GetHeroInfo(GetItemId()) : nullptr;
-  return hero != nullptr ? hero->GetHeroNameText() : std::string();
+  switch (m_Kind) {
+    case core::ItemKind::Gun: {
+      const data::GunLoadout* loadout = guns != nullptr ? guns->GetGunLoadout(m_ItemId) : nullptr;
+      return loadout != nullptr ? loadout->GetGunName() : std::string();
+    }
+    case core::ItemKind::Hero: {
+      const data::HeroInfo* hero = players != nullptr ? players->GetHeroInfo(m_ItemId) : nullptr;
+      return hero != nullptr ? hero->GetHeroNameText() : std::string();
+    }
+    default: {
+      const data::GunPartModel* part = guns != nullptr ? guns->GetPartInfo(m_ItemId) : nullptr;
+      return part != nullptr ? part->Name() : std::string();
+    }
+  }
 }
 
-void HeroBoxForm::LoadPicture() {
+void UnlockBoxForm::LoadPicture() {
+  using Showroom = guns::GunShowcaseComponent;
+  using Load = void (Showroom::*)(std::int32_t, Showroom::Continuation);
+  using Take = std::shared_ptr<engine::Texture> (Showroom::*)(std::int32_t) const;
+  const Load load = m_Kind == core::ItemKind::Gun    ? &Showroom::LoadGunShowTexture
+                    : m_Kind == core::ItemKind::Hero ? &Showroom::LoadHeroIconTexture
+                                                     : &Showroom::LoadPartIconTexture;
+  const Take take = m_Kind == core::ItemKind::Gun    ? &Showroom::GetGunShowTexture
+                    : m_Kind == core::ItemKind::Hero ? &Showroom::GetHeroIconTexture
+                                                     : &Showroom::GetPartIconTexture;
   ShowPicture(nullptr);
-  if (guns::GunShowcaseComponent* showcase = Showcase()) {
-    const std::int32_t heroId = GetItemId();
-    showcase->LoadHeroIconTexture(heroId, [this, heroId, alive = Opening()] {
-      if (alive() && Showcase() != nullptr) {
-        ShowPicture(Showcase()->GetHeroIconTexture(heroId));
+  if (Showroom* showcase = Showcase()) {
+    const std::int32_t id = m_ItemId;
+    (showcase->*load)(id, [this, id, take, alive = Opening()] {
+      if (Showroom* loaded = Showcase(); alive() && loaded != nullptr) {
+        ShowPicture((loaded->*take)(id));
       }
     });
   }
 }
 
-void HeroBoxForm::UnloadPictures() {
+void UnlockBoxForm::UnloadPictures() {
   if (guns::GunShowcaseComponent* showcase = Showcase()) {
-    showcase->UnloadHeroIcons();
+    if (m_Kind == core::ItemKind::Hero) {
+      showcase->UnloadHeroIcons();
+    } else {
+      showcase->UnloadGunShowTextures();
+    }
   }
+}
+
+void UnlockBoxForm::AddUnlockArgs(std::vector<std::any>& args) const {
+  if (m_Kind != core::ItemKind::Component) {
+    return;
+  }
+  const auto* guns = Module<data::GunDataModule>();
+  const data::GunPartModel* part = guns != nullptr ? guns->GetPartInfo(m_ItemId) : nullptr;
+  args.emplace_back(part != nullptr ? part->Kind() : core::GunPartKind::Default);
 }
 
 }  // namespace sniper::screens

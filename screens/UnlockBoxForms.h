@@ -56,14 +56,13 @@ class UnlockBoxForm : public RewardForm {
                 bool bobs)
       : RewardForm(fieldsType, std::move(sceneTag)), m_Kind(kind), m_UnlockForm(unlockForm), m_Bobs(bobs) {}
 
-  virtual std::string ItemName() const = 0;
-  virtual void LoadPicture() = 0;
-  virtual void UnloadPictures() = 0;
-  // The unlock screen's arguments after [id, false].
-  virtual void AddUnlockArgs(std::vector<std::any>& args) const { (void)args; }
-  void ShowPicture(const std::shared_ptr<engine::Texture>& texture) const;
-
  private:
+  std::string ItemName() const;
+  void LoadPicture();
+  void UnloadPictures();
+  // The unlock screen's arguments after [id, false] (a part's kind).
+  void AddUnlockArgs(std::vector<std::any>& args) const;
+  void ShowPicture(const std::shared_ptr<engine::Texture>& texture) const;
   void RefreshClaimMode();
   void RefreshCoinColor();
   void GrantItem();
@@ -87,11 +86,6 @@ class WeaponCrateForm final : public UnlockBoxForm {
   WeaponCrateForm()
       : UnlockBoxForm(kTypeName, "gun_unlock", core::ItemKind::Gun, core::UIFormId::UIWeaponUnlockForm, true) {}
   static void RegisterTypes();
-
- private:
-  std::string ItemName() const override;
-  void LoadPicture() override;
-  void UnloadPictures() override;
 };
 
 // "UIPartCrateForm" 1026.
@@ -101,12 +95,6 @@ class PartCrateForm final : public UnlockBoxForm {
   PartCrateForm()
       : UnlockBoxForm(kTypeName, "gun_unlock", core::ItemKind::Component, core::UIFormId::UIPartUnlockForm, true) {}
   static void RegisterTypes();
-
- private:
-  std::string ItemName() const override;
-  void LoadPicture() override;
-  void UnloadPictures() override;
-  void AddUnlockArgs(std::vector<std::any>& args) const override;
 };
 
 // "UIHeroBoxForm" 1021.
@@ -116,11 +104,6 @@ class HeroBoxForm final : public UnlockBoxForm {
   HeroBoxForm()
       : UnlockBoxForm(kTypeName, "hero_unlock", core::ItemKind::Hero, core::UIFormId::UICharacterUnlockForm, false) {}
   static void RegisterTypes();
-
- private:
-  std::string ItemName() const override;
-  void LoadPicture() override;
-  void UnloadPictures() override;
 };
 
 }  // namespace sniper::screens

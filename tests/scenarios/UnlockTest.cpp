@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <any>
 #include <cstdint>
+#include <string>
 #include <memory>
 
 #include "app/Autoplay.h"
 #include "app/GameHost.h"
 #include "core/GameManager.h"
+#include "core/events/LevelFlowEvents.h"
 #include "core/screens/UIHelper.h"
+#include "data/modules/UnlockEntry.h"
+#include "framework/event/EventBus.h"
 #include "core/widgets/StoreItemView.h"
 #include "data/gunmodel/GunLoadout.h"
 #include "data/gunmodel/GunTuningState.h"
@@ -114,6 +119,81 @@ TEST_F(UnlockScenario, TheFirstTwoLevelsReachTheGunBoxWhoseClaimMakesTheGunOwned
   const data::GunLoadout* gun = Module<data::GunDataModule>()->GetGunLoadout(kBoxGun);
   ASSERT_NE(gun, nullptr);
   EXPECT_TRUE(gun->GetPartState().IsGunOwned()) << data::ToString(gun->GetPartState().GetGunState());
+}
+
+// The gun box as the result screen opens it, on the hub: a coin claim pays and unlocks only when
+// the coins reach the price, and shutting the box tells the result screen once.
+TEST_F(UnlockScenario, TheGunBoxPaysAndUnlocksOnlyWhenTheCoinsReachThePrice) {
+  std::unique_ptr<app::GameHost> host = MakeHost(m_Data);
+  ASSERT_TRUE(host->Boot());
+  ASSERT_TRUE(host->RunUntil([] { return HubIsUp(); }, kMaxFramesToMenu));
+  Store().SetLevelProgress(3);
+  const data::UnlockEntry* rule = Module<data::UnlockDataModule>()->GetGunUnlockEntry(kBoxGun);
+  ASSERT_NE(rule, nullptr);
+  ASSERT_EQ(rule->CostType, data::UnlockCostType::CostCoin);
+  const double price = rule->CostCount;
+  int leaves = 0;
+  core::GameManager::Event()->Subscribe(core::LevelLeaveEventArgs::EventId(), {&leaves, 1},
+                                        [&leaves](const void*, const framework::GameEventArgs&) { ++leaves; });
+  const auto openBox = [&host] {
+    core::UIHelper::OpenForm(core::GameManager::UI(), core::UIFormId::UIGunBoxForm, std::any(std::int32_t{kBoxGun}));
+    screens::WeaponCrateForm* box = nullptr;
+    EXPECT_TRUE(host->RunUntil(
+        [&box] {
+          box = Form<screens::WeaponCrateForm>(core::UIFormId::UIGunBoxForm);
+          return box != nullptr;
+        },
+        120));
+    return box;
+  };
+
+  // One coin short: the price is red, and the claim opens the coin offer and changes nothing.
+  Store().SetCoins(price - 1);
+  screens::WeaponCrateForm* box = openBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->FieldWidget("m_CoinClaimObject")->IsActiveInHierarchy());
+  EXPECT_FALSE(box->FieldWidget("m_FreeClaimObject")->IsActiveInHierarchy());
+  EXPECT_FALSE(box->FieldWidget("m_AdClaimObject")->IsActiveInHierarchy());
+  auto* priceText = box->FieldWidget("m_CoinCountText")->GetComponent<engine::ui::Text>();
+  EXPECT_EQ(priceText->GetText(), std::to_string(rule->CostCount));
+  EXPECT_NE(priceText->GetColor(), glm::vec4(1.0f));
+  Click(box->FieldWidget("m_CoinClaimButton"));
+  ASSERT_TRUE(host->RunUntil(
+      [] { return core::UIHelper::HasForm(core::GameManager::UI(), core::UIFormId::UIGetCoinForm); }, 120));
+  EXPECT_EQ(Store().GetCoinsOrZero(), price - 1);
+  EXPECT_FALSE(Module<data::UnlockDataModule>()->IsGunUnlocked(kBoxGun));
+  EXPECT_TRUE(core::UIHelper::HasForm(core::GameManager::UI(), core::UIFormId::UIGunBoxForm)) << "the box stays";
+  core::UIHelper::CloseForm(core::GameManager::UI(), core::UIFormId::UIGetCoinForm);
+
+  // Coins gained while the box is open turn the price white; shutting tells the result screen once.
+  Store().SetCoins(price);
+  host->Step();
+  EXPECT_EQ(priceText->GetColor(), glm::vec4(1.0f));
+  Click(box->FieldWidgets("m_ShutButtons").back());
+  host->Step();
+  EXPECT_EQ(leaves, 1);
+  EXPECT_FALSE(core::UIHelper::HasForm(core::GameManager::UI(), core::UIFormId::UIGunBoxForm));
+  EXPECT_FALSE(Module<data::UnlockDataModule>()->IsGunUnlocked(kBoxGun));
+
+  // Exactly the price: it spends every coin and the unlock screen opens with the gun owned.
+  box = openBox();
+  ASSERT_NE(box, nullptr);
+  Click(box->FieldWidget("m_CoinClaimButton"));
+  EXPECT_EQ(Store().GetCoinsOrZero(), 0.0);
+  EXPECT_TRUE(Module<data::UnlockDataModule>()->IsGunUnlocked(kBoxGun));
+  screens::WeaponUnlockForm* unlock = nullptr;
+  ASSERT_TRUE(host->RunUntil(
+      [&unlock] {
+        unlock = Form<screens::WeaponUnlockForm>(core::UIFormId::UIWeaponUnlockForm);
+        return unlock != nullptr;
+      },
+      120));
+  EXPECT_FALSE(unlock->IsFromShop());
+  EXPECT_EQ(Module<data::GunDataModule>()->GetCurrentGunId(), kBoxGun) << "the new gun is the one in use";
+  Click(unlock->FieldWidget("m_CloseButton"));
+  host->Step();
+  EXPECT_EQ(leaves, 2) << "the unlock screen gives the result screen its controls back";
+  core::GameManager::Event()->Unsubscribe(core::LevelLeaveEventArgs::EventId(), {&leaves, 1});
 }
 
 // The store opened from the hub on a player who has reached the coin hero's level.
