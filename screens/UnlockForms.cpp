@@ -96,6 +96,28 @@ void ItemUnlockForm::ShowName(const std::string& name) const {
   }
 }
 
+void ItemUnlockForm::ShowPicture(PictureLoad load, PictureTake take) {
+  // The picture stands in front: the showroom's model is drawn behind every screen.
+  auto* picture = Get<engine::ui::RawImage>(Field("m_Picture"));
+  if (picture != nullptr) {
+    picture->SetEnabled(false);
+  }
+  guns::GunShowcaseComponent* showcase = Showcase();
+  if (showcase == nullptr) {
+    return;
+  }
+  const std::int32_t id = m_ItemId;
+  (showcase->*load)(id, [this, id, take, alive = Opening()] {
+    guns::GunShowcaseComponent* loaded = Showcase();
+    auto* shown = alive() && loaded != nullptr ? Get<engine::ui::RawImage>(Field("m_Picture")) : nullptr;
+    if (shown != nullptr) {
+      const std::shared_ptr<engine::Texture> texture = (loaded->*take)(id);
+      shown->SetEnabled(texture != nullptr);
+      shown->SetTexture(texture != nullptr ? texture->GetName() : std::string());
+    }
+  });
+}
+
 void ItemUnlockForm::CloseAndHandOver() {
   if (!IsAvailable()) {
     return;
@@ -112,13 +134,13 @@ void ItemUnlockForm::CloseAndHandOver() {
 // ---- Gun ----
 
 void WeaponUnlockForm::PresentAndUnlock() {
-  SetActive(Field("m_PictureObject"), false);
   // Written here as well as by the showroom, so the gun is owned even where no showroom runs.
   if (const auto* unlocks = Module<data::UnlockDataModule>()) {
     unlocks->SetGunUnlocked(m_ItemId);
   }
   if (guns::GunShowcaseComponent* showcase = Showcase()) {
     showcase->ShowUnlockedGun(m_ItemId);
+    ShowPicture(&guns::GunShowcaseComponent::LoadGunShowTexture, &guns::GunShowcaseComponent::GetGunShowTexture);
   } else if (data::PlayerDataCenter* store = Store()) {
     store->SetCurrentGun(m_ItemId);
   }
@@ -146,11 +168,11 @@ void WeaponUnlockForm::BeforeHandOver() {
 // ---- Part ----
 
 void UnlockNoticeForm::PresentAndUnlock() {
-  SetActive(Field("m_PictureObject"), false);
   const char* source = m_FromShop ? kShopSource : kResultSource;
   if (guns::GunShowcaseComponent* showcase = Showcase()) {
     showcase->RequestPartResources(m_ItemId, nullptr);
     showcase->UnlockAndEquipPart(m_ItemId, source);
+    ShowPicture(&guns::GunShowcaseComponent::LoadPartIconTexture, &guns::GunShowcaseComponent::GetPartIconTexture);
   } else if (const auto* unlocks = Module<data::UnlockDataModule>()) {
     unlocks->SetPartUnlocked(m_ItemId);
   }
@@ -178,17 +200,8 @@ void UnlockNoticeForm::BeforeHandOver() {
 // ---- Hero ----
 
 void UnlockCharacterForm::PresentAndUnlock() {
-  SetActive(Field("m_PictureObject"), true);
   if (guns::GunShowcaseComponent* showcase = Showcase()) {
-    const std::int32_t heroId = m_ItemId;
-    showcase->LoadHeroIconTexture(heroId, [this, heroId, alive = Opening()] {
-      guns::GunShowcaseComponent* loaded = Showcase();
-      auto* picture = alive() && loaded != nullptr ? Get<engine::ui::RawImage>(Field("m_Picture")) : nullptr;
-      if (picture != nullptr) {
-        const auto texture = loaded->GetHeroIconTexture(heroId);
-        picture->SetTexture(texture != nullptr ? texture->GetName() : std::string());
-      }
-    });
+    ShowPicture(&guns::GunShowcaseComponent::LoadHeroIconTexture, &guns::GunShowcaseComponent::GetHeroIconTexture);
     showcase->UnlockHero(m_ItemId);
     return;
   }

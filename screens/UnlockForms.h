@@ -1,11 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "core/events/types/ItemKind.h"
 #include "core/ids/GunPartKind.h"
 #include "screens/RewardForm.h"
+
+namespace sniper::engine {
+class Texture;
+}
+namespace sniper::guns {
+class GunShowcaseComponent;
+}
 
 namespace sniper::screens {
 
@@ -14,7 +23,7 @@ namespace sniper::screens {
 // however the screen is closed. Opened with [item id, from-shop flag] (a part also with its kind).
 // The close button hands over: from a shop it fires ItemUnlockedEventArgs (id, kind, true), in the
 // level result flow LevelLeaveEventArgs (false, false), which gives the result screen its controls
-// back. Fields: m_CloseButton, m_Picture (a RawImage) and m_PictureObject, m_NameText,
+// back. Fields: m_CloseButton, m_Picture (a RawImage, the item's picture) and m_PictureObject, m_NameText,
 // m_NameBackground (it grows with the name), m_ItemCanvas.
 class ItemUnlockForm : public RewardForm {
  public:
@@ -38,6 +47,10 @@ class ItemUnlockForm : public RewardForm {
   // The showroom steps of the close button before the hand-over event.
   virtual void BeforeHandOver() {}
   void ShowName(const std::string& name) const;
+  using PictureLoad = void (guns::GunShowcaseComponent::*)(std::int32_t, std::function<void()>);
+  using PictureTake = std::shared_ptr<engine::Texture> (guns::GunShowcaseComponent::*)(std::int32_t) const;
+  // The item's picture from the showroom, once drawn.
+  void ShowPicture(PictureLoad load, PictureTake take);
 
   std::int32_t m_ItemId = 0;
   bool m_FromShop = false;

@@ -6,14 +6,12 @@
 
 #include "core/GameManager.h"
 #include "core/events/types/NoticeKind.h"
-#include "core/ids/MusicId.h"
 #include "core/ids/UIFormId.h"
 #include "core/ids/UISoundId.h"
 #include "core/ports/IMenuNavigator.h"
 #include "core/ports/IMenuPhase.h"
 #include "core/screens/ScreenFields.h"
 #include "core/screens/UIHelper.h"
-#include "core/sound/SoundHelper.h"
 #include "core/startup/StartupScreenComponent.h"
 #include "engine/ui/Widget.h"
 #include "framework/event/EventBus.h"
@@ -78,8 +76,13 @@ void WeaponStoreForm::OnOpen(const framework::UserData& userData) {
   ShowBackdropMask();
   const auto* phase = std::any_cast<core::ports::IMenuPhase*>(&userData);
   m_MenuPhase = phase != nullptr ? *phase : nullptr;
+  // The hub gives the whole screen to the store (its shop hero stands where the hub's gun does),
+  // and the close button opens it again.
+  if (m_MenuPhase != nullptr && m_MenuPhase->GetNavigator().IsFormOpen(core::UIFormId::UIHomeMenuForm)) {
+    m_MenuPhase->GetNavigator().CloseForm(core::UIFormId::UIHomeMenuForm);
+  }
   Fire(core::ClearToastsEventArgs::Create());
-  core::SoundHelper::PlayMusic(core::GameManager::Sound(), core::MusicId::bgm_shop);
+  // The shop music: the navigator started it with the opening, once.
   m_CurrentTab = core::ItemKind::None;
   SwitchTab(core::ItemKind::Hero);
 }
@@ -150,7 +153,7 @@ void WeaponStoreForm::OnCloseClicked() {
   } else {
     Close();
   }
-  core::SoundHelper::PlayMusic(core::GameManager::Sound(), core::MusicId::bgm_main);
+  // The main music comes back with the hub, through the navigator.
   guns::GunShowcaseComponent* showcase = core::GameManager::GunShowcase();
   Fire(core::NoticeDotChangedEventArgs::Create(showcase != nullptr && showcase->HasUnlockableGun(),
                                                core::NoticeKind::GunShopEnum));

@@ -213,10 +213,10 @@ void UnlockDataModule::SetPartUnlocked(std::int32_t partId) const { SetUnlocked(
 
 bool UnlockDataModule::TryBuyUnlock(ItemKind kind, std::int32_t targetId) const {
   const UnlockEntry* entry = GetUnlockEntry(kind, targetId);
-  if (m_Store == nullptr || entry == nullptr || !IsUnlockLevelReached(kind, targetId)) {
+  if (m_Store == nullptr || !IsUnlockLevelReached(kind, targetId)) {
     return false;
   }
-  if (IsUnlocked(kind, targetId)) {
+  if (entry == nullptr || IsUnlocked(kind, targetId)) {
     return true;
   }
   const std::int64_t price = entry->CostType == UnlockCostType::CostCoin ? entry->CostCount : 0;

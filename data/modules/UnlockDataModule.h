@@ -57,10 +57,10 @@ class UnlockDataModule final : public GameDataModule {
   void SetPartUnlocked(std::int32_t partId) const;
 
   // Pays an item's coin price and saves it unlocked as one step, so a paid item is never left
-  // locked and a locked one never paid for: false, spending and writing nothing, without a store
-  // or a rule, below the rule's level, or with too few coins. An item already unlocked is true
-  // and costs nothing. A rule that is not a coin price costs nothing here (its video or its
-  // level is the caller's to check).
+  // locked and a locked one never paid for: false, spending and writing nothing, without a store,
+  // below the rule's level, or with too few coins. An item already unlocked (or without a rule,
+  // which counts as unlocked) is true and costs nothing. A rule that is not a coin price costs
+  // nothing here: its video is the caller's to check.
   bool TryBuyUnlock(ItemKind kind, std::int32_t targetId) const;
 
   bool IsUnlockLevel(std::int32_t levelId) const { return m_LevelRules.count(levelId) != 0; }

@@ -6,7 +6,10 @@
 #include <memory>
 
 #include "app/Autoplay.h"
+#include "app/AdServices.h"
 #include "app/GameHost.h"
+#include "app/GameHostParts.h"
+#include "app/SimulatedPhone.h"
 #include "core/GameManager.h"
 #include "core/events/LevelFlowEvents.h"
 #include "core/screens/UIHelper.h"
@@ -27,6 +30,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "screens/ActorShopPanel.h"
+#include "screens/DailySignInForm.h"
+#include "screens/LevelResultForm.h"
 #include "screens/HomeMenuForm.h"
 #include "screens/UnlockBoxForms.h"
 #include "screens/UnlockForms.h"
@@ -88,27 +93,88 @@ class UnlockScenario : public ::testing::Test {
   test::TempDir m_Data;
 };
 
+// With the simulated phone, whose cards close themselves once they have run out.
+std::unique_ptr<app::GameHost> MakePhoneHost(const test::TempDir& data, int startLevel) {
+  app::GameHostConfig config;
+  config.assetsDir = test::AssetsDir();
+  config.dataDir = data.Path();
+  config.startLevel = startLevel;
+  config.wallClock = std::make_shared<engine::FixedWallClock>();
+  app::SimulatedPhoneSettings phone;
+  phone.autoCloseSeconds = 0.5;
+  config.phone = phone;
+  return std::make_unique<app::GameHost>(config);
+}
+
+// A fresh player: the built-in player wins level 1, the player takes its reward doubled by a video
+// and the hub's first sign-in day, then the built-in player wins level 2, whose win reaches gun
+// 102's unlock level: its box opens and is claimed for its coins.
 TEST_F(UnlockScenario, TheFirstTwoLevelsReachTheGunBoxWhoseClaimMakesTheGunOwnedForGood) {
   {
-    std::unique_ptr<app::GameHost> host = MakeHost(m_Data, 1);
+    std::unique_ptr<app::GameHost> host = MakePhoneHost(m_Data, 1);
+    ASSERT_TRUE(host->Boot()) << host->FatalError();
+    {
+      app::Autoplay autoplay(*host);
+      for (std::int64_t i = 0; i < kMaxFramesOfALevel; ++i) {
+        autoplay.BeforeFrame();
+        if (autoplay.GetPhase() == app::Autoplay::Phase::WaitForResultScreen || autoplay.IsFinished()) {
+          break;
+        }
+        host->Step();
+      }
+      ASSERT_TRUE(autoplay.Succeeded()) << autoplay.ResultName();
+    }
+    screens::LevelResultForm* result = nullptr;
+    ASSERT_TRUE(host->RunUntil(
+        [&result] {
+          result = Form<screens::LevelResultForm>(core::UIFormId::UIResultForm);
+          return result != nullptr && result->AreClaimControlsEnabled();
+        },
+        kMaxFramesToMenu));
+    ASSERT_TRUE(host->RunUntil(
+        [&host] { return host->Components().adServices->Ads().IsRewardedVideoReady("rewarded_video", "test"); },
+        kMaxFramesToMenu));
+    result->OnClaimWithAd();
+    ASSERT_TRUE(host->RunUntil([] { return HubIsUp(); }, kMaxFramesOfALevel / 4)) << "the video ends and pays";
+    screens::DailySignInForm* signIn = nullptr;
+    ASSERT_TRUE(host->RunUntil(
+        [&signIn] {
+          signIn = Form<screens::DailySignInForm>(core::UIFormId::UISignInForm);
+          return signIn != nullptr;
+        },
+        kMaxFramesToMenu));
+    const double before = Store().GetCoinsOrZero();
+    signIn->Claim();
+    ASSERT_TRUE(host->RunUntil([before] { return Store().GetCoinsOrZero() > before; }, kMaxFramesToMenu));
+    host->RunUntil([] { return false; }, 120);
+    host->Quit();
+  }
+  {
+    std::unique_ptr<app::GameHost> host = MakePhoneHost(m_Data, 2);
     ASSERT_TRUE(host->Boot()) << host->FatalError();
     bool boxSeen = false;
     bool unlockSeen = false;
-    for (const int level : {1, 2}) {
-      app::Autoplay autoplay(*host);
-      for (std::int64_t i = 0; i < kMaxFramesOfALevel && !autoplay.IsFinished(); ++i) {
-        autoplay.BeforeFrame();
-        if (auto* box = Form<screens::WeaponCrateForm>(core::UIFormId::UIGunBoxForm)) {
+    double coinsAtTheBox = 0.0;
+    app::Autoplay autoplay(*host);
+    for (std::int64_t i = 0; i < kMaxFramesOfALevel && !autoplay.IsFinished(); ++i) {
+      autoplay.BeforeFrame();
+      const auto* guns = Module<data::GunDataModule>();
+      if (guns != nullptr && guns->IsLoaded()) {
+        if (auto* box = Form<screens::WeaponCrateForm>(core::UIFormId::UIGunBoxForm); box != nullptr && !boxSeen) {
           EXPECT_EQ(box->GetItemId(), kBoxGun);
           boxSeen = true;
+          coinsAtTheBox = Store().GetCoinsOrZero();
         }
         unlockSeen = unlockSeen || Form<screens::WeaponUnlockForm>(core::UIFormId::UIWeaponUnlockForm) != nullptr;
-        host->Step();
       }
-      ASSERT_TRUE(autoplay.Succeeded()) << "level " << level << ": " << autoplay.ResultName();
-      EXPECT_EQ(autoplay.LevelId(), level);
+      host->Step();
     }
-    EXPECT_TRUE(boxSeen) << "the win of level 2 reaches gun " << kBoxGun << "'s unlock level";
+    ASSERT_TRUE(autoplay.Succeeded()) << autoplay.ResultName();
+    EXPECT_EQ(autoplay.LevelId(), 2);
+    ASSERT_TRUE(boxSeen) << "the win of level 2 reaches gun " << kBoxGun << "'s unlock level";
+    const data::UnlockEntry* rule = Module<data::UnlockDataModule>()->GetGunUnlockEntry(kBoxGun);
+    ASSERT_NE(rule, nullptr);
+    ASSERT_GE(coinsAtTheBox, rule->CostCount) << "the player can pay the box";
     EXPECT_TRUE(unlockSeen) << "the claim hands over to the unlock screen";
     EXPECT_TRUE(Module<data::UnlockDataModule>()->IsGunUnlocked(kBoxGun));
     host->Quit();
@@ -250,7 +316,7 @@ TEST_F(StoreScenario, WithEnoughCoinsAHeroIsBoughtSavedAndEquipped) {
   EXPECT_TRUE(Shown(m_Panel->m_CoinUnlockObject));
   EXPECT_FALSE(Shown(m_Panel->m_EquipObject));
   auto* price = Ref(m_Panel->m_PriceText)->GetComponent<engine::ui::Text>();
-  EXPECT_EQ(price->GetText(), "1500");
+  EXPECT_EQ(price->GetText(), "1,500");
   EXPECT_EQ(price->GetColor(), glm::vec4(1.0f)) << "a price the player can pay is white";
 
   Click(Ref(m_Panel->m_CoinUnlockButton));
