@@ -246,6 +246,8 @@ void ActorShopPanel::OnCellCreated(engine::ui::Widget& cell, int index) {
   }
   const data::HeroInfo* hero = m_SortedHeroes[static_cast<std::size_t>(index)];
   const std::int32_t heroId = hero->GetHeroId();
+  // Bound first: a cached icon is put on the cell at once, by its id.
+  view->Bind(heroId, hero->GetHeroNameText(), core::ItemKind::Hero, nullptr);
   view->SetIcon(nullptr);
   if (guns::GunShowcaseComponent* showcase = core::GameManager::GunShowcase()) {
     const engine::ui::WidgetHandle handle = cell.Handle();
@@ -259,7 +261,6 @@ void ActorShopPanel::OnCellCreated(engine::ui::Widget& cell, int index) {
       }
     });
   }
-  view->Bind(heroId, hero->GetHeroNameText(), core::ItemKind::Hero, nullptr);
   m_Cells[heroId] = view;
   Refresh();
 }

@@ -175,8 +175,14 @@ TEST_F(MenuPhaseTest, TheHomeMenusButtonsWorkThroughTheirClicks) {
   EXPECT_TRUE(IsOpen(UIFormId::UIGunShopForm));
   EXPECT_TRUE(IsOpen(UIFormId::UISettingForm));
   EXPECT_TRUE(Navigator().IsFormOpen(UIFormId::UIGunShopForm));
-  EXPECT_FALSE(m_Startup.IsLoadingCoverShown()) << "the gun shop's stand-in lifts the cover the hub put up";
-  root->Find("StartEntry/StartButton")->GetComponent<engine::ui::Button>()->OnClick().Invoke();
+  EXPECT_FALSE(m_Startup.IsLoadingCoverShown()) << "the gun store lifts the cover the hub put up";
+  EXPECT_FALSE(IsOpen(UIFormId::UIHomeMenuForm)) << "the store takes the whole screen";
+  auto* shop = dynamic_cast<screens::WeaponStoreForm*>(core::UIHelper::GetForm(m_UI.get(), UIFormId::UIGunShopForm));
+  ASSERT_NE(shop, nullptr);
+  shop->OnCloseClicked();
+  Step();
+  ASSERT_TRUE(IsOpen(UIFormId::UIHomeMenuForm)) << "its close button brings the hub back";
+  Home()->GetRoot()->Find("StartEntry/StartButton")->GetComponent<engine::ui::Button>()->OnClick().Invoke();
   EXPECT_TRUE(StepUntil([this] { return Current() == "SceneLoadingPhase"; }, 3));
 }
 
