@@ -204,26 +204,21 @@ void UnlockBoxForm::ShowPicture(const std::shared_ptr<engine::Texture>& texture)
 }
 
 void UnlockBoxForm::StartFloatTween() {
-  engine::ui::Widget* holder = W(Field("m_PictureHolder"));
-  if (holder == nullptr) {
-    return;
+  if (engine::ui::Widget* holder = StopFloatTween()) {
+    core::widget_tweens::MoveAnchoredY(*holder, kBobHeight, kBobSeconds).SetLoops(-1, framework::LoopType::Yoyo);
   }
-  core::widget_tweens::KillTransformTweens(*holder);
-  glm::vec2 position = holder->Rect().GetAnchoredPosition();
-  position.y = 0.0f;
-  holder->Rect().SetAnchoredPosition(position);
-  core::widget_tweens::MoveAnchoredY(*holder, kBobHeight, kBobSeconds).SetLoops(-1, framework::LoopType::Yoyo);
 }
 
-void UnlockBoxForm::StopFloatTween() {
+engine::ui::Widget* UnlockBoxForm::StopFloatTween() {
   engine::ui::Widget* holder = W(Field("m_PictureHolder"));
   if (holder == nullptr) {
-    return;
+    return nullptr;
   }
   core::widget_tweens::KillTransformTweens(*holder);
   glm::vec2 position = holder->Rect().GetAnchoredPosition();
   position.y = 0.0f;
   holder->Rect().SetAnchoredPosition(position);
+  return holder;
 }
 
 void UnlockBoxForm::SubscribeCoins() {

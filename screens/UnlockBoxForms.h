@@ -68,7 +68,8 @@ class UnlockBoxForm : public RewardForm {
   void GrantItem();
   void LeaveBox();
   void StartFloatTween();
-  void StopFloatTween();
+  // The holder back at rest (null without one).
+  engine::ui::Widget* StopFloatTween();
   void SubscribeCoins();
   void UnsubscribeCoins();
 
