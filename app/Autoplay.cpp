@@ -27,7 +27,10 @@
 #include "level/SniperCameraLink.h"
 #include "level/battle/BattleHudForm.h"
 #include "level/camera/SniperCameraController.h"
+#include "data/modules/UnlockEntry.h"
 #include "screens/LevelResultForm.h"
+#include "screens/UnlockBoxForms.h"
+#include "screens/UnlockForms.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Widget.h"
 #include "targets/PlainTargetEntity.h"
@@ -473,8 +476,13 @@ void Autoplay::FinishLevel(data::LevelDataModule& levels) {
   if (m_ButtonDown) {
     Feed(static_cast<int>(engine::input::PointerPhase::Up), m_Pointer);
     m_ButtonDown = false;
-    m_Phase = Phase::LeaveLevel;
     m_PhaseFrames = 0;
+    if (!m_PopupTap) {
+      m_Phase = Phase::LeaveLevel;
+    }
+    return;
+  }
+  if (HandleUnlockPopup()) {
     return;
   }
   if (m_PhaseFrames > kStageTimeoutFrames * 3) {
@@ -489,9 +497,61 @@ void Autoplay::FinishLevel(data::LevelDataModule& levels) {
   if (button == nullptr || !button->IsInteractableNow()) {
     return;
   }
+  Tap(widget, false);
+}
+
+void Autoplay::Tap(engine::ui::Widget* widget, bool popup) {
   m_Pointer = widget->Rect().GetWorldRect().Center();
   Feed(static_cast<int>(engine::input::PointerPhase::Down), m_Pointer);
   m_ButtonDown = true;
+  m_PopupTap = popup;
+}
+
+bool Autoplay::HandleUnlockPopup() {
+  framework::ScreenManager* ui = core::GameManager::UI();
+  const auto usable = [](engine::ui::Widget* widget) {
+    auto* button = widget != nullptr ? widget->GetComponent<engine::ui::Button>() : nullptr;
+    return button != nullptr && button->IsInteractableNow() && widget->IsActiveInHierarchy();
+  };
+  for (const core::UIFormId id : {core::UIFormId::UIWeaponUnlockForm, core::UIFormId::UICharacterUnlockForm,
+                                  core::UIFormId::UIPartUnlockForm}) {
+    if (auto* unlock = dynamic_cast<screens::ItemUnlockForm*>(core::UIHelper::GetForm(ui, id))) {
+      if (engine::ui::Widget* close = unlock->FieldWidget("m_CloseButton"); usable(close)) {
+        Tap(close, true);
+      }
+      return true;
+    }
+  }
+  screens::UnlockBoxForm* box = nullptr;
+  for (const core::UIFormId id :
+       {core::UIFormId::UIGunBoxForm, core::UIFormId::UIHeroBoxForm, core::UIFormId::UIPartCrateForm}) {
+    box = box != nullptr ? box : dynamic_cast<screens::UnlockBoxForm*>(core::UIHelper::GetForm(ui, id));
+  }
+  if (box == nullptr) {
+    m_BoxFrames = 0;
+    return false;
+  }
+  if (box->IsVideoShowing()) {
+    return true;
+  }
+  // A claim that did not take (no video ready, too few coins) gives way to the shut button.
+  const data::UnlockEntry* rule = box->GetRule();
+  const bool claimable = rule != nullptr && m_BoxFrames < kStageTimeoutFrames / 4 &&
+                         (rule->CostType != data::UnlockCostType::CostCoin || box->CanPay());
+  const char* field = !claimable                                             ? nullptr
+                      : rule->CostType == data::UnlockCostType::None     ? "m_FreeClaimButton"
+                      : rule->CostType == data::UnlockCostType::ShowAds  ? "m_AdClaimButton"
+                                                                          : "m_CoinClaimButton";
+  engine::ui::Widget* target = field != nullptr ? box->FieldWidget(field) : nullptr;
+  if (target == nullptr) {
+    const std::vector<engine::ui::Widget*> shut = box->FieldWidgets("m_ShutButtons");
+    target = shut.empty() ? nullptr : shut.back();
+  }
+  if (usable(target) && (m_BoxFrames == 0 || m_BoxFrames >= kStageTimeoutFrames / 4)) {
+    Tap(target, true);
+  }
+  ++m_BoxFrames;
+  return true;
 }
 
 std::string Autoplay::ResultName() const {

@@ -18,6 +18,10 @@ namespace sniper::framework {
 class EventBus;
 }
 
+namespace sniper::engine::ui {
+class Widget;
+}
+
 namespace sniper::data {
 class IRegisteredTarget;
 class LevelDataModule;
@@ -89,6 +93,10 @@ class Autoplay {
 
   void SubscribeKillReports();
   void FinishLevel(data::LevelDataModule& levels);
+  // An unlock box or unlock screen over the result screen: claimed as its rule says (or shut
+  // when it cannot be), or closed. False when there is none.
+  bool HandleUnlockPopup();
+  void Tap(engine::ui::Widget* widget, bool popup);
 
   GameHost& m_Host;
   framework::EventBus* m_Bus = nullptr;
@@ -114,6 +122,9 @@ class Autoplay {
   bool m_HasTarget = false;
   // The result screen's button is held down (released next frame).
   bool m_ButtonDown = false;
+  // The tap that is down is on a popup over the result screen (a box or an unlock screen).
+  bool m_PopupTap = false;
+  int m_BoxFrames = 0;
   core::LevelResult m_Result = core::LevelResult::None;
 };
 

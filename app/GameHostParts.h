@@ -12,7 +12,7 @@
 #include "core/ports/IResultGunDisplay.h"
 #include "core/ports/IRewardAnalytics.h"
 #include "core/ports/IRewardedVideoService.h"
-#include "core/ports/IUnlockBoxScreens.h"
+#include "screens/UnlockBoxScreens.h"
 #include "app/DailyOutside.h"
 #include "app/DesktopTilt.h"
 #include "app/GameAppShell.h"
@@ -138,10 +138,9 @@ struct GameHost::Parts {
   LevelOutside levelOutside;
   DailyOutside dailyOutside;
   KillTaskRecorder killTasks;
-  // The reward screens' services that are not built yet (see the wiring test's waiting list): no
-  // unlock box screen opens. The result screen's showroom view is the showroom's.
+  // The result screen's showroom view is the showroom's; a win that reaches an item opens its box.
   std::unique_ptr<guns::ShowroomResultDisplay> resultGunDisplay;
-  core::ports::NoUnlockBoxStandIn unlockBoxes;
+  screens::UnlockBoxScreens unlockBoxes;
   // The advertisement, analytics and haptics services.
   std::unique_ptr<AdServices> adServices;
   // The simulated phone side and its cards over the game; none without a phone. After the services

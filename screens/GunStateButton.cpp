@@ -406,12 +406,13 @@ void GunStateButton::OnVideoClosed(bool watched, std::string sceneText) {
 void GunStateButton::PayCoins(data::UnlockEntry rule) {
   data::PlayerDataCenter* store = Store();
   if (store != nullptr && store->GetCoinsOrZero() >= static_cast<double>(rule.CostCount)) {
-    // Nothing is spent for an unlock that cannot be written.
-    if (!UnlockHandOff::CanUnlock()) {
+    // The coins and the unlock go together: nothing is spent for an unlock that cannot be written.
+    const auto* unlocks = Module<data::UnlockDataModule>();
+    if (unlocks == nullptr) {
       core::GameLog::Error("GunStateButton: item {} cannot be unlocked here; no coins were spent", m_ItemId);
       return;
     }
-    if (store->TrySpendCoins(rule.CostCount)) {
+    if (unlocks->TryBuyUnlock(m_ItemKind, m_ItemId)) {
       OpenUnlockForm();
     }
     return;

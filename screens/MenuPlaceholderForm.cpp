@@ -7,13 +7,9 @@
 #include "core/GameManager.h"
 #include "data/modules/DataComponent.h"
 #include "data/modules/GunDataModule.h"
-#include "data/progress/GamePrefsDataModule.h"
-#include "data/progress/PlayerDataCenter.h"
-#include "guns/GunShowcaseComponent.h"
 #include "core/ports/IMenuNavigator.h"
 #include "core/ports/IMenuPhase.h"
 #include "core/screens/UIHelper.h"
-#include "core/startup/StartupScreenComponent.h"
 #include "core/utility/GameLog.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Widget.h"
@@ -27,10 +23,8 @@ namespace {
 using core::UIFormId;
 
 constexpr UIFormId kPlaceholderIds[] = {
-    UIFormId::UIGunShopForm,
     UIFormId::UISettingForm,
     UIFormId::UIGMForm,
-    UIFormId::UIUnlockLevelTipForm,
 };
 
 core::ports::IMenuPhase* FindMenuPhase(const framework::UserData& userData) {
@@ -101,29 +95,10 @@ void MenuPlaceholderForm::OnInit(const framework::UserData& userData) {
 void MenuPlaceholderForm::OnOpen(const framework::UserData& userData) {
   core::ScreenFormBase::OnOpen(userData);
   m_MenuPhase = FindMenuPhase(userData);
-  if (m_FormId == UIFormId::UIGunShopForm) {
-    // The hub covered the way here; the stand-in has nothing to load.
-    if (core::StartupScreenComponent* startup = core::GameManager::StartupScreen()) {
-      startup->HideLoadingCover();
-    }
-    // As the character shop does: the current hero, dressed, holding the current gun.
-    const data::DataComponent* modules = core::GameManager::DataModules();
-    auto* prefs = modules != nullptr ? modules->TryGetData<data::GamePrefsDataModule>() : nullptr;
-    guns::GunShowcaseComponent* showcase = core::GameManager::GunShowcase();
-    if (showcase != nullptr && prefs != nullptr && prefs->Store() != nullptr) {
-      showcase->ShowGunShopSlot();
-      showcase->ShowShopHero(prefs->Store()->GetCurrentActorOrOne(), nullptr);
-    }
-  }
 }
 
 void MenuPlaceholderForm::OnClose(bool isShutdown, const framework::UserData& userData) {
   core::ScreenFormBase::OnClose(isShutdown, userData);
-  if (m_FormId == UIFormId::UIGunShopForm && !isShutdown) {
-    if (guns::GunShowcaseComponent* showcase = core::GameManager::GunShowcase()) {
-      showcase->CloseHeroShowcase();
-    }
-  }
   // At shut-down the phases may be gone already.
   if (!isShutdown && m_MenuPhase != nullptr) {
     m_MenuPhase->GetNavigator().ForgetForm(m_FormId);

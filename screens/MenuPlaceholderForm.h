@@ -23,9 +23,6 @@ namespace sniper::screens {
 // Everything goes through the menu phase that the navigator passes as user data (alone, or in
 // the argument array); opened without one, the buttons only log. On close the screen tells
 // the navigator to forget it.
-//
-// The gun shop's stand-in shows the current hero holding the current gun, as the character shop
-// does, and closes the hero showcase when it closes.
 class MenuPlaceholderForm : public core::ScreenFormBase {
  public:
   static constexpr std::string_view kStartButton = "StartButton";

@@ -16,6 +16,10 @@
 #include "screens/ShopPanelBase.h"
 #include "screens/TaskListForm.h"
 #include "screens/TestFireForm.h"
+#include "screens/UnlockBoxForms.h"
+#include "screens/UnlockForms.h"
+#include "screens/UnlockLevelTipForm.h"
+#include "screens/WeaponStoreForm.h"
 #include "screens/ToastTipForm.h"
 #include "screens/TrialOfferForm.h"
 #include "screens/WeaponOfferForm.h"
@@ -42,6 +46,14 @@ void RegisterRewardComponentTypes() {
   GunInfoPanel::RegisterTypes();
   TrialOfferForm::RegisterTypes();
   WeaponOfferForm::RegisterTypes();
+  WeaponUnlockForm::RegisterTypes();
+  UnlockNoticeForm::RegisterTypes();
+  UnlockCharacterForm::RegisterTypes();
+  UnlockLevelTipForm::RegisterTypes();
+  WeaponCrateForm::RegisterTypes();
+  PartCrateForm::RegisterTypes();
+  HeroBoxForm::RegisterTypes();
+  WeaponStoreForm::RegisterTypes();
 }
 
 void RegisterRewardScreens(framework::ScreenLogicRegistry& registry) {
@@ -62,6 +74,14 @@ void RegisterRewardScreens(framework::ScreenLogicRegistry& registry) {
   registry.Register<HomeMenuForm>(kHomeMenuLogicType);
   registry.Register<TrialOfferForm>(kTrialOfferLogicType);
   registry.Register<WeaponOfferForm>(kWeaponOfferLogicType);
+  registry.Register<WeaponUnlockForm>(WeaponUnlockForm::kTypeName);
+  registry.Register<UnlockNoticeForm>(UnlockNoticeForm::kTypeName);
+  registry.Register<UnlockCharacterForm>(UnlockCharacterForm::kTypeName);
+  registry.Register<UnlockLevelTipForm>(UnlockLevelTipForm::kTypeName);
+  registry.Register<WeaponCrateForm>(WeaponCrateForm::kTypeName);
+  registry.Register<PartCrateForm>(PartCrateForm::kTypeName);
+  registry.Register<HeroBoxForm>(HeroBoxForm::kTypeName);
+  registry.Register<WeaponStoreForm>(WeaponStoreForm::kTypeName);
 }
 
 }  // namespace sniper::screens

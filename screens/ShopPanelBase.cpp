@@ -194,15 +194,25 @@ bool ShopPanelBase::ReadField(ShopPanelBase& panel, const std::string& key, cons
 }
 
 void ShopPanelBase::RegisterTypes() {
+  RegisterPanelType(
+      kTypeName, [](engine::ui::Widget& widget) -> ShopPanelBase& { return widget.AddComponent<ShopPanelBase>(); },
+      nullptr);
+}
+
+void ShopPanelBase::RegisterPanelType(const char* typeName, AddPanel add, ReadExtraField readExtra) {
   engine::ui::ScreenLoader::RegisterComponentType(
-      kTypeName, [](engine::ui::Widget& widget, const nlohmann::json& fields, std::string& error) {
-        auto& panel = widget.AddComponent<ShopPanelBase>();
+      typeName, [add = std::move(add), readExtra = std::move(readExtra)](
+                    engine::ui::Widget& widget, const nlohmann::json& fields, std::string& error) {
+        ShopPanelBase& panel = add(widget);
         for (const auto& [key, value] : fields.items()) {
           if (key == "type" || key == "enabled") {
             continue;
           }
           bool known = false;
           if (!ReadField(panel, key, value, known, error)) {
+            return false;
+          }
+          if (!known && readExtra && !readExtra(panel, key, value, known, error)) {
             return false;
           }
           if (!known) {

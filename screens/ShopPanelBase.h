@@ -84,6 +84,12 @@ class ShopPanelBase : public engine::ui::ComponentOf<ShopPanelBase> {
   void RemapReferences(const engine::ui::HandleMap& map) override;
 
   static void RegisterTypes();
+  // Registers a panel type derived from this one: add puts the panel on its widget; a field that
+  // is not the base's goes to readExtra (known false for a name the derived panel lacks too).
+  using AddPanel = std::function<ShopPanelBase&(engine::ui::Widget& widget)>;
+  using ReadExtraField = std::function<bool(ShopPanelBase& panel, const std::string& key, const nlohmann::json& value,
+                                            bool& known, std::string& error)>;
+  static void RegisterPanelType(const char* typeName, AddPanel add, ReadExtraField readExtra);
   // One field of a panel in a screen file, for the panels derived from it (known false for a name
   // that is not the base's).
   static bool ReadField(ShopPanelBase& panel, const std::string& key, const nlohmann::json& value, bool& known,

@@ -47,8 +47,6 @@ bool UnlockHandOff::HasScreenFile(core::UIFormId form) {
   return ui != nullptr && row && std::filesystem::exists(ui->ResolveFile(row->assetPath), error);
 }
 
-bool UnlockHandOff::CanUnlock() { return Module<data::UnlockDataModule>() != nullptr; }
-
 void UnlockHandOff::UnlockGun(std::int32_t gunId, std::string_view source) {
   static_cast<void>(source);
   if (HasScreenFile(core::UIFormId::UIWeaponUnlockForm)) {

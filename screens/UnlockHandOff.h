@@ -9,8 +9,8 @@
 namespace sniper::screens {
 
 // Hands a gun or part that was just paid for (or claimed) to its unlock screen, which writes the
-// unlock (from the shop: it then fires the item-unlocked event). While that screen has no file
-// in the game's content, the unlock is written here in the same steps through the showroom and
+// unlock (from the shop: it then fires the item-unlocked event). Should that screen's file be
+// missing from the content, the unlock is written here in the same steps through the showroom and
 // the event is fired at once, so a paid item is never left locked. Main thread only.
 class UnlockHandOff {
  public:
@@ -18,8 +18,6 @@ class UnlockHandOff {
 
   // The screen's row names a screen file that exists.
   static bool HasScreenFile(core::UIFormId form);
-  // True when an unlock can be written now: by the screen, or here (the data modules exist).
-  static bool CanUnlock();
   static void UnlockGun(std::int32_t gunId, std::string_view source);
   static void UnlockPart(std::int32_t partId, core::GunPartKind kind, std::string_view source);
 };

@@ -154,8 +154,9 @@ void WeaponOfferForm::OnCoinClicked() {
   if (m_Entry == nullptr || m_Granted) {
     return;
   }
-  data::PlayerDataCenter* store = Store();
-  if (CanAfford() && store != nullptr && store->TrySpendCoins(m_Entry->CostCount)) {
+  // The coins and the unlock go together; the unlock screen then shows the gun as the player's.
+  const auto* unlocks = FindModule<data::UnlockDataModule>();
+  if (CanAfford() && unlocks != nullptr && unlocks->TryBuyUnlock(core::ItemKind::Gun, m_GunId)) {
     GrantGun();
     return;
   }

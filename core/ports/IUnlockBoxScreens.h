@@ -15,7 +15,7 @@ class IUnlockBoxScreens {
   virtual bool OpenUnlockBox(ItemKind kind, std::int32_t targetId) = 0;
 };
 
-// Until the box screens exist: no box opens.
+// Where no box screens are installed (tests of the result screen alone): no box opens.
 class NoUnlockBoxStandIn final : public IUnlockBoxScreens {
  public:
   bool OpenUnlockBox(ItemKind, std::int32_t) override {

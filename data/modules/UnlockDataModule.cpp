@@ -211,6 +211,22 @@ void UnlockDataModule::SetGunUnlocked(std::int32_t gunId) const { SetUnlocked(It
 void UnlockDataModule::SetHeroUnlocked(std::int32_t heroId) const { SetUnlocked(ItemKind::Hero, heroId); }
 void UnlockDataModule::SetPartUnlocked(std::int32_t partId) const { SetUnlocked(ItemKind::Component, partId); }
 
+bool UnlockDataModule::TryBuyUnlock(ItemKind kind, std::int32_t targetId) const {
+  const UnlockEntry* entry = GetUnlockEntry(kind, targetId);
+  if (m_Store == nullptr || !IsUnlockLevelReached(kind, targetId)) {
+    return false;
+  }
+  if (entry == nullptr || IsUnlocked(kind, targetId)) {
+    return true;
+  }
+  const std::int64_t price = entry->CostType == UnlockCostType::CostCoin ? entry->CostCount : 0;
+  if (!m_Store->TrySpendCoins(price)) {
+    return false;
+  }
+  SetUnlocked(kind, targetId);
+  return true;
+}
+
 const UnlockEntry* UnlockDataModule::GetUnlockEntryAtLevel(std::int32_t levelId) const {
   const auto found = m_LevelRules.find(levelId);
   if (found != m_LevelRules.end()) {

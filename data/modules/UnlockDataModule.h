@@ -44,6 +44,7 @@ class UnlockDataModule final : public GameDataModule {
   }
 
   // True without a rule; a free rule saves the flag first; otherwise the saved flag.
+  bool IsUnlocked(ItemKind kind, std::int32_t targetId) const;
   bool IsGunUnlocked(std::int32_t gunId) const;
   bool IsHeroUnlocked(std::int32_t heroId) const;
   bool IsPartUnlocked(std::int32_t partId) const;
@@ -54,6 +55,13 @@ class UnlockDataModule final : public GameDataModule {
   void SetGunUnlocked(std::int32_t gunId) const;
   void SetHeroUnlocked(std::int32_t heroId) const;
   void SetPartUnlocked(std::int32_t partId) const;
+
+  // Pays an item's coin price and saves it unlocked as one step, so a paid item is never left
+  // locked and a locked one never paid for: false, spending and writing nothing, without a store,
+  // below the rule's level, or with too few coins. An item already unlocked (or without a rule,
+  // which counts as unlocked) is true and costs nothing. A rule that is not a coin price costs
+  // nothing here: its video is the caller's to check.
+  bool TryBuyUnlock(ItemKind kind, std::int32_t targetId) const;
 
   bool IsUnlockLevel(std::int32_t levelId) const { return m_LevelRules.count(levelId) != 0; }
   // The rule of the level; otherwise the rule of the lowest unlock level; null (one error line)
@@ -91,7 +99,6 @@ class UnlockDataModule final : public GameDataModule {
   void AddOwnRowRule(ItemKind kind, std::int32_t targetId, std::int32_t costTypeNumber, std::int32_t costCount);
   RuleMap* RulesOf(ItemKind kind);
   const RuleMap* RulesOf(ItemKind kind) const;
-  bool IsUnlocked(ItemKind kind, std::int32_t targetId) const;
   void SetUnlocked(ItemKind kind, std::int32_t targetId) const;
 
   // Owns every rule made; the maps point into it, so a replaced rule stays valid for its holders.

@@ -28,8 +28,6 @@ const std::map<std::string, std::string>& Waiting() {
       {"IBattleHudServices::LoadGunShowTexture", "issue 25"},
       {"IBattleHudServices::GetGunShowTexture", "issue 25"},
       {"IBattleHudServices::UnloadGunShowTextures", "issue 25"},
-      // Issue 30, the unlock box screens.
-      {"RewardScreenServices::unlockBoxes", "issue 30"},
       // Issue 33, the scene props in play: the watch towers.
       {"ISceneWatchTower", "issue 33"},
   };

@@ -110,6 +110,51 @@ TEST(UnlockDataModuleTest, ALevelRuleLocksUntilTheSetterAndCountsFromItsLevel) {
   EXPECT_TRUE(world.Store().GetUnlockFlagAOrFalse(7));
 }
 
+// Paying and unlocking are one step: a spend that fails leaves the item locked and the coins as
+// they were; one that succeeds leaves it unlocked.
+TEST(UnlockDataModuleTest, BuyingSpendsAndUnlocksTogetherOrNeither) {
+  struct Case {
+    const char* name;
+    ItemKind kind;
+    int id;
+    int level;
+    double coins;
+    bool bought;
+    double coinsAfter;
+  };
+  const Case cases[] = {
+      {"one coin short", ItemKind::Gun, 2, 3, 499, false, 499},
+      {"exactly the price", ItemKind::Gun, 2, 3, 500, true, 0},
+      {"more than the price", ItemKind::Gun, 2, 3, 501, true, 1},
+      {"below the unlock level", ItemKind::Gun, 2, 2, 5000, false, 5000},
+      {"a part one short", ItemKind::Component, 11, 12, 299, false, 299},
+      {"a part paid", ItemKind::Component, 11, 12, 300, true, 0},
+      {"a video rule costs no coins", ItemKind::Hero, 2, 8, 40, true, 40},
+      {"no rule", ItemKind::Gun, 555, 30, 1000, true, 1000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GunWorld world(ThreeUnlockLevels());
+    world.Launch();
+    const UnlockDataModule& unlocks = world.Unlocks();
+    world.Store().SetLevelProgress(c.level);
+    world.Store().SetCoins(c.coins);
+    EXPECT_EQ(unlocks.TryBuyUnlock(c.kind, c.id), c.bought);
+    EXPECT_EQ(unlocks.IsUnlocked(c.kind, c.id), c.bought);
+    EXPECT_EQ(world.Store().GetCoinsOrZero(), c.coinsAfter);
+  }
+}
+
+TEST(UnlockDataModuleTest, BuyingWhatIsOwnedCostsNothing) {
+  GunWorld world(ThreeUnlockLevels());
+  world.Launch();
+  world.Store().SetLevelProgress(3);
+  world.Store().SetCoins(1200);
+  ASSERT_TRUE(world.Unlocks().TryBuyUnlock(ItemKind::Gun, 2));
+  EXPECT_TRUE(world.Unlocks().TryBuyUnlock(ItemKind::Gun, 2));
+  EXPECT_EQ(world.Store().GetCoinsOrZero(), 700);
+}
+
 TEST(UnlockDataModuleTest, AnItemWithoutRuleIsUnlockedAndReached) {
   GunWorld world(test::MinimalTables());
   world.Launch();

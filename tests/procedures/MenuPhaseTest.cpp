@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "core/screens/UIHelper.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Widget.h"
 #include "screens/RewardScreenServices.h"
 #include "screens/TrialOfferForm.h"
+#include "screens/WeaponStoreForm.h"
 #include "tests/procedures/MenuFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -101,9 +103,11 @@ TEST_F(MenuPhaseTest, TheGunShopOpenedTwiceOpensOnceAndStartsTheShopMusic) {
   EXPECT_EQ(CurrentMusicAsset(), MusicAsset(MusicId::bgm_shop));
   EXPECT_EQ(MusicStarts(MusicId::bgm_shop), 1);
 
-  // The screen's back button closes it; the navigator forgets it and may open it again.
-  ASSERT_NE(Placeholder(UIFormId::UIGunShopForm), nullptr);
-  Placeholder(UIFormId::UIGunShopForm)->PressBack();
+  // The screen's close button closes it; the navigator forgets it and may open it again.
+  auto* shop = dynamic_cast<screens::WeaponStoreForm*>(core::UIHelper::GetForm(m_UI.get(), UIFormId::UIGunShopForm));
+  ASSERT_NE(shop, nullptr);
+  shop->OnCloseClicked();
+  Step();
   EXPECT_FALSE(IsOpen(UIFormId::UIGunShopForm));
   EXPECT_FALSE(Navigator().GetRememberedSerial(UIFormId::UIGunShopForm).has_value());
   Navigator().OpenForm(UIFormId::UIGunShopForm, {});
@@ -171,8 +175,14 @@ TEST_F(MenuPhaseTest, TheHomeMenusButtonsWorkThroughTheirClicks) {
   EXPECT_TRUE(IsOpen(UIFormId::UIGunShopForm));
   EXPECT_TRUE(IsOpen(UIFormId::UISettingForm));
   EXPECT_TRUE(Navigator().IsFormOpen(UIFormId::UIGunShopForm));
-  EXPECT_FALSE(m_Startup.IsLoadingCoverShown()) << "the gun shop's stand-in lifts the cover the hub put up";
-  root->Find("StartEntry/StartButton")->GetComponent<engine::ui::Button>()->OnClick().Invoke();
+  EXPECT_FALSE(m_Startup.IsLoadingCoverShown()) << "the gun store lifts the cover the hub put up";
+  EXPECT_FALSE(IsOpen(UIFormId::UIHomeMenuForm)) << "the store takes the whole screen";
+  auto* shop = dynamic_cast<screens::WeaponStoreForm*>(core::UIHelper::GetForm(m_UI.get(), UIFormId::UIGunShopForm));
+  ASSERT_NE(shop, nullptr);
+  shop->OnCloseClicked();
+  Step();
+  ASSERT_TRUE(IsOpen(UIFormId::UIHomeMenuForm)) << "its close button brings the hub back";
+  Home()->GetRoot()->Find("StartEntry/StartButton")->GetComponent<engine::ui::Button>()->OnClick().Invoke();
   EXPECT_TRUE(StepUntil([this] { return Current() == "SceneLoadingPhase"; }, 3));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -123,19 +124,21 @@ class RefitGame {
     ASSERT_NE(screen, nullptr) << core::ToString(form) << " is not open";
     Click(screen->GetRoot()->Find(path));
   }
-  // The hub's gun shop, then its button for the screen; the screen once open, else null.
+  // The hub's button for the refit or test-fire screen, after a tap on the gun's cell when a gun
+  // is named (an owned gun that is not in hand is equipped by it); the screen once open, else null.
   template <typename T>
-  T* OpenFromGunShop(core::UIFormId form) {
+  T* OpenFromHub(core::UIFormId form, std::int32_t gunId = 0) {
     screens::HomeMenuForm* hub = Form<screens::HomeMenuForm>(core::UIFormId::UIHomeMenuForm);
     if (hub == nullptr) {
       ADD_FAILURE() << "the hub is not open";
       return nullptr;
     }
-    Click(hub->FieldWidget("m_GunShopButton"));
-    if (!RunUntil([] { return Form<core::ScreenFormBase>(core::UIFormId::UIGunShopForm) != nullptr; })) {
-      return nullptr;
+    if (gunId != 0 && hub->GetSelectedGunId() != gunId) {
+      hub->OnGunCellClicked(gunId);
+      Steps(2);
+      EXPECT_EQ(hub->GetSelectedGunId(), gunId) << "the hub picked the gun";
     }
-    ClickButton(core::UIFormId::UIGunShopForm, "Open_" + std::string(core::ToString(form)));
+    Click(hub->FieldWidget(form == core::UIFormId::UITestFireForm ? "m_TestFireButton" : "m_RefitButton"));
     T* screen = nullptr;
     RunUntil([&screen, form] {
       screen = Form<T>(form);

@@ -27,6 +27,7 @@
 #include "screens/WeaponTuningForm.h"
 #include "tests/support/Assets.h"
 #include "screens/TestFireForm.h"
+#include "screens/UnlockForms.h"
 #include "guns/GunModelEntity.h"
 #include "tests/scenarios/GoldenImage.h"
 #include "tests/scenarios/RefitGame.h"
@@ -53,14 +54,14 @@ TEST(RefitScenario, APartIsPreviewedBoughtEquippedAndPlayedWithAndStaysAfterARes
   {
     RefitGame game(data.Path());
     ASSERT_TRUE(game.BootToHub());
-    // A player at level 10 with enough coins, who has gun 102 in hand.
+    // A player at level 10 with enough coins, who owns gun 102 and takes it in hand on the hub.
     data::PlayerDataCenter& store = *Store();
     store.SetLevelProgress(10);
     store.SetCoins(kCoins);
     Module<data::UnlockDataModule>()->SetGunUnlocked(kGun);
-    store.SetCurrentGun(kGun);
 
-    screens::WeaponTuningForm* refit = game.OpenFromGunShop<screens::WeaponTuningForm>(UIFormId::UIWeaponTuningForm);
+    screens::WeaponTuningForm* refit =
+        game.OpenFromHub<screens::WeaponTuningForm>(UIFormId::UIWeaponTuningForm, kGun);
     ASSERT_NE(refit, nullptr);
     EXPECT_EQ(refit->GetGunId(), kGun);
     EXPECT_FALSE(refit->IsPartMode());
@@ -99,6 +100,15 @@ TEST(RefitScenario, APartIsPreviewedBoughtEquippedAndPlayedWithAndStaysAfterARes
     game.ClickButton(UIFormId::UIWeaponTuningForm, "StateButton");
     EXPECT_EQ(store.GetCoinsOrZero(), kCoins - kPrice);
     EXPECT_TRUE(Module<data::UnlockDataModule>()->IsPartUnlocked(kScope));
+    // The part's unlock screen celebrates it; closing it hands back to the refit screen.
+    screens::UnlockNoticeForm* notice = nullptr;
+    ASSERT_TRUE(game.RunUntil([&notice] {
+      notice = Form<screens::UnlockNoticeForm>(UIFormId::UIPartUnlockForm);
+      return notice != nullptr;
+    }));
+    EXPECT_EQ(notice->GetItemId(), kScope);
+    EXPECT_TRUE(notice->IsFromShop());
+    game.Click(notice->FieldWidget("m_CloseButton"));
     ASSERT_TRUE(game.RunUntil([&button] { return button.GetState() == data::ItemState::UnlockNotEquip; }, 60))
         << "owned, not yet on this gun: " << data::ToString(button.GetState());
     EXPECT_EQ(button.GetBottomText(), "Equip");
@@ -138,7 +148,7 @@ TEST(RefitScenario, APartIsPreviewedBoughtEquippedAndPlayedWithAndStaysAfterARes
 }
 
 screens::WeaponTuningForm* OpenRefit(RefitGame& game) {
-  screens::WeaponTuningForm* refit = game.OpenFromGunShop<screens::WeaponTuningForm>(UIFormId::UIWeaponTuningForm);
+  screens::WeaponTuningForm* refit = game.OpenFromHub<screens::WeaponTuningForm>(UIFormId::UIWeaponTuningForm);
   game.Steps(kSettleFrames);
   return refit;
 }

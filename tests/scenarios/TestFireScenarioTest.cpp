@@ -45,9 +45,8 @@ class TestFireScenario : public ::testing::Test {
     m_Game = std::make_unique<RefitGame>(m_Data.Path(), nullptr, phone);
     ASSERT_TRUE(m_Game->BootToHub());
     Module<data::UnlockDataModule>()->SetGunUnlocked(gunId);
-    Store()->SetCurrentGun(gunId);
     m_Coins = Store()->GetCoinsOrZero();
-    m_Form = m_Game->OpenFromGunShop<TestFireForm>(UIFormId::UITestFireForm);
+    m_Form = m_Game->OpenFromHub<TestFireForm>(UIFormId::UITestFireForm, gunId);
     ASSERT_NE(m_Form, nullptr);
     m_Game->Steps(kSettleFrames);
     ASSERT_NE(m_Form->GetGunModel(), nullptr) << "the showroom holds the gun";
