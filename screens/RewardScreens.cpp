@@ -9,7 +9,11 @@
 #include "screens/CrateRewardForm.h"
 #include "screens/DailySignInForm.h"
 #include "screens/HomeMenuForm.h"
+<<<<<<< HEAD
 #include "screens/GunInfoPanel.h"
+=======
+#include "screens/OptionsForm.h"
+>>>>>>> f2271fc (The options screen: the sound, music and vibration switches and the aim sensitivity slider of the pause screen, shared with it and stored at once)
 #include "screens/LevelResultForm.h"
 #include "screens/OnlineBoxRewardForm.h"
 #include "screens/RatePromptForm.h"
@@ -42,6 +46,7 @@ void RegisterRewardComponentTypes() {
   OnlineBoxRewardForm::RegisterTypes();
   CrateRewardForm::RegisterTypes();
   HomeMenuForm::RegisterTypes();
+  OptionsForm::RegisterTypes();
   ShopPanelBase::RegisterTypes();
   GunInfoPanel::RegisterTypes();
   TrialOfferForm::RegisterTypes();
@@ -72,6 +77,7 @@ void RegisterRewardScreens(framework::ScreenLogicRegistry& registry) {
   registry.Register<OnlineBoxRewardForm>(kOnlineBoxRewardLogicType);
   registry.Register<CrateRewardForm>(kCrateRewardLogicType);
   registry.Register<HomeMenuForm>(kHomeMenuLogicType);
+<<<<<<< HEAD
   registry.Register<TrialOfferForm>(kTrialOfferLogicType);
   registry.Register<WeaponOfferForm>(kWeaponOfferLogicType);
   registry.Register<WeaponUnlockForm>(WeaponUnlockForm::kTypeName);
@@ -82,6 +88,9 @@ void RegisterRewardScreens(framework::ScreenLogicRegistry& registry) {
   registry.Register<PartCrateForm>(PartCrateForm::kTypeName);
   registry.Register<HeroBoxForm>(HeroBoxForm::kTypeName);
   registry.Register<WeaponStoreForm>(WeaponStoreForm::kTypeName);
+=======
+  registry.Register<OptionsForm>(OptionsForm::kTypeName);
+>>>>>>> f2271fc (The options screen: the sound, music and vibration switches and the aim sensitivity slider of the pause screen, shared with it and stored at once)
 }
 
 }  // namespace sniper::screens
