@@ -12,6 +12,7 @@
 #include "core/ids/UIFormId.h"
 #include "procedures/LevelPhase.h"
 #include "core/screens/UIHelper.h"
+#include "data/daily/GuidanceDataModule.h"
 #include "data/layout/LevelAreaRecord.h"
 #include "data/level/LevelDataModule.h"
 #include "data/level/LevelSessionData.h"
@@ -31,6 +32,7 @@
 #include "screens/LevelResultForm.h"
 #include "screens/UnlockBoxForms.h"
 #include "screens/UnlockForms.h"
+#include "screens/TutorialForm.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Widget.h"
 #include "targets/PlainTargetEntity.h"
@@ -65,6 +67,8 @@ constexpr float kPartAimRadius = 0.3f;
 constexpr float kLeadFrames = 20.0f;
 // Frames a target the reticle could not settle on is passed over.
 constexpr std::int64_t kPassOverFrames = 900;
+// How long a fresh player's first battle is given to show its hint before the player goes on.
+constexpr int kHintWaitFrames = 120;
 
 template <typename T>
 T* FindModule() {
@@ -342,6 +346,9 @@ void Autoplay::BeforeFrame() {
     m_PhaseFrames = 0;
     m_OnTargetFrames = 0;
   };
+  if (m_Phase == Phase::WaitForScope && FollowGuidance()) {
+    return;
+  }
   switch (m_Phase) {
     case Phase::WaitForScope:
       // After a shot that leaves the area unfinished the scope may stay up with the level in
@@ -456,6 +463,29 @@ void Autoplay::BeforeFrame() {
     case Phase::LeaveLevel:
       break;  // handled above
   }
+}
+
+bool Autoplay::FollowGuidance() {
+  if (m_HintDown) {
+    Feed(static_cast<int>(engine::input::PointerPhase::Up), m_Pointer);
+    m_HintDown = false;
+    ++m_HintTaps;
+    return true;
+  }
+  const auto* guidance = FindModule<data::GuidanceDataModule>();
+  if (guidance == nullptr || guidance->IsGuidanceFinished() || m_Host.Components().input.IsPointerDown()) {
+    return false;
+  }
+  auto* hint = dynamic_cast<screens::TutorialForm*>(
+      core::UIHelper::GetForm(core::GameManager::UI(), core::UIFormId::UIGuidanceForm));
+  engine::ui::Widget* button = hint != nullptr ? hint->FieldWidget("m_DragShootButton") : nullptr;
+  if (button == nullptr || !button->IsActiveInHierarchy()) {
+    return m_HintWaitFrames++ < kHintWaitFrames;
+  }
+  m_Pointer = button->Rect().GetWorldRect().Center();
+  Feed(static_cast<int>(engine::input::PointerPhase::Down), m_Pointer);
+  m_HintDown = true;
+  return true;
 }
 
 // As a person ends a level: once the result screen's controls are on, a tap on its button at the

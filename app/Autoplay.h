@@ -71,6 +71,8 @@ class Autoplay {
   double CoinsAfter() const;
   std::int32_t LevelId() const { return m_LevelId; }
   Phase GetPhase() const { return m_Phase; }
+  // Taps on the first battle's hint.
+  int HintTaps() const { return m_HintTaps; }
 
  private:
   // What the player aims at: a target's part (its spot kept, since a target object may be gone
@@ -97,6 +99,9 @@ class Autoplay {
   // when it cannot be), or closed. False when there is none.
   bool HandleUnlockPopup();
   void Tap(engine::ui::Widget* widget, bool popup);
+  // The first battle's hint: waits a moment for it and taps its button as a person follows it.
+  // True while the hint holds the finger.
+  bool FollowGuidance();
 
   GameHost& m_Host;
   framework::EventBus* m_Bus = nullptr;
@@ -125,6 +130,10 @@ class Autoplay {
   // The tap that is down is on a popup over the result screen (a box or an unlock screen).
   bool m_PopupTap = false;
   int m_BoxFrames = 0;
+  // The hint's button is held down (released next frame); frames waited for the hint.
+  bool m_HintDown = false;
+  int m_HintWaitFrames = 0;
+  int m_HintTaps = 0;
   core::LevelResult m_Result = core::LevelResult::None;
 };
 

@@ -38,6 +38,11 @@ void BattleHudServices::SetGuidanceStage(int stage) {
 
 void BattleHudServices::ShowPendingGuidance() {
   if (data::GuidanceDataModule* guidance = Guidance()) {
+    // The battle asks once its first area is up: the player has entered the first battle, and
+    // what is left to show is how to drag and shoot. Without this step nothing ever showed.
+    if (guidance->GetStage() == data::TutorialStep::FirstEnterBattle) {
+      guidance->SetGuidanceStage(data::TutorialStep::DragShoot);
+    }
     guidance->ShowPendingGuidance();
   }
 }

@@ -9,11 +9,12 @@
 #include "screens/CrateRewardForm.h"
 #include "screens/DailySignInForm.h"
 #include "screens/HomeMenuForm.h"
-<<<<<<< HEAD
 #include "screens/GunInfoPanel.h"
-=======
 #include "screens/OptionsForm.h"
->>>>>>> f2271fc (The options screen: the sound, music and vibration switches and the aim sensitivity slider of the pause screen, shared with it and stored at once)
+<<<<<<< HEAD
+=======
+#include "screens/TutorialForm.h"
+>>>>>>> 6f29b6a (The first battle's guidance: the drag-and-shoot hint with its spotlight over the shoot button, opened once the first area is up, a tap on it fires and finishes the guidance for good; the built-in player follows it)
 #include "screens/LevelResultForm.h"
 #include "screens/OnlineBoxRewardForm.h"
 #include "screens/RatePromptForm.h"
@@ -47,6 +48,7 @@ void RegisterRewardComponentTypes() {
   CrateRewardForm::RegisterTypes();
   HomeMenuForm::RegisterTypes();
   OptionsForm::RegisterTypes();
+  TutorialForm::RegisterTypes();
   ShopPanelBase::RegisterTypes();
   GunInfoPanel::RegisterTypes();
   TrialOfferForm::RegisterTypes();
@@ -77,7 +79,6 @@ void RegisterRewardScreens(framework::ScreenLogicRegistry& registry) {
   registry.Register<OnlineBoxRewardForm>(kOnlineBoxRewardLogicType);
   registry.Register<CrateRewardForm>(kCrateRewardLogicType);
   registry.Register<HomeMenuForm>(kHomeMenuLogicType);
-<<<<<<< HEAD
   registry.Register<TrialOfferForm>(kTrialOfferLogicType);
   registry.Register<WeaponOfferForm>(kWeaponOfferLogicType);
   registry.Register<WeaponUnlockForm>(WeaponUnlockForm::kTypeName);
@@ -88,9 +89,11 @@ void RegisterRewardScreens(framework::ScreenLogicRegistry& registry) {
   registry.Register<PartCrateForm>(PartCrateForm::kTypeName);
   registry.Register<HeroBoxForm>(HeroBoxForm::kTypeName);
   registry.Register<WeaponStoreForm>(WeaponStoreForm::kTypeName);
-=======
   registry.Register<OptionsForm>(OptionsForm::kTypeName);
->>>>>>> f2271fc (The options screen: the sound, music and vibration switches and the aim sensitivity slider of the pause screen, shared with it and stored at once)
+<<<<<<< HEAD
+=======
+  registry.Register<TutorialForm>(TutorialForm::kTypeName);
+>>>>>>> 6f29b6a (The first battle's guidance: the drag-and-shoot hint with its spotlight over the shoot button, opened once the first area is up, a tap on it fires and finishes the guidance for good; the built-in player follows it)
 }
 
 }  // namespace sniper::screens

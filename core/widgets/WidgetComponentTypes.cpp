@@ -13,6 +13,7 @@
 #include "core/widgets/StoreItemView.h"
 #include "core/widgets/TextLocalizer.h"
 #include "core/widgets/ToggleKindView.h"
+#include "core/widgets/TutorialSpotlightMask.h"
 #include "engine/ui/ScreenLoader.h"
 #include "engine/ui/Widget.h"
 
@@ -242,6 +243,24 @@ void RegisterWidgetComponentTypes() {
   ScreenLoader::RegisterComponentType(RectUnionGraphic::kTypeName, [](Widget& widget, const json& fields, std::string& error) {
     return ReadRectUnion(widget.AddComponent<RectUnionGraphic>(), fields, error);
   });
+  ScreenLoader::RegisterComponentType(TutorialSpotlightMask::kTypeName,
+                                      [](Widget& widget, const json& fields, std::string& error) {
+                                        auto& mask = widget.AddComponent<TutorialSpotlightMask>();
+                                        for (const auto& [key, value] : fields.items()) {
+                                          if (IsCommon(key)) {
+                                            continue;
+                                          }
+                                          const bool ok = key == "graphic"     ? ReadPath(value, key, mask.m_Graphic, error)
+                                                          : key == "target"    ? ReadPath(value, key, mask.m_Target, error)
+                                                          : key == "following" ? ReadBool(value, key, mask.m_Following, error)
+                                                          : key == "radius"    ? ReadNumber(value, key, mask.m_Radius, error)
+                                                                               : (error = key + ": unknown field", false);
+                                          if (!ok) {
+                                            return false;
+                                          }
+                                        }
+                                        return true;
+                                      });
   ScreenLoader::RegisterComponentType(InvertedMaskImage::kTypeName, [](Widget& widget, const json& fields, std::string& error) {
     auto& image = widget.AddComponent<InvertedMaskImage>();
     for (const auto& [key, value] : fields.items()) {
