@@ -78,6 +78,7 @@ std::string Usage() {
          "  --resource-mode MODE    editor, package or updatable (default: the build record's)\n"
          "  --window WxH            window size (default 1280x720); headless, the screenshot's size\n"
          "  --fullscreen            fill the screen (windowed runs)\n"
+         "  --debug-panel           show the debug buttons that open the developers' cheat panel\n"
          "  --screenshot FILE       write the last frame drawn as PNG when the run ends; headless it\n"
          "                          draws offscreen (no display needed)\n"
          "  --ads MODE              the phone side: simulated (advertisement cards drawn by the game,\n"
@@ -159,6 +160,8 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
       }
     } else if (a == "--autoplay") {
       o.autoplay = true;
+    } else if (a == "--debug-panel") {
+      o.debugPanel = true;
     } else if (a == "--script") {
       if (!value(o.scriptPath) || o.scriptPath.empty()) {
         return fail("--script needs a file name");

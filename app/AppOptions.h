@@ -27,6 +27,8 @@ struct AppOptions {
   std::string screenshotPath;  // empty: none
   // The built-in player clears the started level; the run ends with the level.
   bool autoplay = false;
+  // The developers' debug buttons on the hub and the battle screen (off in a player's build).
+  bool debugPanel = false;
   std::string summaryJsonPath;  // empty: none; else the run's summary is also written there as JSON
   // A scripted session (JSON steps, see app/ScriptedSession.h) played through the pointer input.
   std::string scriptPath;

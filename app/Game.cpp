@@ -101,6 +101,7 @@ int RunGame(const AppOptions& options) {
   config.remoteConfigUrl = options.remoteConfigUrl;
   config.startLevel = options.startLevel;
   config.startCurrentLevel = options.autoplay;
+  config.openGM = options.debugPanel;
   bool windowed = false;
   config.window = OpenWindow(options, windowed);
   if (options.ads == "simulated" || (options.ads.empty() && windowed)) {

@@ -290,6 +290,7 @@ bool GameHost::Boot() {
     // The settings store has logged the one error (and kept the file aside).
     engine::log::Warn("GameHost: the settings could not be loaded; the game goes on with defaults");
   }
+  p.base.SetIsOpenGM(m_Config.openGM);
   p.base.Start();
   // Every time stamp of the game (battle length, aim spans, kill camera, daily counts).
   core::GameUtility::SetWallClock(p.wallClock.get());

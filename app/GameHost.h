@@ -29,6 +29,8 @@ struct GameHostConfig {
   std::int32_t startLevel = 0;
   // With startLevel 0: start the level the progress is at, as the home menu's play button does.
   bool startCurrentLevel = false;
+  // The base component's debug switch: the debug buttons of the hub and the battle screen.
+  bool openGM = false;
   // Overrides the configuration's remote configuration address; empty: the configuration's.
   std::string remoteConfigUrl;
   // Null: the system's clock. Tests and replays pass a clock they move themselves.

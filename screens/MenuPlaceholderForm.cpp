@@ -23,13 +23,6 @@ namespace {
 using core::UIFormId;
 
 constexpr UIFormId kPlaceholderIds[] = {
-<<<<<<< HEAD
-    UIFormId::UISettingForm,
-    UIFormId::UIGMForm,
-=======
-    UIFormId::UITryUseForm,     UIFormId::UIGunShopForm,        UIFormId::UIGetCoinForm,
-    UIFormId::UIGMForm,         UIFormId::UIWeaponOfferForm,    UIFormId::UIUnlockLevelTipForm,
->>>>>>> f2271fc (The options screen: the sound, music and vibration switches and the aim sensitivity slider of the pause screen, shared with it and stored at once)
 };
 
 core::ports::IMenuPhase* FindMenuPhase(const framework::UserData& userData) {

@@ -11,10 +11,8 @@
 #include "screens/HomeMenuForm.h"
 #include "screens/GunInfoPanel.h"
 #include "screens/OptionsForm.h"
-<<<<<<< HEAD
-=======
 #include "screens/TutorialForm.h"
->>>>>>> 6f29b6a (The first battle's guidance: the drag-and-shoot hint with its spotlight over the shoot button, opened once the first area is up, a tap on it fires and finishes the guidance for good; the built-in player follows it)
+#include "screens/DebugCheatForm.h"
 #include "screens/LevelResultForm.h"
 #include "screens/OnlineBoxRewardForm.h"
 #include "screens/RatePromptForm.h"
@@ -49,6 +47,7 @@ void RegisterRewardComponentTypes() {
   HomeMenuForm::RegisterTypes();
   OptionsForm::RegisterTypes();
   TutorialForm::RegisterTypes();
+  DebugCheatForm::RegisterTypes();
   ShopPanelBase::RegisterTypes();
   GunInfoPanel::RegisterTypes();
   TrialOfferForm::RegisterTypes();
@@ -90,10 +89,8 @@ void RegisterRewardScreens(framework::ScreenLogicRegistry& registry) {
   registry.Register<HeroBoxForm>(HeroBoxForm::kTypeName);
   registry.Register<WeaponStoreForm>(WeaponStoreForm::kTypeName);
   registry.Register<OptionsForm>(OptionsForm::kTypeName);
-<<<<<<< HEAD
-=======
   registry.Register<TutorialForm>(TutorialForm::kTypeName);
->>>>>>> 6f29b6a (The first battle's guidance: the drag-and-shoot hint with its spotlight over the shoot button, opened once the first area is up, a tap on it fires and finishes the guidance for good; the built-in player follows it)
+  registry.Register<DebugCheatForm>(DebugCheatForm::kTypeName);
 }
 
 }  // namespace sniper::screens

@@ -86,6 +86,7 @@ TEST(OptionsScenario, MusicSwitchedOffInOptionsIsKeptAndIsWhatThePauseScreenOfTh
     return battle != nullptr && battle->FieldWidget("m_PauseMenuButton")->IsActiveInHierarchy();
   }));
   game.Steps(kSettleFrames);
+  EXPECT_FALSE(battle->FieldWidget("m_DebugButton")->IsActiveInHierarchy()) << "no debug way in a player's build";
   game.Click(battle->FieldWidget("m_PauseMenuButton"));
   level::PauseMenuForm* pause = nullptr;
   ASSERT_TRUE(game.RunUntil([&pause] {

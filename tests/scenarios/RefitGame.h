@@ -53,15 +53,16 @@ T* Form(core::UIFormId form) {
 
 class RefitGame {
  public:
-  // A window (null: headless) and the simulated phone side (none: no phone).
+  // A window (null: headless), the simulated phone side (none: no phone) and the debug switch.
   explicit RefitGame(const std::filesystem::path& dataDir, std::shared_ptr<engine::platform::Window> window = nullptr,
-                     std::optional<app::SimulatedPhoneSettings> phone = std::nullopt) {
+                     std::optional<app::SimulatedPhoneSettings> phone = std::nullopt, bool openGM = false) {
     app::GameHostConfig config;
     config.assetsDir = test::AssetsDir();
     config.dataDir = dataDir;
     config.wallClock = std::make_shared<engine::FixedWallClock>();
     config.window = std::move(window);
     config.phone = phone;
+    config.openGM = openGM;
     m_Host = std::make_unique<app::GameHost>(config);
   }
   ~RefitGame() {

@@ -11,6 +11,7 @@
 #include "core/widgets/RectUnionGraphic.h"
 #include "data/daily/GuidanceDataModule.h"
 #include "data/daily/TutorialStep.h"
+#include "data/level/LevelDataModule.h"
 #include "engine/ui/Widget.h"
 #include "screens/TutorialForm.h"
 #include "tests/scenarios/RefitGame.h"
@@ -49,9 +50,7 @@ FirstLevel PlayLevelOne(const test::TempDir& data) {
     ADD_FAILURE() << host.FatalError();
     return played;
   }
-  if (const auto* guidance = Module<data::GuidanceDataModule>()) {
-    played.stageAtBoot = guidance->GetStage();
-  }
+  bool stageRead = false;
   {
     app::Autoplay autoplay(host);
     bool shown = false;
@@ -61,6 +60,12 @@ FirstLevel PlayLevelOne(const test::TempDir& data) {
         break;
       }
       host.Step();
+      // Read once the level runs: the modules have loaded the progress by then.
+      const auto* levels = Module<data::LevelDataModule>();
+      if (!stageRead && levels != nullptr && levels->IsLevelRunning()) {
+        stageRead = true;
+        played.stageAtBoot = Module<data::GuidanceDataModule>()->GetStage();
+      }
       const bool now = Hint() != nullptr;
       played.hintOpenings += now && !shown ? 1 : 0;
       shown = now;
