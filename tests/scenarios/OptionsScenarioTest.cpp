@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "core/ids/UIFormId.h"
+#include "data/daily/GuidanceDataModule.h"
 #include "data/modules/PlayerDataModule.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Widget.h"
@@ -79,6 +80,8 @@ TEST(OptionsScenario, MusicSwitchedOffInOptionsIsKeptAndIsWhatThePauseScreenOfTh
   RefitGame game(data.Path());
   ASSERT_TRUE(game.BootToHub());
   EXPECT_TRUE(MusicMuted()) << "kept across the restart";
+  // A player who has done the first battle's guidance: no hint over the pause button.
+  Module<data::GuidanceDataModule>()->SetGuidanceStage(data::TutorialStep::Finish);
   game.Click(Form<screens::HomeMenuForm>(UIFormId::UIHomeMenuForm)->FieldWidget("m_StartButton"));
   level::BattleHudForm* battle = nullptr;
   ASSERT_TRUE(game.RunUntil([&battle] {
