@@ -346,7 +346,7 @@ void Autoplay::BeforeFrame() {
     m_PhaseFrames = 0;
     m_OnTargetFrames = 0;
   };
-  if (m_Phase == Phase::WaitForScope && FollowGuidance()) {
+  if (m_Phase == Phase::WaitForScope && FollowGuidance(state)) {
     return;
   }
   switch (m_Phase) {
@@ -465,7 +465,7 @@ void Autoplay::BeforeFrame() {
   }
 }
 
-bool Autoplay::FollowGuidance() {
+bool Autoplay::FollowGuidance(core::LevelState state) {
   if (m_HintDown) {
     Feed(static_cast<int>(engine::input::PointerPhase::Up), m_Pointer);
     m_HintDown = false;
@@ -480,7 +480,11 @@ bool Autoplay::FollowGuidance() {
       core::UIHelper::GetForm(core::GameManager::UI(), core::UIFormId::UIGuidanceForm));
   engine::ui::Widget* button = hint != nullptr ? hint->FieldWidget("m_DragShootButton") : nullptr;
   if (button == nullptr || !button->IsActiveInHierarchy()) {
-    return m_HintWaitFrames++ < kHintWaitFrames;
+    // The hint comes a moment after the level first waits for the scope.
+    if (state == core::LevelState::WaitingOpenScope) {
+      ++m_HintWaitFrames;
+    }
+    return m_HintWaitFrames < kHintWaitFrames;
   }
   m_Pointer = button->Rect().GetWorldRect().Center();
   Feed(static_cast<int>(engine::input::PointerPhase::Down), m_Pointer);

@@ -8,6 +8,7 @@
 #include <glm/vec3.hpp>
 
 #include "core/events/types/LevelResult.h"
+#include "core/events/types/LevelState.h"
 #include "core/ids/KillKind.h"
 #include "engine/scene/Handle.h"
 
@@ -101,7 +102,7 @@ class Autoplay {
   void Tap(engine::ui::Widget* widget, bool popup);
   // The first battle's hint: waits a moment for it and taps its button as a person follows it.
   // True while the hint holds the finger.
-  bool FollowGuidance();
+  bool FollowGuidance(core::LevelState state);
 
   GameHost& m_Host;
   framework::EventBus* m_Bus = nullptr;

@@ -18,6 +18,7 @@
 #include "data/modules/TryGunData.h"
 #include "data/daily/DailyModules.h"
 #include "data/daily/GmDataModule.h"
+#include "data/modules/PlayerDataModule.h"
 #include "data/daily/NoticeDataModule.h"
 #include "data/daily/OnlineBoxDataModule.h"
 #include "data/daily/SignInDataModule.h"
@@ -562,6 +563,13 @@ void GameHost::WireDataModules() {
                                                                : level::SniperCameraController::kDefaultTurnSmoothing;
   };
   level::SniperCameraController::SetServices(camera);
+  // The debug screen's sensitivity override; -1 (the gun's own) until it sets one.
+  if (auto* player = p.dataModules->TryGetData<data::PlayerDataModule>()) {
+    player->SetSensitivityOverrideQuery([modules = p.dataModules.get()] {
+      const auto* gm = modules->TryGetData<data::GmDataModule>();
+      return gm != nullptr ? gm->SensitivityOverride : -1.0f;
+    });
+  }
 }
 
 void GameHost::WireAnalytics() {

@@ -78,7 +78,9 @@ TEST(DebugPanelScenario, EachKindOfCheatActsOnTheLiveGameFromTheHubAndTheBattle)
   auto* dropdown = panel->FieldWidget("m_PopupDropdown")->GetComponent<engine::ui::Dropdown>();
   ASSERT_EQ(dropdown->GetOptions().size(), 3u);
   dropdown->SetValue(2);
+  EXPECT_EQ(panel->GetPopupChoice(), 2);
   game.Click(panel->FieldWidget("m_PopupButton"));
+  EXPECT_EQ(Panel(), nullptr) << "closed at once";
   EXPECT_TRUE(game.RunUntil([] { return Form<core::ScreenFormBase>(UIFormId::UICommentFrom) != nullptr; }));
   Form<core::ScreenFormBase>(UIFormId::UICommentFrom)->Close();
   ASSERT_TRUE(game.RunUntil([] { return Panel() == nullptr; }));
@@ -90,7 +92,9 @@ TEST(DebugPanelScenario, EachKindOfCheatActsOnTheLiveGameFromTheHubAndTheBattle)
   EXPECT_TRUE(Module<data::GmDataModule>()->LevelTimeRecords.empty());
   EXPECT_EQ(TextOf(panel->FieldWidget("m_ReportText")), DebugCheatForm::kClearedReportText);
   EXPECT_EQ(Panel(), panel);
-  game.Click(panel->FieldWidget("m_BackgroundButton"));
+  // A tap beside the panel, on the dimmed background.
+  game.Press(engine::input::PointerPhase::Down, {5.0f, 5.0f});
+  game.Press(engine::input::PointerPhase::Up, {5.0f, 5.0f});
   ASSERT_TRUE(game.RunUntil([] { return Panel() == nullptr; }));
 
   // In the level: the battle screen's debug button; the tuning cheats reach the camera rig.

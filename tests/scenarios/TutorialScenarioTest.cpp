@@ -66,7 +66,7 @@ FirstLevel PlayLevelOne(const test::TempDir& data) {
         stageRead = true;
         played.stageAtBoot = Module<data::GuidanceDataModule>()->GetStage();
       }
-      const bool now = Hint() != nullptr;
+      const bool now = stageRead && Hint() != nullptr;
       played.hintOpenings += now && !shown ? 1 : 0;
       shown = now;
     }

@@ -37,7 +37,8 @@ TEST(ScreenFit, TheButtonsOfTheDailyLevelBattleAndRewardScreensAreInsideEveryWin
   const Window windows[] = {{1280, 720}, {1920, 1080}, {1024, 768}, {1080, 2340}, {2340, 1080}};
   const char* screens[] = {"UISignInForm",   "UITaskForm",      "UIResultForm",       "UIPauseForm",
                            "UIContinueForm", "UIAirDropForm",   "UIGetCoinForm",      "UIOnlineBoxForm",
-                           "UIGetBoxRewardForm", "UITryUseForm", "UIWeaponOfferForm"};
+                           "UIGetBoxRewardForm", "UITryUseForm", "UIWeaponOfferForm", "UISettingForm",
+                           "UIGMForm"};
   for (const char* stem : screens) {
     for (const Window window : windows) {
       SCOPED_TRACE(std::string(stem) + " at " + std::to_string(window.width) + "x" +
