@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "app/GameHost.h"
+#include "data/daily/GuidanceDataModule.h"
 #include "app/GameHostParts.h"
 #include "core/GameManager.h"
 #include "core/events/types/LevelState.h"
@@ -56,6 +57,16 @@ class LevelImageTest : public ::testing::Test {
     config.window = window;
     m_Host = std::make_unique<app::GameHost>(config);
     ASSERT_TRUE(m_Host->Boot());
+    // A player who has done the first battle's guidance: its hint would cover the level.
+    ASSERT_TRUE(m_Host->RunUntil(
+        [] {
+          data::DataComponent* modules = core::GameManager::DataModules();
+          auto* levels = modules != nullptr ? modules->TryGetData<data::LevelDataModule>() : nullptr;
+          return levels != nullptr && levels->IsLevelRunning();
+        },
+        kMaxFramesToState));
+    core::GameManager::DataModules()->TryGetData<data::GuidanceDataModule>()->SetGuidanceStage(
+        data::TutorialStep::Finish);
     ASSERT_STREQ(m_Host->GetRenderer().GetName(), "opengl");
   }
 

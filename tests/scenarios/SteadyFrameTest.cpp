@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/GameHost.h"
+#include "data/daily/GuidanceDataModule.h"
 #include "app/GameHostParts.h"
 #include "core/GameManager.h"
 #include "core/events/types/LevelState.h"
@@ -41,6 +42,16 @@ class SteadyFrame : public ::testing::Test {
     config.wallClock = std::make_shared<engine::FixedWallClock>();
     m_Host = std::make_unique<app::GameHost>(config);
     ASSERT_TRUE(m_Host->Boot());
+    // A player who has done the first battle's guidance: its hint would cover the level.
+    ASSERT_TRUE(m_Host->RunUntil(
+        [] {
+          data::DataComponent* modules = core::GameManager::DataModules();
+          auto* levels = modules != nullptr ? modules->TryGetData<data::LevelDataModule>() : nullptr;
+          return levels != nullptr && levels->IsLevelRunning();
+        },
+        kMaxFramesToState));
+    core::GameManager::DataModules()->TryGetData<data::GuidanceDataModule>()->SetGuidanceStage(
+        data::TutorialStep::Finish);
   }
   void TearDown() override {
     if (m_Host != nullptr) {
