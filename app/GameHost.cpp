@@ -50,7 +50,6 @@
 #include "level/props/SceneTowerHitBox.h"
 #include "level/camera/ITargetLookup.h"
 #include "level/camera/SniperCameraController.h"
-#include "screens/MenuPlaceholderForm.h"
 #include "screens/RewardScreenServices.h"
 #include "screens/RewardScreens.h"
 #include "targets/IOutlineTarget.h"
@@ -447,7 +446,6 @@ void GameHost::ConfigureFramework() {
   level::RegisterScenePropComponents(engine::ComponentRegistry::Default());
   guns::RegisterGunComponents(engine::ComponentRegistry::Default());
   guns::DragRotateModel::SetInputAxes(&p.axes);
-  screens::RegisterMenuPlaceholderForms(p.screens.LogicRegistry());
   level::RegisterBattleScreens(p.screens.LogicRegistry());
   screens::RegisterRewardScreens(p.screens.LogicRegistry());
   {

@@ -49,7 +49,6 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/tween/TweenManager.h"
 #include "screens/HomeMenuForm.h"
-#include "screens/MenuPlaceholderForm.h"
 #include "screens/RewardScreens.h"
 #include "tests/support/Assets.h"
 #include "tests/support/LogCapture.h"
@@ -88,7 +87,6 @@ class MenuFixture : public ::testing::Test {
     for (const char* group : {"Background", "Main", "Popup", "Top", "Tip", "Guide"}) {
       ASSERT_TRUE(m_UI->AddUIGroup(group, static_cast<int>(m_UI->GetAllUIGroups().size())));
     }
-    screens::RegisterMenuPlaceholderForms(m_UI->LogicRegistry());
     // The home menu opens the toast screen.
     screens::RegisterRewardScreens(m_UI->LogicRegistry());
     core::UIHelper::SetFormCatalog(&m_FormCatalog);
@@ -223,10 +221,6 @@ class MenuFixture : public ::testing::Test {
   // Open screens of that id (loading ones do not count).
   int OpenCount(UIFormId formId) const { return static_cast<int>(m_UI->GetUIForms(AssetOf(formId)).size()); }
   bool IsOpen(UIFormId formId) const { return OpenCount(formId) > 0; }
-  screens::MenuPlaceholderForm* Placeholder(UIFormId formId) const {
-    framework::UIForm* form = m_UI->GetUIForm(AssetOf(formId));
-    return form != nullptr ? dynamic_cast<screens::MenuPlaceholderForm*>(&form->Logic()) : nullptr;
-  }
   screens::HomeMenuForm* Home() const {
     framework::UIForm* form = m_UI->GetUIForm(AssetOf(UIFormId::UIHomeMenuForm));
     return form != nullptr ? dynamic_cast<screens::HomeMenuForm*>(&form->Logic()) : nullptr;

@@ -145,25 +145,6 @@ TEST_F(MenuPhaseTest, TheMusicFollowsTheScreenTheNavigatorOpens) {
   }
 }
 
-TEST_F(MenuPhaseTest, EveryPlaceholderScreenLoadsWithItsButtonsAndTheirTargetsExist) {
-  sniper::test::LogCapture log;
-  EnterMenuAndOpenHome();
-  for (const UIFormId form : screens::MenuPlaceholderFormIds()) {
-    SCOPED_TRACE(core::ToString(form));
-    Navigator().OpenForm(form, std::any(static_cast<core::ports::IMenuPhase*>(&Menu())));
-    Step();
-    screens::MenuPlaceholderForm* placeholder = Placeholder(form);
-    ASSERT_NE(placeholder, nullptr);
-    EXPECT_EQ(placeholder->GetFormId(), form);
-    EXPECT_GE(placeholder->GetBoundButtonCount(), 1);
-    const engine::ui::Widget* root = placeholder->GetRoot();
-    ASSERT_NE(root->Find("Title"), nullptr);
-    const bool canLeave = root->Find("BackButton") != nullptr || root->Find("StartButton") != nullptr;
-    EXPECT_TRUE(canLeave) << "a way back or into a level";
-  }
-  EXPECT_EQ(OwnErrors(log), 0) << "every Open_ button names a screen";
-}
-
 TEST_F(MenuPhaseTest, TheHomeMenusButtonsWorkThroughTheirClicks) {
   EnterMenuAndOpenHome();
   const engine::ui::Widget* root = Home()->GetRoot();

@@ -25,7 +25,6 @@
 #include "engine/ui/Widget.h"
 #include "guns/GunShowcaseComponent.h"
 #include "screens/HomeMenuForm.h"
-#include "screens/MenuPlaceholderForm.h"
 #include "tests/support/Assets.h"
 
 // The real game, headless, from its hub, with the mouse pressed where a person clicks: the

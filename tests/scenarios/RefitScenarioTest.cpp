@@ -23,7 +23,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "level/battle/BattleHudForm.h"
-#include "screens/MenuPlaceholderForm.h"
 #include "screens/WeaponTuningForm.h"
 #include "tests/support/Assets.h"
 #include "screens/TestFireForm.h"
