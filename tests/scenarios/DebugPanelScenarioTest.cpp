@@ -16,6 +16,7 @@
 #include "level/camera/SniperCameraController.h"
 #include "screens/DebugCheatForm.h"
 #include "screens/HomeMenuForm.h"
+#include "screens/TrialOfferForm.h"
 #include "tests/scenarios/RefitGame.h"
 #include "tests/support/Assets.h"
 #include "tests/support/LogCapture.h"
@@ -54,6 +55,8 @@ TEST(DebugPanelScenario, EachKindOfCheatActsOnTheLiveGameFromTheHubAndTheBattle)
   DebugCheatForm* panel = OpenPanel(game, hubDebug);
   ASSERT_NE(panel, nullptr);
   EXPECT_FALSE(panel->FieldWidget("m_PassLevel")->IsActiveInHierarchy()) << "outside the level";
+  // The balance never goes below 0, so there is something to take from.
+  Store()->SetCoins(10.0);
   const double coins = Store()->GetCoinsOrZero();
   Type(*panel, "m_CoinInput", "-2.5");
   game.Click(panel->FieldWidget("m_CoinButton"));
@@ -100,7 +103,13 @@ TEST(DebugPanelScenario, EachKindOfCheatActsOnTheLiveGameFromTheHubAndTheBattle)
   // In the level: the battle screen's debug button; the tuning cheats reach the camera rig.
   game.Click(hub->FieldWidget("m_StartButton"));
   level::BattleHudForm* battle = nullptr;
-  ASSERT_TRUE(game.RunUntil([&battle] {
+  bool declined = false;
+  ASSERT_TRUE(game.RunUntil([&] {
+    // Past level 1 the play button may offer a trial gun first: "no, thanks" starts the level.
+    if (auto* offer = Form<screens::TrialOfferForm>(UIFormId::UITryUseForm); offer != nullptr && !declined) {
+      game.Click(offer->FieldWidget("m_CloseButton"));
+      declined = true;
+    }
     battle = Form<level::BattleHudForm>(UIFormId::UIBattleForm);
     return battle != nullptr && battle->GetLevelController() != nullptr &&
            battle->FieldWidget("m_DebugButton")->IsActiveInHierarchy();
