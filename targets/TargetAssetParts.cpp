@@ -1,8 +1,11 @@
 #include "targets/TargetAssetParts.h"
 
+#include "core/GameManager.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
+#include "framework/resource/ResourceManager.h"
 #include "targets/TargetBodyPart.h"
 #include "targets/TargetEntityAssetLoader.h"
 
@@ -32,6 +35,19 @@ TargetBodyPart& AddBodyPart(engine::GameObject& object, engine::Collider& collid
   part.m_HitCollider = &collider;
   part.m_FireEffectPoint = object.GetHandle();
   return part;
+}
+
+std::shared_ptr<const engine::AnimatorController> ContentControllerCache::Get(const char* relativePath) {
+  const framework::ResourceManager* resources = core::GameManager::Resource();
+  if (resources == nullptr || resources->AssetRoot().empty()) {
+    return nullptr;
+  }
+  if (!m_Tried || m_LoadedRoot != resources->AssetRoot()) {
+    m_Tried = true;
+    m_LoadedRoot = resources->AssetRoot();
+    m_Controller = engine::AnimatorController::LoadFile(m_LoadedRoot / relativePath);
+  }
+  return m_Controller;
 }
 
 }  // namespace sniper::targets

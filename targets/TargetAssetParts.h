@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "targets/BodyPart.h"
 
 namespace sniper::engine {
+class AnimatorController;
 class Collider;
 class GameObject;
 class Material;
@@ -27,5 +29,17 @@ void MarkAsTarget(engine::GameObject& object, int layer);
 // the critical part, and shot effects start at the part's object.
 TargetBodyPart& AddBodyPart(engine::GameObject& object, engine::Collider& collider, engine::GameObject& root,
                             BodyPart bodyPart, int index);
+
+// An animator controller of the content, loaded once per asset root: a failed load is not tried
+// again until the root changes. Null without a resource manager or an asset root.
+class ContentControllerCache {
+ public:
+  std::shared_ptr<const engine::AnimatorController> Get(const char* relativePath);
+
+ private:
+  std::filesystem::path m_LoadedRoot;
+  bool m_Tried = false;
+  std::shared_ptr<const engine::AnimatorController> m_Controller;
+};
 
 }  // namespace sniper::targets

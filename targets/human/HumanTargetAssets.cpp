@@ -60,19 +60,8 @@ bool HumanTargetAssets::Builds(std::int32_t entityTypeId) {
 }
 
 std::shared_ptr<const engine::AnimatorController> HumanTargetAssets::SoldierController() {
-  static std::filesystem::path s_LoadedRoot;
-  static bool s_Tried = false;
-  static std::shared_ptr<const engine::AnimatorController> s_Controller;
-  const framework::ResourceManager* resources = core::GameManager::Resource();
-  if (resources == nullptr || resources->AssetRoot().empty()) {
-    return nullptr;
-  }
-  if (!s_Tried || s_LoadedRoot != resources->AssetRoot()) {
-    s_Tried = true;
-    s_LoadedRoot = resources->AssetRoot();
-    s_Controller = engine::AnimatorController::LoadFile(s_LoadedRoot / kSoldierController);
-  }
-  return s_Controller;
+  static ContentControllerCache s_Cache;
+  return s_Cache.Get(kSoldierController);
 }
 
 framework::EntityAssetLoadResult HumanTargetAssets::Build(std::int32_t entityTypeId, engine::Scene& scene,

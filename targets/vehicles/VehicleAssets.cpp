@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "framework/entity/EntityLogicFactory.h"
 #include "framework/resource/ResourceManager.h"
+#include "targets/TargetAssetParts.h"
 #include "targets/TargetEntityAssetLoader.h"
 #include "targets/destructibles/DestructibleRig.h"
 #include "targets/vehicles/BoatTargetEntity.h"
@@ -75,19 +76,8 @@ const char* VehicleAssets::LogicTypeNameOf(std::int32_t entityTypeId) {
 bool VehicleAssets::Builds(std::int32_t entityTypeId) { return *LogicTypeNameOf(entityTypeId) != '\0'; }
 
 std::shared_ptr<const engine::AnimatorController> VehicleAssets::VehicleController() {
-  static std::filesystem::path s_LoadedRoot;
-  static bool s_Tried = false;
-  static std::shared_ptr<const engine::AnimatorController> s_Controller;
-  const framework::ResourceManager* resources = core::GameManager::Resource();
-  if (resources == nullptr || resources->AssetRoot().empty()) {
-    return nullptr;
-  }
-  if (!s_Tried || s_LoadedRoot != resources->AssetRoot()) {
-    s_Tried = true;
-    s_LoadedRoot = resources->AssetRoot();
-    s_Controller = engine::AnimatorController::LoadFile(s_LoadedRoot / kVehicleController);
-  }
-  return s_Controller;
+  static ContentControllerCache s_Cache;
+  return s_Cache.Get(kVehicleController);
 }
 
 framework::EntityAssetLoadResult VehicleAssets::Build(std::int32_t entityTypeId, engine::Scene& scene,
