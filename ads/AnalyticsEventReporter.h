@@ -124,7 +124,7 @@ class AnalyticsEventReporter final : public core::ports::IRewardAnalytics,
   void ReportFormVisibility(std::string_view /*formName*/, bool /*opened*/) override {}
   void ReportTaskRewardClaimed(int /*taskId*/, bool /*multiplied*/) override {}
   // kind: 1 hero, 2 gun, 3 part.
-  void ReportCrateOpened(int /*kind*/, int /*itemId*/, bool /*byAd*/, bool /*granted*/) {}
+  void ReportCrateOpened(int /*kind*/, int /*itemId*/, bool /*byAd*/, bool /*granted*/) override {}
   void ReportScopeOpened() {}
   void ReportPlayPressed(std::string_view /*sourceTag*/) {}
   void ReportBoltCycleEnd(int /*cartridgesLeft*/, std::string_view /*text*/) {}

@@ -344,6 +344,7 @@ std::vector<PortFill> TakePortCensus(GameHost& host) {
   SNIPER_FILLED_BY(IRewardAnalytics, ads::AnalyticsEventReporter, ReportCoinsCollected);
   SNIPER_FILLED_BY(IRewardAnalytics, ads::AnalyticsEventReporter, ReportOnlineBoxReady);
   SNIPER_FILLED_BY(IRewardAnalytics, ads::AnalyticsEventReporter, ReportGunUnlockFormOpened);
+  SNIPER_FILLED_BY(IRewardAnalytics, ads::AnalyticsEventReporter, ReportCrateOpened);
   SNIPER_FILLED_BY(IRewardedVideoService, ads::NativeAdsService, ReportAdOffer);
 #undef SNIPER_FILLED_BY
   return census;

@@ -32,6 +32,7 @@
 #include "framework/event/EventBus.h"
 #include "framework/localization/LocalizationManager.h"
 #include "guns/GunShowcaseComponent.h"
+#include "screens/GunInfoPanel.h"
 #include "screens/HomeWeaponSlotView.h"
 #include "screens/RewardForm.h"
 #include "screens/RewardScreenServices.h"
@@ -41,6 +42,7 @@ namespace {
 
 constexpr glm::vec4 kPayableColor{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec4 kShortColor{1.0f, 0.25f, 0.2f, 1.0f};
+constexpr float kDetailsTweenSeconds = 0.2f;
 
 data::PlayerDataCenter* Store() {
   const data::DataComponent* modules = core::GameManager::DataModules();
@@ -120,6 +122,10 @@ void ActorShopPanel::Show(const Action& onShown) {
       m_StartIndex = static_cast<int>(i);
     }
   }
+  if (engine::ui::Widget* panel = m_AttributePanel.Get(GetWidget())) {
+    GunInfoPanel(*panel).ClearAttributes();
+  }
+  ShowAttributes(0.0f);
   ShopPanelBase::Show(onShown);
   if (guns::GunShowcaseComponent* showcase = core::GameManager::GunShowcase(); showcase != nullptr && m_SelectedHero) {
     showcase->ShowShopHero(id, onShown);
@@ -156,6 +162,18 @@ void ActorShopPanel::RefreshDetails() {
   if (auto* name = m_HeroNameText.GetComponent<engine::ui::Text>(GetWidget())) {
     name->SetText(m_SelectedHero != nullptr ? m_SelectedHero->GetHeroNameText() : std::string());
   }
+  ShowAttributes(kDetailsTweenSeconds);
+}
+
+void ActorShopPanel::ShowAttributes(float tweenSeconds) const {
+  engine::ui::Widget* panel = m_AttributePanel.Get(GetWidget());
+  const data::HeroInfo* current = m_Player != nullptr ? m_Player->GetCurrentHeroInfo() : nullptr;
+  const guns::GunShowcaseComponent* showcase = core::GameManager::GunShowcase();
+  if (panel == nullptr || m_SelectedHero == nullptr || current == nullptr || showcase == nullptr) {
+    return;
+  }
+  GunInfoPanel(*panel).ShowHeroAttributes(*m_SelectedHero, *current, showcase->GetHeroStatMax(),
+                                          showcase->GetHeroStatMin(), tweenSeconds);
 }
 
 bool ActorShopPanel::IsSelectedLocked() const {

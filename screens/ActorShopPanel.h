@@ -19,7 +19,8 @@ namespace sniper::screens {
 // screen then makes the hero the current one. Screen files name it "ActorShopPanel" with the base
 // fields and, below the panel: m_AdUnlockObject, m_AdUnlockButton, m_EquipObject, m_EquipButton,
 // m_EquippedObject, m_LockObject, m_LockText, m_CoinUnlockObject, m_CoinUnlockButton,
-// m_PriceText (with an Outline), m_HeroNameText.
+// m_PriceText (with an Outline), m_HeroNameText; the base's m_AttributePanel is a GunInfoPanel
+// comparing the selected hero with the hero in use.
 class ActorShopPanel : public engine::ui::ComponentOf<ActorShopPanel, ShopPanelBase> {
  public:
   static constexpr const char* kTypeName = "ActorShopPanel";
@@ -70,6 +71,7 @@ class ActorShopPanel : public engine::ui::ComponentOf<ActorShopPanel, ShopPanelB
   static void RegisterTypes();
 
  private:
+  void ShowAttributes(float tweenSeconds) const;
   void RefreshButtons();
   void SetButtonStates(bool locked, bool unlocked, bool coinCost, bool current);
   void GrantHero();

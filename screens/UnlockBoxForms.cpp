@@ -1,5 +1,8 @@
 #include "screens/UnlockBoxForms.h"
 
+#include <algorithm>
+#include <sstream>
+
 #include <glm/vec4.hpp>
 
 #include "core/GameManager.h"
@@ -12,6 +15,7 @@
 #include "core/utility/GameUtility.h"
 #include "core/widgets/WidgetTweens.h"
 #include "data/gunmodel/GunLoadout.h"
+#include "data/gunmodel/HeroAttributeEntry.h"
 #include "data/gunmodel/GunPartModel.h"
 #include "data/modules/DataComponent.h"
 #include "data/modules/GunDataModule.h"
@@ -19,6 +23,7 @@
 #include "data/modules/PlayerDataModule.h"
 #include "data/modules/UnlockDataModule.h"
 #include "data/modules/UnlockEntry.h"
+#include "data/tables/ComponentRow.h"
 #include "data/progress/GamePrefsDataModule.h"
 #include "data/progress/PlayerDataCenter.h"
 #include "engine/render/Texture.h"
@@ -28,6 +33,8 @@
 #include "framework/event/EventBus.h"
 #include "framework/tween/TweenHandle.h"
 #include "guns/GunShowcaseComponent.h"
+#include "screens/GunInfoPanel.h"
+#include "screens/GunStatBar.h"
 #include "screens/RewardScreenServices.h"
 
 namespace sniper::screens {
@@ -38,8 +45,9 @@ constexpr core::ScreenFields::FieldRule kFields[] = {
     {"m_ShutButtons", PathList},    {"m_AdClaimButton", Path},   {"m_AdClaimObject", Path},
     {"m_FreeClaimButton", Path},    {"m_FreeClaimObject", Path}, {"m_CoinClaimButton", Path},
     {"m_CoinClaimObject", Path},    {"m_CoinCountText", Path},   {"m_Picture", Path},
-    {"m_PictureHolder", Path},      {"m_NameText", Path},        {"sceneTag", Text},
-    {"rewardedVideoNode", Text}};
+    {"m_PictureHolder", Path},      {"m_NameText", Path},        {"m_GunInfo", Path},
+    {"m_StatBars", PathList},       {"m_RankBadgeImage", Path},  {"m_RankBadgeBg", Path},
+    {"m_RankBadges", TextList},     {"sceneTag", Text},          {"rewardedVideoNode", Text}};
 
 constexpr std::intptr_t kCoinsSlot = 1;
 constexpr glm::vec4 kPayableColor{1.0f, 1.0f, 1.0f, 1.0f};
@@ -59,6 +67,34 @@ double Coins() {
 
 guns::GunShowcaseComponent* Showcase() { return core::GameManager::GunShowcase(); }
 
+// "Grade sprite bgSize iconPos"; a record that does not read so logs and is skipped.
+std::vector<UnlockBoxForm::RankBadge> ReadRankBadges(const std::vector<std::string>& lines, std::string_view form) {
+  std::vector<UnlockBoxForm::RankBadge> badges;
+  for (const std::string& line : lines) {
+    std::istringstream words(line);
+    std::string grade;
+    UnlockBoxForm::RankBadge badge;
+    if (!(words >> grade >> badge.icon >> badge.bgSize >> badge.iconPos) || !core::FromName(grade, badge.level)) {
+      core::GameLog::Error("{}: m_RankBadges record \"{}\" is not \"grade sprite width x\"; it is skipped", form, line);
+      continue;
+    }
+    badges.push_back(std::move(badge));
+  }
+  return badges;
+}
+
+// The analytics kind of each box.
+int CrateKind(core::ItemKind kind) {
+  switch (kind) {
+    case core::ItemKind::Hero:
+      return 1;
+    case core::ItemKind::Gun:
+      return 2;
+    default:
+      return 3;
+  }
+}
+
 }  // namespace
 
 void WeaponCrateForm::RegisterTypes() { core::ScreenFields::RegisterComponentType(kTypeName, kFields); }
@@ -73,6 +109,7 @@ void UnlockBoxForm::OnInit(const framework::UserData& userData) {
   Bind(Field("m_AdClaimButton"), [this] { OnAdClaimClicked(); });
   Bind(Field("m_FreeClaimButton"), [this] { OnFreeClaimClicked(); });
   Bind(Field("m_CoinClaimButton"), [this] { OnCoinClaimClicked(); });
+  m_RankBadges = ReadRankBadges(Fields().List("m_RankBadges"), FieldsType());
 }
 
 void UnlockBoxForm::OnOpen(const framework::UserData& userData) {
@@ -85,9 +122,13 @@ void UnlockBoxForm::OnOpen(const framework::UserData& userData) {
   SubscribeCoins();
   SetText(Field("m_NameText"), ItemName());
   RefreshClaimMode();
+  ShowDetails();
   LoadPicture();
   if (m_Bobs) {
     StartFloatTween();
+  }
+  if (m_Kind == core::ItemKind::Component) {
+    ShowRankBadge();
   }
 }
 
@@ -137,6 +178,7 @@ void UnlockBoxForm::OnAdClaimClicked() {
   WatchVideo([this](bool watched) {
     ReportVideo(watched);
     if (watched) {
+      ReportCrate(true, true);
       GrantItem();
     }
   });
@@ -162,6 +204,9 @@ void UnlockBoxForm::GrantItem() {
   if (!IsAvailable()) {
     return;
   }
+  if (m_Kind == core::ItemKind::Component) {
+    ReportCrate(true, true);
+  }
   std::vector<std::any> args{std::any(m_ItemId), std::any(false)};
   AddUnlockArgs(args);
   const bool opened = core::UIHelper::OpenFormWithArgs(core::GameManager::UI(), m_UnlockForm, std::move(args)).has_value();
@@ -185,7 +230,16 @@ void UnlockBoxForm::GrantItem() {
   Close();
 }
 
-void UnlockBoxForm::OnShutClicked() { LeaveBox(); }
+void UnlockBoxForm::OnShutClicked() {
+  if (IsAvailable()) {
+    ReportCrate(false, false);
+  }
+  LeaveBox();
+}
+
+void UnlockBoxForm::ReportCrate(bool byAd, bool granted) const {
+  RewardScreenServices::Analytics().ReportCrateOpened(CrateKind(m_Kind), m_ItemId, byAd, granted);
+}
 
 void UnlockBoxForm::LeaveBox() {
   if (!IsAvailable()) {
@@ -239,7 +293,83 @@ void UnlockBoxForm::UnsubscribeCoins() {
   m_CoinsSubscribed = false;
 }
 
-// ---- What differs between the boxes: the item's name and picture ----
+// ---- What differs between the boxes: the item's name, details and picture ----
+
+void UnlockBoxForm::ShowDetails() const {
+  if (m_Kind == core::ItemKind::Hero) {
+    ShowHeroAttributes();
+    return;
+  }
+  engine::ui::Widget* panelWidget = FieldWidget("m_GunInfo");
+  auto* guns = Module<data::GunDataModule>();
+  if (panelWidget == nullptr || guns == nullptr) {
+    return;
+  }
+  const GunInfoPanel panel(*panelWidget);
+  panel.ClearAttributes();
+  if (m_Kind == core::ItemKind::Gun) {
+    if (data::GunLoadout* loadout = guns->GetGunLoadout(m_ItemId)) {
+      // The gun as it would come: its equipped parts, not a preview left by another screen.
+      loadout->GetPartState().ResetPreview();
+      panel.ShowGunConfig(*guns, m_ItemId, 0.0f);
+    }
+  } else if (const data::GunPartModel* part = guns->GetPartInfo(m_ItemId)) {
+    panel.ShowPartAttributes(*guns, *part, 0.0f);
+  }
+}
+
+void UnlockBoxForm::ShowHeroAttributes() const {
+  const auto* players = Module<data::PlayerDataModule>();
+  const data::HeroInfo* hero = players != nullptr ? players->GetHeroInfo(m_ItemId) : nullptr;
+  const data::HeroInfo* current = players != nullptr ? players->GetCurrentHeroInfo() : nullptr;
+  const guns::GunShowcaseComponent* showcase = Showcase();
+  if (hero == nullptr || current == nullptr || showcase == nullptr) {
+    return;
+  }
+  const std::vector<float>& highest = showcase->GetHeroStatMax();
+  const std::vector<std::unique_ptr<data::HeroAttributeEntry>> entries = hero->BuildAttributeEntries();
+  const std::vector<float> values = hero->GetAttributeValues();
+  const std::vector<float> currentValues = current->GetAttributeValues();
+  const std::vector<Handle>& bars = FieldList("m_StatBars");
+  for (std::size_t i = 0; i < bars.size(); ++i) {
+    engine::ui::Widget* barWidget = W(bars[i]);
+    if (barWidget == nullptr || i >= entries.size() || i >= values.size() || i >= currentValues.size()) {
+      continue;
+    }
+    // Shares of the highest value over every hero; the box's hero is the new value.
+    GunStatBar::Stat stat = GunInfoPanel::CompareValues(i < highest.size() ? highest[i] : 0.0f, 0.0f, values[i],
+                                                        currentValues[i], true);
+    stat.title = entries[i]->GetTitle();
+    stat.valueText = entries[i]->GetValueText();
+    GunStatBar(*barWidget).SetStat(stat, 0.0f);
+  }
+}
+
+UnlockBoxForm::RankBadge UnlockBoxForm::FindRankBadge(const std::vector<RankBadge>& badges, std::int32_t rank) {
+  const auto found = std::find_if(badges.begin(), badges.end(),
+                                  [rank](const RankBadge& badge) { return static_cast<std::int32_t>(badge.level) == rank; });
+  return found != badges.end() ? *found : RankBadge{};
+}
+
+void UnlockBoxForm::ShowRankBadge() const {
+  const auto* guns = Module<data::GunDataModule>();
+  const data::GunPartModel* part = guns != nullptr ? guns->GetPartInfo(m_ItemId) : nullptr;
+  const RankBadge badge = FindRankBadge(m_RankBadges, part != nullptr ? part->Row().Rank() : -1);
+  if (engine::ui::Widget* image = FieldWidget("m_RankBadgeImage")) {
+    if (auto* sprite = image->GetComponent<engine::ui::Image>()) {
+      sprite->SetSprite(badge.icon);
+      sprite->SetEnabled(!badge.icon.empty());
+    }
+    glm::vec2 position = image->Rect().GetAnchoredPosition();
+    position.x = badge.iconPos;
+    image->Rect().SetAnchoredPosition(position);
+  }
+  if (engine::ui::Widget* background = FieldWidget("m_RankBadgeBg")) {
+    glm::vec2 size = background->Rect().GetSizeDelta();
+    size.x = badge.bgSize;
+    background->Rect().SetSizeDelta(size);
+  }
+}
 
 std::string UnlockBoxForm::ItemName() const {
   const auto* guns = Module<data::GunDataModule>();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/events/types/ItemKind.h"
+#include "core/ids/LetterGrade.h"
 #include "core/ids/UIFormId.h"
 #include "screens/RewardForm.h"
 
@@ -28,8 +29,10 @@ namespace sniper::screens {
 // failed payment leaves the item locked and a paid one never stays locked.
 // Fields: m_ShutButtons (a list), m_AdClaimButton, m_AdClaimObject, m_FreeClaimButton,
 // m_FreeClaimObject, m_CoinClaimButton, m_CoinClaimObject, m_CoinCountText, m_Picture (a
-// RawImage), m_PictureHolder (it bobs, for guns and parts), m_NameText; sceneTag and
-// rewardedVideoNode as every reward screen.
+// RawImage), m_PictureHolder (it bobs, for guns and parts), m_NameText; the item's attributes:
+// m_GunInfo (a GunInfoPanel, guns and parts) or m_StatBars (GunStatBars, heroes); a part's rank
+// badge: m_RankBadgeImage, m_RankBadgeBg and m_RankBadges ("Grade sprite bgSize iconPos"
+// records); sceneTag and rewardedVideoNode as every reward screen.
 class UnlockBoxForm : public RewardForm {
  public:
   static constexpr float kBobHeight = 30.0f;
@@ -44,6 +47,16 @@ class UnlockBoxForm : public RewardForm {
   void OnAdClaimClicked();
   void OnCoinClaimClicked();
   void OnShutClicked();
+
+  // One authored badge record of a part grade.
+  struct RankBadge {
+    core::LetterGrade level = core::LetterGrade::None;
+    std::string icon;
+    float bgSize = 0.0f;
+    float iconPos = 0.0f;
+  };
+  // The first record of the rank; none: an empty badge of width 0.
+  static RankBadge FindRankBadge(const std::vector<RankBadge>& badges, std::int32_t rank);
 
   std::int32_t GetItemId() const { return m_ItemId; }
   core::ItemKind GetKind() const { return m_Kind; }
@@ -63,6 +76,10 @@ class UnlockBoxForm : public RewardForm {
   // The unlock screen's arguments after [id, false] (a part's kind).
   void AddUnlockArgs(std::vector<std::any>& args) const;
   void ShowPicture(const std::shared_ptr<engine::Texture>& texture) const;
+  void ShowDetails() const;
+  void ShowHeroAttributes() const;
+  void ShowRankBadge() const;
+  void ReportCrate(bool byAd, bool granted) const;
   void RefreshClaimMode();
   void RefreshCoinColor();
   void GrantItem();
@@ -78,6 +95,7 @@ class UnlockBoxForm : public RewardForm {
   bool m_Bobs;
   std::int32_t m_ItemId = 0;
   bool m_CoinsSubscribed = false;
+  std::vector<RankBadge> m_RankBadges;
 };
 
 // "UIGunBoxForm" 1020.

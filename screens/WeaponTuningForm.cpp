@@ -7,6 +7,7 @@
 #include "core/GameManager.h"
 #include "core/events/EconomyEvents.h"
 #include "core/events/MenuEvents.h"
+#include "core/ids/LetterGrade.h"
 #include "core/ids/TextId.h"
 #include "core/ids/UIFormId.h"
 #include "core/ports/IMenuNavigator.h"
@@ -168,13 +169,12 @@ void WeaponTuningForm::OnInit(const framework::UserData& userData) {
     m_KindIcons.emplace(kind, std::make_pair(record[1], record[2]));
   }
   for (const std::vector<std::string>& record : Records(Fields().List("m_GradeSprites"), "m_GradeSprites")) {
-    static constexpr const char* kGrades[] = {"None", "B", "A", "S", "SS", "SSS"};
-    const auto grade = std::find(std::begin(kGrades), std::end(kGrades), record[0]);
-    if (grade == std::end(kGrades)) {
+    core::LetterGrade grade = core::LetterGrade::None;
+    if (!core::FromName(record[0], grade)) {
       core::GameLog::Error("WeaponTuningForm: m_GradeSprites names no grade {}", record[0]);
       continue;
     }
-    m_GradeSprites.emplace(static_cast<int>(grade - std::begin(kGrades)), std::make_pair(record[1], record[2]));
+    m_GradeSprites.emplace(static_cast<int>(grade), std::make_pair(record[1], record[2]));
   }
   m_SlotRow.content = Field("m_SlotList");
   m_SlotRow.cellTemplate = Field("m_SlotCellTemplate");

@@ -23,6 +23,8 @@ class IRewardAnalytics {
   virtual void ReportCoinsCollected(int /*step*/) {}
   virtual void ReportOnlineBoxReady() {}
   virtual void ReportGunUnlockFormOpened(int /*gunId*/, std::string_view /*source*/) {}
+  // kind: 1 hero, 2 gun, 3 part.
+  virtual void ReportCrateOpened(int /*kind*/, int /*itemId*/, bool /*byAd*/, bool /*granted*/) {}
 };
 
 // Until the analytics reporter exists: every report is one debug line.

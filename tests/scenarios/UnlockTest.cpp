@@ -27,6 +27,7 @@
 #include "engine/camera/Screen.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "screens/ActorShopPanel.h"
@@ -262,6 +263,60 @@ TEST_F(UnlockScenario, TheGunBoxPaysAndUnlocksOnlyWhenTheCoinsReachThePrice) {
   core::GameManager::Event()->Unsubscribe(core::LevelLeaveEventArgs::EventId(), {&leaves, 1});
 }
 
+// Each box describes its item: the gun's build, the part's values and rank badge, the hero
+// against the hero in use; a better hero reads as a gain, whichever screen shows it.
+TEST_F(UnlockScenario, EveryBoxShowsItsItemsAttributes) {
+  std::unique_ptr<app::GameHost> host = MakeHost(m_Data);
+  ASSERT_TRUE(host->Boot());
+  ASSERT_TRUE(host->RunUntil([] { return HubIsUp(); }, kMaxFramesToMenu));
+  const auto open = [&host](core::UIFormId id, std::int32_t item) -> screens::UnlockBoxForm* {
+    core::UIHelper::OpenForm(core::GameManager::UI(), id, std::any(item));
+    screens::UnlockBoxForm* box = nullptr;
+    EXPECT_TRUE(host->RunUntil(
+        [&box, id] {
+          box = Form<screens::UnlockBoxForm>(id);
+          return box != nullptr;
+        },
+        120));
+    return box;
+  };
+  const auto text = [](engine::ui::Widget* root, std::string_view path) {
+    engine::ui::Widget* widget = root != nullptr ? root->Find(path) : nullptr;
+    auto* label = widget != nullptr ? widget->GetComponent<engine::ui::Text>() : nullptr;
+    return label != nullptr ? label->GetText() : std::string("(none)");
+  };
+
+  screens::UnlockBoxForm* box = open(core::UIFormId::UIGunBoxForm, kBoxGun);
+  ASSERT_NE(box, nullptr);
+  engine::ui::Widget* info = box->FieldWidget("m_GunInfo");
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(text(info, "Header/Name"), Module<data::GunDataModule>()->GetGunLoadout(kBoxGun)->GetGunName());
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_NE(text(info, "Bars/Bar" + std::to_string(i) + "/Value"), "") << "gun bar " << i;
+  }
+  core::UIHelper::CloseForm(core::GameManager::UI(), core::UIFormId::UIGunBoxForm);
+
+  constexpr std::int32_t kGradeAPart = 5002;
+  box = open(core::UIFormId::UIPartCrateForm, kGradeAPart);
+  ASSERT_NE(box, nullptr);
+  info = box->FieldWidget("m_GunInfo");
+  EXPECT_EQ(text(info, "Bars/Bar2/Value"), "4") << "a part lists recoil, reload time, then the lens";
+  auto* badge = box->FieldWidget("m_RankBadgeImage")->GetComponent<engine::ui::Image>();
+  EXPECT_EQ(badge->GetSprite(), "refit/grade_a");
+  EXPECT_EQ(box->FieldWidget("m_RankBadgeBg")->Rect().GetSizeDelta().x, 64.0f);
+  EXPECT_EQ(box->FieldWidget("m_RankBadgeImage")->Rect().GetAnchoredPosition().x, 32.0f);
+  core::UIHelper::CloseForm(core::GameManager::UI(), core::UIFormId::UIPartCrateForm);
+
+  // Hero 3 has 30 armour against the first hero's 10.
+  box = open(core::UIFormId::UIHeroBoxForm, kCoinHero);
+  ASSERT_NE(box, nullptr);
+  engine::ui::Widget* armour = box->FieldWidgets("m_StatBars").front();
+  EXPECT_EQ(text(armour, "Diff"), "+20");
+  EXPECT_GT(armour->Find("Track/Bottom")->Rect().GetLocalScale().x,
+            armour->Find("Track/Top")->Rect().GetLocalScale().x);
+  core::UIHelper::CloseForm(core::GameManager::UI(), core::UIFormId::UIHeroBoxForm);
+}
+
 // The store opened from the hub on a player who has reached the coin hero's level.
 class StoreScenario : public UnlockScenario {
  protected:
@@ -318,6 +373,11 @@ TEST_F(StoreScenario, WithEnoughCoinsAHeroIsBoughtSavedAndEquipped) {
   auto* price = Ref(m_Panel->m_PriceText)->GetComponent<engine::ui::Text>();
   EXPECT_EQ(price->GetText(), "1,500");
   EXPECT_EQ(price->GetColor(), glm::vec4(1.0f)) << "a price the player can pay is white";
+
+  engine::ui::Widget* armour = Ref(m_Panel->m_AttributePanel)->Find("Bars/Bar0");
+  ASSERT_NE(armour, nullptr);
+  EXPECT_EQ(armour->Find("Diff")->GetComponent<engine::ui::Text>()->GetText(), "+20")
+      << "the selected hero's armour against the hero in use";
 
   Click(Ref(m_Panel->m_CoinUnlockButton));
   EXPECT_EQ(Store().GetCoinsOrZero(), coins - kCoinHeroPrice);
