@@ -26,6 +26,7 @@
 #include "screens/ToastTipForm.h"
 #include "screens/TrialOfferForm.h"
 #include "screens/WeaponOfferForm.h"
+#include "screens/GunPurchaseForm.h"
 #include "screens/WeaponTuningForm.h"
 
 namespace sniper::screens {
@@ -60,6 +61,7 @@ void RegisterRewardComponentTypes() {
   PartCrateForm::RegisterTypes();
   HeroBoxForm::RegisterTypes();
   WeaponStoreForm::RegisterTypes();
+  GunPurchaseForm::RegisterTypes();
 }
 
 void RegisterRewardScreens(framework::ScreenLogicRegistry& registry) {
@@ -80,6 +82,7 @@ void RegisterRewardScreens(framework::ScreenLogicRegistry& registry) {
   registry.Register<HomeMenuForm>(kHomeMenuLogicType);
   registry.Register<TrialOfferForm>(kTrialOfferLogicType);
   registry.Register<WeaponOfferForm>(kWeaponOfferLogicType);
+  registry.Register<GunPurchaseForm>(GunPurchaseForm::kTypeName);
   registry.Register<WeaponUnlockForm>(WeaponUnlockForm::kTypeName);
   registry.Register<UnlockNoticeForm>(UnlockNoticeForm::kTypeName);
   registry.Register<UnlockCharacterForm>(UnlockCharacterForm::kTypeName);

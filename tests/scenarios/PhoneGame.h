@@ -44,8 +44,9 @@ T* FindForm(core::UIFormId form) {
 
 class PhoneGame {
  public:
-  explicit PhoneGame(int startLevel, std::optional<app::SimulatedPhoneSettings> phone = app::SimulatedPhoneSettings{}) {
-    m_Config.assetsDir = test::AssetsDir();
+  explicit PhoneGame(int startLevel, std::optional<app::SimulatedPhoneSettings> phone = app::SimulatedPhoneSettings{},
+                     const std::filesystem::path& assetsDir = test::AssetsDir()) {
+    m_Config.assetsDir = assetsDir;
     m_Config.dataDir = m_Data.Path();
     m_Config.startLevel = startLevel;
     m_Config.wallClock = m_Clock;

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/BattleHudServices.h"
@@ -27,8 +31,10 @@
 #include "procedures/MenuPhase.h"
 #include "screens/LevelResultForm.h"
 #include "screens/TrialOfferForm.h"
+#include "screens/GunPurchaseForm.h"
 #include "screens/WeaponOfferForm.h"
 #include "tests/scenarios/PhoneGame.h"
+#include "tests/support/Assets.h"
 #include "tests/support/LogCapture.h"
 
 // Trial guns in the real game: the offer between the hub's play and the level, the level played
@@ -288,6 +294,104 @@ TEST(WeaponOffer, AGunOfferedForAVideoIsUnlockedOnlyWhenTheVideoIsWatched) {
     }
     EXPECT_EQ(log.ErrorCount(), 0) << Errors(log);
   }
+}
+
+// The content whose screen table shows the gun purchase dialog for the hub's gun offer.
+class GunPurchase : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::copy(test::AssetsDir(), m_Assets.Path(), std::filesystem::copy_options::recursive);
+    const std::filesystem::path table = m_Assets.Path() / "tables" / "UIForm.txt";
+    std::ifstream in(table);
+    std::stringstream rows;
+    rows << in.rdbuf();
+    std::string text = rows.str();
+    const std::string from = "screens/UIWeaponOfferForm.json";
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, from.size(), "screens/UIGunPurchaseForm.json");
+    std::ofstream(table, std::ios::trunc) << text;
+  }
+
+  screens::GunPurchaseForm* Tap(PhoneGame& game, std::int32_t gunId) {
+    core::GameManager::Event()->Fire(nullptr, core::ItemUnlockedEventArgs::Create(gunId, core::ItemKind::Gun, false));
+    screens::GunPurchaseForm* dialog = nullptr;
+    game.RunUntil(
+        [&] {
+          dialog = FindForm<screens::GunPurchaseForm>(core::UIFormId::UIWeaponOfferForm);
+          return dialog != nullptr && dialog->GetGunId() == gunId;
+        },
+        kFramesPerSecond);
+    return dialog;
+  }
+
+  static bool Shown(screens::GunPurchaseForm& dialog, std::string_view field) {
+    engine::ui::Widget* widget = dialog.FieldWidget(field);
+    return widget != nullptr && widget->IsActiveInHierarchy();
+  }
+
+  test::TempDir m_Assets;
+};
+
+// Gun 102 costs 400 coins from level 3 on. Short of them, the dialog says what is needed and a
+// video for coins lifts the balance to the price without reopening; the purchase then spends
+// exactly the price and hands the gun to its unlock screen.
+TEST_F(GunPurchase, ShortOfCoinsAVideoForCoinsTurnsTheTipIntoTheBuyButton) {
+  constexpr std::int32_t kGun = 102;
+  test::LogCapture log;
+  PhoneGame game(0, app::SimulatedPhoneSettings{}, m_Assets.Path());
+  ASSERT_TRUE(game.Boot());
+  ASSERT_TRUE(game.RunUntil([&] { return AtHub(game); }, kMaxFramesToLevel));
+  ASSERT_TRUE(game.VideoReady());
+  Store().SetLevelProgress(3);
+  Store().SetCoins(100);
+  screens::GunPurchaseForm* dialog = Tap(game, kGun);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(Shown(*dialog, "m_ShortageGroup"));
+  EXPECT_FALSE(Shown(*dialog, "m_CoinBuyObject"));
+  EXPECT_FALSE(Shown(*dialog, "m_AdBuyObject"));
+  EXPECT_EQ(dialog->FieldWidget("m_ShortageText")->GetComponent<engine::ui::Text>()->GetText(),
+            "You need 400 coins to unlock this gun");
+  EXPECT_EQ(dialog->FieldWidget("m_NameText")->GetComponent<engine::ui::Text>()->GetText(),
+            FindModule<data::GunDataModule>()->GetGunLoadout(kGun)->GetGunName());
+
+  dialog->FieldWidget("m_ShortageWatchButton")->GetComponent<engine::ui::Button>()->OnClick().Invoke();
+  ASSERT_TRUE(game.WatchAndClose(5.2));
+  ASSERT_TRUE(game.RunUntil([] { return Store().GetCoinsOrZero() >= 400.0; }, 5 * kFramesPerSecond))
+      << "the coin unit flies to the coin bar";
+  game.RunSeconds(0.1);
+  EXPECT_EQ(Store().GetCoinsOrZero(), 400.0);
+  EXPECT_EQ(FindForm<screens::GunPurchaseForm>(core::UIFormId::UIWeaponOfferForm), dialog);
+  EXPECT_TRUE(Shown(*dialog, "m_CoinBuyObject"));
+  EXPECT_FALSE(Shown(*dialog, "m_ShortageGroup"));
+
+  dialog->OnCoinBuyClicked();
+  game.RunSeconds(0.5);
+  EXPECT_EQ(Store().GetCoinsOrZero(), 0.0);
+  EXPECT_TRUE(FindModule<data::UnlockDataModule>()->IsGunUnlocked(kGun));
+  EXPECT_EQ(FindForm<screens::GunPurchaseForm>(core::UIFormId::UIWeaponOfferForm), nullptr);
+  EXPECT_TRUE(core::UIHelper::HasForm(core::GameManager::UI(), core::UIFormId::UIWeaponUnlockForm));
+  EXPECT_EQ(log.ErrorCount(), 0) << Errors(log);
+}
+
+// Gun 104 is unlocked by a video from level 12 on: only the video offer shows, whatever the coins.
+TEST_F(GunPurchase, AGunForAVideoOffersOnlyTheVideo) {
+  test::LogCapture log;
+  PhoneGame game(0, app::SimulatedPhoneSettings{}, m_Assets.Path());
+  ASSERT_TRUE(game.Boot());
+  ASSERT_TRUE(game.RunUntil([&] { return AtHub(game); }, kMaxFramesToLevel));
+  Store().SetLevelProgress(12);
+  Store().SetCoins(100000);
+  screens::GunPurchaseForm* dialog = Tap(game, 104);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(Shown(*dialog, "m_AdBuyObject"));
+  for (const char* field : {"m_CoinBuyObject", "m_ShortageGroup", "m_WatchForCoinsObject"}) {
+    EXPECT_FALSE(Shown(*dialog, field)) << field;
+  }
+  dialog->OnCoinBuyClicked();
+  EXPECT_FALSE(FindModule<data::UnlockDataModule>()->IsGunUnlocked(104)) << "coins cannot buy a video gun";
+  EXPECT_EQ(Store().GetCoinsOrZero(), 100000.0);
+  EXPECT_EQ(log.ErrorCount(), 0) << Errors(log);
 }
 
 }  // namespace
