@@ -45,7 +45,6 @@ constexpr core::ScreenFields::FieldRule kFields[] = {
     {"sceneTag", Text},            {"rewardedVideoNode", Text},
 };
 
-constexpr std::intptr_t kCoinsSlot = 1;
 constexpr int kDefaultCoinUnit = 300;
 
 template <typename T>
@@ -71,14 +70,13 @@ void PurchaseFormBase::OnInit(const framework::UserData& userData) {
 
 void PurchaseFormBase::OnOpen(const framework::UserData& userData) {
   RewardForm::OnOpen(userData);
-  SubscribeEvents();
+  ListenWhileOpen(core::CoinsRefreshEventArgs::EventId(), [this] { RefreshPrices(); });
   RefreshView();
   RefreshPrices();
 }
 
 void PurchaseFormBase::OnClose(bool isShutdown, const framework::UserData& userData) {
   RewardForm::OnClose(isShutdown, userData);
-  UnsubscribeEvents();
   m_MenuPhase = nullptr;
 }
 
@@ -108,24 +106,6 @@ void PurchaseFormBase::OnRewardedVideoResult(bool watched) {
   const int amount = addCoins != nullptr ? addCoins->GetCoinUnit() : kDefaultCoinUnit;
   // The landing raises the coins; the coin event then refreshes the prices.
   FlyCoins(amount, WorldCenter(), Fields().Text("flightKey", "purchase_coins"));
-}
-
-void PurchaseFormBase::SubscribeEvents() {
-  framework::EventBus* bus = core::GameManager::Event();
-  if (bus == nullptr || m_Subscribed) {
-    return;
-  }
-  bus->Subscribe(core::CoinsRefreshEventArgs::EventId(), {this, kCoinsSlot},
-                 [this](const void*, const framework::GameEventArgs&) { RefreshPrices(); });
-  m_Subscribed = true;
-}
-
-void PurchaseFormBase::UnsubscribeEvents() {
-  framework::EventBus* bus = core::GameManager::Event();
-  if (bus != nullptr && m_Subscribed) {
-    bus->Unsubscribe(core::CoinsRefreshEventArgs::EventId(), {this, kCoinsSlot});
-  }
-  m_Subscribed = false;
 }
 
 // ---- The gun dialog ----

@@ -41,10 +41,6 @@ class PurchaseFormBase : public RewardForm {
 
  private:
   void OnRewardedVideoResult(bool watched);
-  void SubscribeEvents();
-  void UnsubscribeEvents();
-
-  bool m_Subscribed = false;
 };
 
 // The gun purchase dialog, shown for screen id 1028 when the screen table names its layout there

@@ -49,7 +49,6 @@ constexpr core::ScreenFields::FieldRule kFields[] = {
     {"m_StatBars", PathList},       {"m_RankBadgeImage", Path},  {"m_RankBadgeBg", Path},
     {"m_RankBadges", TextList},     {"sceneTag", Text},          {"rewardedVideoNode", Text}};
 
-constexpr std::intptr_t kCoinsSlot = 1;
 constexpr glm::vec4 kPayableColor{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec4 kShortColor{1.0f, 0.25f, 0.2f, 1.0f};
 
@@ -119,7 +118,7 @@ void UnlockBoxForm::OnOpen(const framework::UserData& userData) {
   if (id == nullptr) {
     core::GameLog::Error("{}: opened without an item id", FieldsType());
   }
-  SubscribeCoins();
+  ListenWhileOpen(core::CoinsRefreshEventArgs::EventId(), [this] { RefreshCoinColor(); });
   SetText(Field("m_NameText"), ItemName());
   RefreshClaimMode();
   ShowDetails();
@@ -137,7 +136,6 @@ void UnlockBoxForm::OnClose(bool isShutdown, const framework::UserData& userData
   if (m_Bobs) {
     StopFloatTween();
   }
-  UnsubscribeCoins();
 }
 
 const data::UnlockEntry* UnlockBoxForm::GetRule() const {
@@ -273,24 +271,6 @@ engine::ui::Widget* UnlockBoxForm::StopFloatTween() {
   position.y = 0.0f;
   holder->Rect().SetAnchoredPosition(position);
   return holder;
-}
-
-void UnlockBoxForm::SubscribeCoins() {
-  framework::EventBus* bus = core::GameManager::Event();
-  if (bus == nullptr || m_CoinsSubscribed) {
-    return;
-  }
-  bus->Subscribe(core::CoinsRefreshEventArgs::EventId(), {this, kCoinsSlot},
-                 [this](const void*, const framework::GameEventArgs&) { RefreshCoinColor(); });
-  m_CoinsSubscribed = true;
-}
-
-void UnlockBoxForm::UnsubscribeCoins() {
-  framework::EventBus* bus = core::GameManager::Event();
-  if (bus != nullptr && m_CoinsSubscribed) {
-    bus->Unsubscribe(core::CoinsRefreshEventArgs::EventId(), {this, kCoinsSlot});
-  }
-  m_CoinsSubscribed = false;
 }
 
 // ---- What differs between the boxes: the item's name, details and picture ----

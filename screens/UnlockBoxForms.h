@@ -87,14 +87,11 @@ class UnlockBoxForm : public RewardForm {
   void StartFloatTween();
   // The holder back at rest (null without one).
   engine::ui::Widget* StopFloatTween();
-  void SubscribeCoins();
-  void UnsubscribeCoins();
 
   core::ItemKind m_Kind;
   core::UIFormId m_UnlockForm;
   bool m_Bobs;
   std::int32_t m_ItemId = 0;
-  bool m_CoinsSubscribed = false;
   std::vector<RankBadge> m_RankBadges;
 };
 

@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "core/GameManager.h"
 #include "core/screens/UIHelper.h"
 #include "core/utility/GameLog.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetTree.h"
+#include "framework/event/EventBus.h"
 
 namespace sniper::core {
 
@@ -30,6 +32,26 @@ void AuthoredForm::OnInit(const framework::UserData& userData) {
       }
     }
   }
+}
+
+void AuthoredForm::OnClose(bool isShutdown, const framework::UserData& userData) {
+  ScreenFormBase::OnClose(isShutdown, userData);
+  if (framework::EventBus* bus = GameManager::Event()) {
+    for (std::size_t i = 0; i < m_Listens.size(); ++i) {
+      bus->Unsubscribe(m_Listens[i], {&m_Listens, static_cast<std::intptr_t>(i)});
+    }
+  }
+  m_Listens.clear();
+}
+
+void AuthoredForm::ListenWhileOpen(int eventId, Action action) {
+  framework::EventBus* bus = GameManager::Event();
+  if (bus == nullptr) {
+    return;
+  }
+  bus->Subscribe(eventId, {&m_Listens, static_cast<std::intptr_t>(m_Listens.size())},
+                 [action = std::move(action)](const void*, const framework::GameEventArgs&) { action(); });
+  m_Listens.push_back(eventId);
 }
 
 const ScreenFields& AuthoredForm::Fields() const {

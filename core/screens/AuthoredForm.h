@@ -27,6 +27,8 @@ class AuthoredForm : public ScreenFormBase {
   using Action = std::function<void()>;
 
   void OnInit(const framework::UserData& userData) override;
+  // Drops what ListenWhileOpen subscribed.
+  void OnClose(bool isShutdown, const framework::UserData& userData) override;
 
   const char* FieldsType() const { return m_FieldsType; }
   // The widget of a path field, or null (left out, or gone).
@@ -63,6 +65,9 @@ class AuthoredForm : public ScreenFormBase {
   // The centre of a widget's rectangle in screen pixels (zero when it is gone), or of the root.
   glm::vec3 WorldCenter(Handle handle) const;
   glm::vec3 WorldCenter() const;
+  // Runs the action on every event of the id on the game's bus until the screen closes (call it
+  // from OnOpen; without a bus, nothing).
+  void ListenWhileOpen(int eventId, Action action);
 
  private:
   bool Declares(std::string_view field) const;
@@ -71,6 +76,8 @@ class AuthoredForm : public ScreenFormBase {
   const ScreenFields* m_Fields = nullptr;
   std::map<std::string, Handle, std::less<>> m_Paths;
   std::map<std::string, std::vector<Handle>, std::less<>> m_PathLists;
+  // Event ids of ListenWhileOpen, keyed on the bus by {&m_Listens, index}.
+  std::vector<int> m_Listens;
 };
 
 }  // namespace sniper::core
