@@ -29,8 +29,7 @@ void BoatTargetEntity::OnInit(const std::any& userData) {
 }
 
 void BoatTargetEntity::OnShow(const std::any& userData) {
-  TargetableEntity::OnShow(userData);
-  CreateFsm();
+  FsmEntity::OnShow(userData);
   LoadShowData();
   const int layer = engine::Layers::NameToLayer(kHullLayer);
   for (const auto& handle : m_HullColliders) {
@@ -50,14 +49,8 @@ void BoatTargetEntity::LoadShowData() {
 }
 
 void BoatTargetEntity::OnHide(bool isShutdown, const std::any& userData) {
-  TargetableEntity::OnHide(isShutdown, userData);
-  m_Fsm.Destroy();
+  FsmEntity::OnHide(isShutdown, userData);
   m_SailPath = nullptr;
-}
-
-void BoatTargetEntity::OnUpdate(float elapseSeconds, float realElapseSeconds) {
-  TargetableEntity::OnUpdate(elapseSeconds, realElapseSeconds);
-  m_Fsm.Update(elapseSeconds, realElapseSeconds);
 }
 
 void BoatTargetEntity::OnDetached(framework::EntityLogic& child, const std::any& userData) {
@@ -92,14 +85,6 @@ void BoatTargetEntity::BuildStates() {
   m_States.push_back(std::make_unique<BoatWaitState>());
   m_States.push_back(std::make_unique<BoatSailState>());
   m_States.push_back(std::make_unique<BoatStopState>());
-}
-
-void BoatTargetEntity::CreateFsm() {
-  BuildStates();
-  const engine::GameObject* object = GetGameObject();
-  m_Fsm.Create(object != nullptr ? object->GetName() : ObjectNameFor(GetEntityId()), this, std::move(m_States));
-  m_States.clear();
-  StartFsm();
 }
 
 engine::SplinePath* BoatTargetEntity::GetSailPath() const { return m_SailPath.Get(); }

@@ -5,7 +5,7 @@
 
 #include "engine/scene/Handle.h"
 #include "targets/TargetableEntity.h"
-#include "targets/vehicles/OwnedFsm.h"
+#include "targets/vehicles/FsmEntity.h"
 #include "targets/vehicles/RiderSeats.h"
 #include "targets/vehicles/VehicleMoveState.h"
 
@@ -21,11 +21,8 @@ namespace sniper::targets {
 // path once while the level is in "Normal" (eased, the whole orientation following the path) and
 // stops for good at the end or at its death, where it stays. It shows no destruction of its own.
 // Every human target attached to it sits on one of its rider points.
-class BoatTargetEntity : public TargetableEntity {
+class BoatTargetEntity : public FsmEntity<BoatTargetEntity, TargetableEntity> {
  public:
-  using Machine = OwnedFsm<BoatTargetEntity>::Machine;
-  using State = OwnedFsm<BoatTargetEntity>::State;
-
   static constexpr float kTurnRate = 5.0f;
   // The layer of the hull colliders, where shots find them.
   static constexpr const char* kHullLayer = "Vehicle";
@@ -33,10 +30,9 @@ class BoatTargetEntity : public TargetableEntity {
   BoatTargetEntity() = default;
   ~BoatTargetEntity() override;
 
-  virtual void StartFsm();
-  virtual void BuildStates();
+  void StartFsm() override;
+  void BuildStates() override;
 
-  Machine* GetFsm() const { return m_Fsm.Get(); }
   engine::SplinePath* GetSailPath() const;
   engine::Transform* GetTransform() const;
   VehicleMoveState GetMoveState() const { return m_MoveState; }
@@ -50,7 +46,6 @@ class BoatTargetEntity : public TargetableEntity {
   void OnInit(const std::any& userData) override;
   void OnShow(const std::any& userData) override;
   void OnHide(bool isShutdown, const std::any& userData) override;
-  void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
   void OnAttached(framework::EntityLogic& child, engine::Transform& parentTransform, const std::any& userData) override;
   // A rider shot off falls.
   void OnDetached(framework::EntityLogic& child, const std::any& userData) override;
@@ -62,15 +57,11 @@ class BoatTargetEntity : public TargetableEntity {
   RiderSeats& RiderSeatList() { return m_RiderSeats; }
 
  private:
-  void CreateFsm();
-
   engine::ComponentHandle<engine::SplinePath> m_SailPath;
   RiderSeats m_RiderSeats;
   std::vector<engine::ComponentHandle<engine::Collider>> m_HullColliders;
   VehicleMoveState m_MoveState = VehicleMoveState::None;
   VehicleMoveState m_PreviousMoveState = VehicleMoveState::None;
-  OwnedFsm<BoatTargetEntity> m_Fsm;
-  std::vector<std::unique_ptr<State>> m_States;
 };
 
 }  // namespace sniper::targets

@@ -16,21 +16,6 @@ constexpr DebrisSet::Launch kHelicopterDebrisLaunch{250.0f, 20.0f, 0.5f, glm::ve
 
 HelicopterTargetEntity::~HelicopterTargetEntity() = default;
 
-void HelicopterTargetEntity::OnShow(const std::any& userData) {
-  CarrierTargetEntity::OnShow(userData);
-  CreateFsm();
-}
-
-void HelicopterTargetEntity::OnHide(bool isShutdown, const std::any& userData) {
-  CarrierTargetEntity::OnHide(isShutdown, userData);
-  m_Fsm.Destroy();
-}
-
-void HelicopterTargetEntity::OnUpdate(float elapseSeconds, float realElapseSeconds) {
-  CarrierTargetEntity::OnUpdate(elapseSeconds, realElapseSeconds);
-  m_Fsm.Update(elapseSeconds, realElapseSeconds);
-}
-
 void HelicopterTargetEntity::Break() {
   SetColliderRootActive(false);
   // Colliders first: a piece without its shape is not simulated and would drop the force.
@@ -57,13 +42,5 @@ void HelicopterTargetEntity::BuildStates() {
 }
 
 void HelicopterTargetEntity::StartFsm() { m_Fsm.Start<HelicopterTargetStartState>(); }
-
-void HelicopterTargetEntity::CreateFsm() {
-  BuildStates();
-  const engine::GameObject* object = GetGameObject();
-  m_Fsm.Create(object != nullptr ? object->GetName() : ObjectNameFor(GetEntityId()), this, std::move(m_States));
-  m_States.clear();
-  StartFsm();
-}
 
 }  // namespace sniper::targets

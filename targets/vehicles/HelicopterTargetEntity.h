@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "targets/vehicles/CarrierTargetEntity.h"
-#include "targets/vehicles/OwnedFsm.h"
+#include "targets/vehicles/FsmEntity.h"
 
 namespace sniper::targets {
 
@@ -13,11 +13,8 @@ namespace sniper::targets {
 // The soldiers the level attaches to it ride on its rider points. It breaks like a multi-hit
 // target, and every part hit also loses its hit tip; when it dies its root stays in the air while
 // the wreck falls.
-class HelicopterTargetEntity : public CarrierTargetEntity {
+class HelicopterTargetEntity : public FsmEntity<HelicopterTargetEntity, CarrierTargetEntity> {
  public:
-  using Machine = OwnedFsm<HelicopterTargetEntity>::Machine;
-  using State = OwnedFsm<HelicopterTargetEntity>::State;
-
   static constexpr float kTurnRate = 5.0f;
 
   HelicopterTargetEntity() = default;
@@ -26,21 +23,8 @@ class HelicopterTargetEntity : public CarrierTargetEntity {
   void Break() override;
   void PlayBodyHitReaction(const TargetBodyPart* part) override;
 
-  virtual void BuildStates();
-  virtual void StartFsm();
-
-  Machine* GetFsm() const { return m_Fsm.Get(); }
-
- protected:
-  void OnShow(const std::any& userData) override;
-  void OnHide(bool isShutdown, const std::any& userData) override;
-  void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
-
- private:
-  void CreateFsm();
-
-  OwnedFsm<HelicopterTargetEntity> m_Fsm;
-  std::vector<std::unique_ptr<State>> m_States;
+  void BuildStates() override;
+  void StartFsm() override;
 };
 
 }  // namespace sniper::targets

@@ -17,21 +17,6 @@ constexpr DebrisSet::Launch kCarDebrisLaunch{225.0f, 20.0f, 1.0f, glm::vec3(-50.
 
 MovingCarTargetEntity::~MovingCarTargetEntity() = default;
 
-void MovingCarTargetEntity::OnShow(const std::any& userData) {
-  CarrierTargetEntity::OnShow(userData);
-  CreateFsm();
-}
-
-void MovingCarTargetEntity::OnHide(bool isShutdown, const std::any& userData) {
-  CarrierTargetEntity::OnHide(isShutdown, userData);
-  m_Fsm.Destroy();
-}
-
-void MovingCarTargetEntity::OnUpdate(float elapseSeconds, float realElapseSeconds) {
-  CarrierTargetEntity::OnUpdate(elapseSeconds, realElapseSeconds);
-  m_Fsm.Update(elapseSeconds, realElapseSeconds);
-}
-
 void MovingCarTargetEntity::PrepareDebris() {
   CarrierTargetEntity::PrepareDebris();
   for (engine::Rigidbody* piece : GetDebris().GetBodies()) {
@@ -63,13 +48,5 @@ void MovingCarTargetEntity::BuildStates() {
 }
 
 void MovingCarTargetEntity::StartFsm() { m_Fsm.Start<MovingCarWaitState>(); }
-
-void MovingCarTargetEntity::CreateFsm() {
-  BuildStates();
-  const engine::GameObject* object = GetGameObject();
-  m_Fsm.Create(object != nullptr ? object->GetName() : ObjectNameFor(GetEntityId()), this, std::move(m_States));
-  m_States.clear();
-  StartFsm();
-}
 
 }  // namespace sniper::targets
