@@ -52,6 +52,7 @@
 #include "procedures/PreloadPhase.h"
 #include "screens/RewardScreenServices.h"
 #include "targets/ports/HumanTargetPorts.h"
+#include "targets/ports/ITargetOutlineDresser.h"
 #include "targets/ports/TargetPorts.h"
 
 namespace sniper::app {
@@ -190,6 +191,8 @@ std::vector<PortFill> TakePortCensus(GameHost& host) {
       TypeOf(core::ScreenFormBase::GetVisibilityReporter()));
   add("TargetPorts::SetIndicator", "ITargetIndicator", TypeOf(targets::ports::TargetPorts::Indicator()));
   add("TargetPorts::SetKillStats", "IKillStatsRecorder", TypeOf(targets::ports::TargetPorts::KillStats()));
+  add("TargetPorts::SetOutlineDresser", "ITargetOutlineDresser",
+      TypeOf(targets::ports::TargetPorts::OutlineDresser()));
   add("HumanTargetPorts::SetKillTasks", "IKillTaskRecorder",
       TypeOf(targets::ports::HumanTargetPorts::KillTasks()));
   const std::type_info* enemyBullet = targets::ports::HumanTargetPorts::EnemyBulletLogic();

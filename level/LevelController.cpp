@@ -22,6 +22,9 @@
 #include "data/progress/GamePrefsDataModule.h"
 #include "data/scene/SceneInfo.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/camera/Camera.h"
+#include "engine/math/MathConventions.h"
+#include "engine/render/Projector.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scenefile/SceneLoader.h"
@@ -36,11 +39,14 @@
 #include "level/ILevelCamera.h"
 #include "level/LevelEntities.h"
 #include "level/camera/KillCamSequence.h"
-#include "level/player/PlayerEntity.h"
 #include "level/path/SplinePathExtensions.h"
+#include "level/player/PlayerEntity.h"
 #include "level/ports/ILevelAnalytics.h"
 #include "level/ports/LevelPorts.h"
+#include "level/props/BlobShadowProjector.h"
 #include "targets/TargetableEntity.h"
+#include "targets/human/HumanTargetEntity.h"
+#include "targets/human/IHumanRagdoll.h"
 
 namespace sniper::level {
 namespace {
@@ -371,26 +377,96 @@ void LevelController::HideQueuedRagdolls() {
   }
   for (int serialId : queue) {
     framework::Entity* entity = m_EntityTracker->GetEntity(serialId);
-    if (entity == nullptr) {
+    auto* human = entity != nullptr ? dynamic_cast<targets::HumanTargetEntity*>(&entity->GetLogic()) : nullptr;
+    if (human == nullptr) {
       continue;
     }
     if (engine::GameObject* object = entity->GetGameObject()) {
       object->GetTransform().SetLocalPosition(glm::vec3(kOutOfSightCoordinate));
     }
-    // Until the ragdolls exist the body is hidden as soon as it is out of sight, which is where
-    // the end of its blend would hide it.
-    if (m_HiddenIds.insert(serialId).second) {
-      m_EntityTracker->HideEntityById(serialId);
+    targets::IHumanRagdoll* ragdoll = human->GetRagdoll();
+    if (ragdoll == nullptr || !ragdoll->IsRagdolled()) {
+      // No fall to blend back from, so no blend end would ever come: out of sight, it goes now.
+      HideEntity(serialId);
+      continue;
     }
+    // Out of sight the body blends back to its animated pose; once it has, the entity goes.
+    const framework::AliveCheck alive = Alive();
+    ragdoll->SetBlendEndHandler([this, alive, ragdoll, serialId] {
+      ragdoll->ClearBlendEndSubscribers();
+      if (alive()) {
+        HideEntity(serialId);
+      }
+    });
+    human->ResetRagdoll();
   }
 }
 
-void LevelController::OnShadowLoaded() {}
-
 void LevelController::BindShadowToFirstTarget() {
-  if (!m_ShadowRequested) {
-    m_ShadowRequested = true;
-    OnShadowLoaded();
+  if (m_Shadow.IsAlive()) {
+    FollowFirstTarget();
+    return;
+  }
+  if (m_ShadowRequested) {
+    return;
+  }
+  m_ShadowRequested = true;
+  framework::ResourceManager* resources = core::GameManager::Resource();
+  if (resources == nullptr) {
+    return;
+  }
+  const framework::AliveCheck alive = Alive();
+  framework::LoadAssetCallbacks callbacks;
+  callbacks.success = [this, alive](const std::string&, const std::string& text, const std::any&) {
+    if (alive()) {
+      OnShadowLoaded(text);
+    }
+  };
+  // A shadow that does not load leaves the level without one, and says nothing.
+  callbacks.failure = [](const std::string&, const std::string&, const std::any&) {};
+  resources->LoadAsset(kShadowAsset, std::move(callbacks));
+}
+
+void LevelController::OnShadowLoaded(const std::string& text) {
+  engine::Scene* world = core::GameManager::World();
+  if (world == nullptr) {
+    return;
+  }
+  const engine::SceneLoadResult result = engine::SceneLoader().LoadText(text, kShadowAsset, *world, nullptr);
+  if (!result.ok || result.roots.empty()) {
+    return;
+  }
+  engine::GameObject* object = result.roots.front().Get();
+  auto* shadow = object != nullptr ? object->GetComponent<BlobShadowProjector>() : nullptr;
+  if (shadow == nullptr) {
+    world->Destroy(*object);
+    return;
+  }
+  m_Shadow = result.roots.front();
+  shadow->m_ForPlayer = false;
+  if (m_Session != nullptr) {
+    if (const data::SceneInfo* scene = m_Session->GetSceneInfo()) {
+      const std::vector<float>& angles = scene->GetLightAngle();
+      if (angles.size() >= 3) {
+        object->GetTransform().SetRotation(engine::math::FromEuler(glm::vec3(angles[0], angles[1], angles[2])));
+      }
+    }
+  }
+  FollowFirstTarget();
+}
+
+void LevelController::FollowFirstTarget() {
+  engine::GameObject* object = m_Shadow.Get();
+  auto* shadow = object != nullptr ? object->GetComponent<BlobShadowProjector>() : nullptr;
+  if (shadow == nullptr || m_EntityTracker == nullptr) {
+    return;
+  }
+  for (const LiveTarget& live : m_LiveTargets) {
+    framework::Entity* entity = m_EntityTracker->GetEntity(live.serialId);
+    if (engine::GameObject* target = entity != nullptr ? entity->GetGameObject() : nullptr) {
+      shadow->m_ShadowTarget = target->GetHandle();
+      return;
+    }
   }
 }
 
@@ -753,6 +829,9 @@ void LevelController::Clear() {
   m_KillCamRequested = false;
   m_KillCam = engine::ObjectHandle();
   m_ShadowRequested = false;
+  if (engine::GameObject* shadow = m_Shadow.Get()) {
+    shadow->GetScene().Destroy(*shadow);
+  }
   m_Shadow = engine::ObjectHandle();
   m_Victims.clear();
   m_VictimHits.clear();

@@ -97,9 +97,11 @@ class LevelController final : public framework::IReference {
   void QueueEntityHide(int serialId);
   void HideQueuedRagdolls();
 
-  // The blob shadow's asset is later work; these keep the call points.
-  void OnShadowLoaded();
+  // The blob shadow: its asset is read once per level, then it follows the first live target.
+  static constexpr const char* kShadowAsset = "entities/BlobShadow.json";
+  void OnShadowLoaded(const std::string& text);
   void BindShadowToFirstTarget();
+  void FollowFirstTarget();
   // The kill camera: its asset is read once per level through the resource component and
   // instanced under the player. Without a resource component (headless runs without assets) a
   // stand-in plays that arrives at once.
@@ -240,7 +242,7 @@ class LevelController final : public framework::IReference {
   void FailCheckAfterShot(const ShotRecord& shot);
   float CurrentAttack() const;
 
-  // The blob shadow that follows the first target (its asset comes later).
+  // The blob shadow that follows the first target.
   bool m_ShadowRequested = false;
   engine::ObjectHandle m_Shadow;
   data::LevelSessionData* m_Session = nullptr;

@@ -1,7 +1,11 @@
 #include "targets/TargetBodyBuilder.h"
 
+#include <memory>
+
 #include "engine/animation/Animator.h"
+#include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -12,8 +16,137 @@
 #include "targets/TargetAssetParts.h"
 #include "targets/TargetBodyPart.h"
 #include "targets/TargetEntityAssetLoader.h"
+#include "targets/ports/ITargetOutlineDresser.h"
+#include "targets/ports/TargetPorts.h"
+#include "targets/ragdoll/RagdollManagerHum.h"
 
 namespace sniper::targets {
+
+namespace {
+
+enum class Shape : std::uint8_t { Box, Capsule, Sphere };
+enum class Cloth : std::uint8_t { Body, Head, Legs, Arms };
+
+struct JointSpec {
+  engine::CharacterJointKind kind = engine::CharacterJointKind::ConeTwist;
+  glm::vec3 axis{0.0f, 1.0f, 0.0f};
+  float swing1 = 0.0f;  // about X (bending forward and back)
+  float swing2 = 0.0f;  // about Z (to the side)
+  float twist = 0.0f;
+  float low = 0.0f;
+  float high = 0.0f;
+};
+
+// One bone of a person standing at rest, facing +Z (its left is -X), in the root's space: the
+// pivot is its joint with the parent, the centre its collider's and its mass's middle.
+struct BoneSpec {
+  const char* name;
+  BodyPart part;
+  int parent;
+  glm::vec3 pivot;
+  glm::vec3 centre;
+  Shape shape;
+  glm::vec3 size;  // box: the size; capsule: (radius, length, 0); sphere: (radius, 0, 0)
+  float mass;
+  Cloth cloth;
+  JointSpec joint;
+};
+
+constexpr engine::CharacterJointKind kCone = engine::CharacterJointKind::ConeTwist;
+constexpr engine::CharacterJointKind kHinge = engine::CharacterJointKind::Hinge;
+constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};
+constexpr glm::vec3 kDown{0.0f, -1.0f, 0.0f};
+
+// Elbows bend the hand forward (a turn about -X), knees the foot back (about +X).
+const std::array<BoneSpec, TargetBodyBuilder::kPersonBoneCount> kBones{{
+    {"Body", BodyPart::Spine, -1, {0.0f, 0.97f, 0.0f}, {0.0f, 0.97f, 0.0f}, Shape::Box, {0.34f, 0.2f, 0.2f}, 12.0f,
+     Cloth::Legs, {}},
+    {"Chest", BodyPart::Chest, 0, {0.0f, 1.07f, 0.0f}, {0.0f, 1.29f, 0.0f}, Shape::Box, {0.38f, 0.44f, 0.22f}, 16.0f,
+     Cloth::Body, {kCone, kUp, 35.0f, 20.0f, 30.0f, 0.0f, 0.0f}},
+    {"Head", BodyPart::Head, 1, {0.0f, 1.51f, 0.0f}, {0.0f, 1.645f, 0.0f}, Shape::Sphere,
+     {TargetBodyBuilder::kPersonHeadRadius, 0.0f, 0.0f}, 5.0f, Cloth::Head, {kCone, kUp, 35.0f, 30.0f, 45.0f, 0.0f, 0.0f}},
+    {"UpperArmL", BodyPart::LeftShoulder, 1, {-0.245f, 1.46f, 0.0f}, {-0.245f, 1.31f, 0.0f}, Shape::Capsule,
+     {0.055f, 0.32f, 0.0f}, 2.5f, Cloth::Arms, {kCone, kDown, 90.0f, 80.0f, 40.0f, 0.0f, 0.0f}},
+    {"UpperArmR", BodyPart::RightShoulder, 1, {0.245f, 1.46f, 0.0f}, {0.245f, 1.31f, 0.0f}, Shape::Capsule,
+     {0.055f, 0.32f, 0.0f}, 2.5f, Cloth::Arms, {kCone, kDown, 90.0f, 80.0f, 40.0f, 0.0f, 0.0f}},
+    {"ForearmL", BodyPart::LeftElbow, 3, {-0.245f, 1.16f, 0.0f}, {-0.245f, 1.02f, 0.0f}, Shape::Capsule,
+     {0.05f, 0.3f, 0.0f}, 2.0f, Cloth::Arms, {kHinge, {-1.0f, 0.0f, 0.0f}, 0.0f, 0.0f, 0.0f, -5.0f, 140.0f}},
+    {"ForearmR", BodyPart::RightElbow, 4, {0.245f, 1.16f, 0.0f}, {0.245f, 1.02f, 0.0f}, Shape::Capsule,
+     {0.05f, 0.3f, 0.0f}, 2.0f, Cloth::Arms, {kHinge, {-1.0f, 0.0f, 0.0f}, 0.0f, 0.0f, 0.0f, -5.0f, 140.0f}},
+    {"ThighL", BodyPart::LeftHip, 0, {-0.1f, 0.9f, 0.0f}, {-0.1f, 0.68f, 0.0f}, Shape::Capsule, {0.075f, 0.46f, 0.0f},
+     8.0f, Cloth::Legs, {kCone, kDown, 70.0f, 25.0f, 15.0f, 0.0f, 0.0f}},
+    {"ThighR", BodyPart::RightHip, 0, {0.1f, 0.9f, 0.0f}, {0.1f, 0.68f, 0.0f}, Shape::Capsule, {0.075f, 0.46f, 0.0f},
+     8.0f, Cloth::Legs, {kCone, kDown, 70.0f, 25.0f, 15.0f, 0.0f, 0.0f}},
+    {"ShinL", BodyPart::LeftKnee, 7, {-0.1f, 0.46f, 0.0f}, {-0.1f, 0.245f, 0.0f}, Shape::Capsule, {0.062f, 0.47f, 0.0f},
+     5.0f, Cloth::Legs, {kHinge, {1.0f, 0.0f, 0.0f}, 0.0f, 0.0f, 0.0f, -5.0f, 135.0f}},
+    {"ShinR", BodyPart::RightKnee, 8, {0.1f, 0.46f, 0.0f}, {0.1f, 0.245f, 0.0f}, Shape::Capsule, {0.062f, 0.47f, 0.0f},
+     5.0f, Cloth::Legs, {kHinge, {1.0f, 0.0f, 0.0f}, 0.0f, 0.0f, 0.0f, -5.0f, 135.0f}},
+}};
+
+constexpr float kBoneDrag = 0.05f;
+constexpr float kBoneAngularDrag = 0.6f;
+// Few segments: a person is small in the view, and there are many of them.
+constexpr int kLimbSegments = 8;
+constexpr int kLimbRings = 3;
+
+engine::Collider& AddBoneCollider(engine::GameObject& bone, const BoneSpec& spec) {
+  switch (spec.shape) {
+    case Shape::Box: {
+      auto& box = bone.AddComponent<engine::BoxCollider>();
+      box.SetSize(spec.size);
+      return box;
+    }
+    case Shape::Capsule: {
+      auto& capsule = bone.AddComponent<engine::CapsuleCollider>();
+      capsule.SetRadius(spec.size.x);
+      capsule.SetHeight(spec.size.y);
+      return capsule;
+    }
+    case Shape::Sphere:
+      break;
+  }
+  auto& sphere = bone.AddComponent<engine::SphereCollider>();
+  sphere.SetRadius(spec.size.x);
+  return sphere;
+}
+
+std::shared_ptr<engine::Mesh> BoneMesh(const BoneSpec& spec) {
+  switch (spec.shape) {
+    case Shape::Box:
+      return engine::MeshPrimitives::Box(spec.size);
+    case Shape::Capsule:
+      return engine::MeshPrimitives::Capsule(spec.size.x, spec.size.y, kLimbSegments, kLimbRings);
+    case Shape::Sphere:
+      break;
+  }
+  return engine::MeshPrimitives::Sphere(spec.size.x, 12, 8);
+}
+
+engine::GameObject* FindBelow(engine::Transform& transform, std::string_view name) {
+  for (std::size_t i = 0; i < transform.GetChildCount(); ++i) {
+    engine::Transform& child = transform.GetChild(i);
+    if (child.GetGameObject().GetName() == name) {
+      return &child.GetGameObject();
+    }
+    if (engine::GameObject* found = FindBelow(child, name)) {
+      return found;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+const std::array<const char*, TargetBodyBuilder::kPersonBoneCount>& TargetBodyBuilder::BoneNames() {
+  static const std::array<const char*, kPersonBoneCount> names = [] {
+    std::array<const char*, kPersonBoneCount> result{};
+    for (std::size_t i = 0; i < kBones.size(); ++i) {
+      result[i] = kBones[i].name;
+    }
+    return result;
+  }();
+  return names;
+}
 
 TargetBodyBuilder::Figure TargetBodyBuilder::Build(engine::Scene& scene, engine::GameObject& root, int layer,
                                                    const TargetBodyLook& look) {
@@ -41,6 +174,10 @@ TargetBodyBuilder::Figure TargetBodyBuilder::Build(engine::Scene& scene, engine:
   engine::GameObject& anchor = scene.CreateObject(PlainTargetEntity::kHitTipAnchorName, &root.GetTransform());
   anchor.GetTransform().SetLocalPosition(kAnchorPosition);
   headPart.m_HitTipAnchor = anchor.GetHandle();
+  if (ports::ITargetOutlineDresser* dresser = ports::TargetPorts::OutlineDresser()) {
+    dresser->AddOutline(bodyRenderer, false);
+    dresser->AddOutline(headRenderer, false);
+  }
   return {body, head, headPart, anchor};
 }
 
@@ -50,8 +187,85 @@ engine::GameObject& TargetBodyBuilder::BuildPerson(engine::Scene& scene, engine:
   engine::GameObject& root = scene.CreateObject(std::move(name), parent);
   MarkAsTarget(root, layer);
   root.AddComponent<engine::Animator>().SetApplyRootMotion(false);
-  Build(scene, root, layer, look);
+  // Before the ragdoll: its late step reads the pose the poser wrote in the same frame.
+  auto& poser = root.AddComponent<FigurePoser>();
+  poser.m_Role = look.role;
+  auto& ragdoll = root.AddComponent<RagdollManagerHum>();
+  ragdoll.activeColLayerName = kFallenBoneLayer;
+  ragdoll.inactiveColLayerName = kAnimatedBoneLayer;
+  // Nobody gets up in this game: the blend back only tidies a body away.
+  ragdoll.enableGetUpAnimation = false;
+
+  const std::array<std::shared_ptr<engine::Material>, 4> cloth{
+      FlatMaterial(look.bodyMaterial, look.bodyColor), FlatMaterial(look.headMaterial, look.headColor),
+      FlatMaterial(look.bodyMaterial + "Legs", look.legsColor.value_or(look.bodyColor)),
+      FlatMaterial(look.bodyMaterial + "Arms", look.armsColor.value_or(look.bodyColor))};
+  ports::ITargetOutlineDresser* dresser = ports::TargetPorts::OutlineDresser();
+
+  std::array<engine::GameObject*, kPersonBoneCount> bones{};
+  for (std::size_t i = 0; i < kBones.size(); ++i) {
+    const BoneSpec& spec = kBones[i];
+    engine::GameObject* parentBone = spec.parent >= 0 ? bones[static_cast<std::size_t>(spec.parent)] : nullptr;
+    const glm::vec3 parentCentre =
+        spec.parent >= 0 ? kBones[static_cast<std::size_t>(spec.parent)].centre : glm::vec3(0.0f);
+    engine::GameObject& bone =
+        scene.CreateObject(spec.name, parentBone != nullptr ? &parentBone->GetTransform() : &root.GetTransform());
+    MarkAsTarget(bone, layer);
+    bone.GetTransform().SetLocalPosition(spec.centre - parentCentre);
+    engine::Collider& collider = AddBoneCollider(bone, spec);
+    auto& body = bone.AddComponent<engine::Rigidbody>();
+    body.SetKinematic(true);
+    body.SetUseGravity(false);
+    body.SetMass(spec.mass);
+    body.SetDrag(kBoneDrag);
+    body.SetAngularDrag(kBoneAngularDrag);
+    TargetBodyPart& part = AddBodyPart(bone, collider, root, spec.part, static_cast<int>(i));
+    part.m_ParentRagdollManager = &ragdoll;
+    auto& renderer = bone.AddComponent<engine::MeshRenderer>();
+    renderer.SetMesh(BoneMesh(spec));
+    const bool accented = look.accentColor.has_value() && spec.part == BodyPart::Chest;
+    renderer.SetSharedMaterials(
+        {accented ? FlatMaterial(look.bodyMaterial + "Accent", *look.accentColor) : cloth[static_cast<std::size_t>(spec.cloth)]});
+    if (dresser != nullptr) {
+      dresser->AddOutline(renderer, true);
+    }
+    bones[i] = &bone;
+    ragdoll.RagdollBones.push_back(bone.GetHandle());
+    poser.m_Bones[i] = bone.GetHandle();
+    poser.m_RestPositions[i] = spec.centre - parentCentre;
+    poser.m_Pivots[i] = spec.pivot - spec.centre;
+  }
+  // The joints take their rest from the pose just built.
+  for (std::size_t i = 1; i < kBones.size(); ++i) {
+    const BoneSpec& spec = kBones[i];
+    auto& joint = bones[i]->AddComponent<engine::CharacterJoint>();
+    joint.connectedBody = bones[static_cast<std::size_t>(spec.parent)]->GetComponent<engine::Rigidbody>();
+    joint.kind = spec.joint.kind;
+    joint.anchor = spec.pivot - spec.centre;
+    joint.axis = spec.joint.axis;
+    joint.swingAxis = glm::vec3(1.0f, 0.0f, 0.0f);
+    joint.swingLimit1 = spec.joint.swing1;
+    joint.swingLimit2 = spec.joint.swing2;
+    joint.twistLimit = spec.joint.twist;
+    joint.lowLimit = spec.joint.low;
+    joint.highLimit = spec.joint.high;
+    joint.ConfigureFromCurrentPose();
+  }
+
+  engine::GameObject& anchor = scene.CreateObject(PlainTargetEntity::kHitTipAnchorName, &root.GetTransform());
+  anchor.GetTransform().SetLocalPosition(kAnchorPosition);
+  if (auto* headPart = bones[static_cast<std::size_t>(BodyPart::Head)]->GetComponent<TargetBodyPart>()) {
+    headPart->m_HitTipAnchor = anchor.GetHandle();
+  }
   return root;
+}
+
+engine::GameObject* TargetBodyBuilder::FindBone(engine::GameObject& root, BodyPart part) {
+  const int index = static_cast<int>(part);
+  if (index < 0 || index >= kPersonBoneCount) {
+    return nullptr;
+  }
+  return FindBelow(root.GetTransform(), kBones[static_cast<std::size_t>(index)].name);
 }
 
 }  // namespace sniper::targets

@@ -81,8 +81,11 @@ void TargetableEntity::OnShow(const std::any& userData) {
 
 void TargetableEntity::OnUpdate(float elapseSeconds, float realElapseSeconds) {
   EntityLogicEx::OnUpdate(elapseSeconds, realElapseSeconds);
-  for (IOutlineTarget* outline : GetOutlineTargets()) {
-    outline->Refresh();
+  // Every frame of every target: walk the handles, no list.
+  for (const auto& handle : m_OutlineTargets) {
+    if (IOutlineTarget* outline = IOutlineTarget::Of(handle.Get())) {
+      outline->Refresh();
+    }
   }
 }
 
@@ -186,8 +189,11 @@ void TargetableEntity::AddKillKind(core::KillKind kind) {
 }
 
 void TargetableEntity::SetOutlineMode(bool highlighted) {
-  for (IOutlineTarget* outline : GetOutlineTargets()) {
-    outline->SetHighlighted(highlighted);
+  // Every frame while the scope is open: walk the handles, no list.
+  for (const auto& handle : m_OutlineTargets) {
+    if (IOutlineTarget* outline = IOutlineTarget::Of(handle.Get())) {
+      outline->SetHighlighted(highlighted);
+    }
   }
 }
 

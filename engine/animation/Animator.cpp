@@ -333,6 +333,14 @@ AnimatorStateInfo Animator::GetCurrentStateInfo(int layer) const {
   return InfoOf(layer, m_Layers[Index(layer)].current);
 }
 
+std::string_view Animator::GetCurrentStateName(int layer) const {
+  if (layer < 0 || layer >= static_cast<int>(m_Layers.size())) {
+    return {};
+  }
+  const AnimatorState* state = StateOf(layer, m_Layers[Index(layer)].current.state);
+  return state != nullptr ? std::string_view(state->name) : std::string_view();
+}
+
 AnimatorStateInfo Animator::GetNextStateInfo(int layer) const {
   if (!CheckLayer(layer, "GetNextStateInfo")) {
     return AnimatorStateInfo{};

@@ -87,6 +87,8 @@ class Animator : public Component {
 
   bool IsInTransition(int layer) const;
   AnimatorStateInfo GetCurrentStateInfo(int layer) const;
+  // The name of the state a layer plays, without copying it; "" for an unknown layer or none.
+  std::string_view GetCurrentStateName(int layer) const;
   // The state being blended into; empty name when not in a transition.
   AnimatorStateInfo GetNextStateInfo(int layer) const;
   int GetLayerCount() const;

@@ -93,6 +93,17 @@ inline btDefaultCollisionConstructionInfo LevelSizedPools() {
   return info;
 }
 
+class CharacterJoint;
+
+// A joint and the constraint the solver holds for it (none while a body is missing or both are
+// kinematic).
+struct JointEntry {
+  CharacterJoint* joint = nullptr;
+  std::unique_ptr<btTypedConstraint> constraint;
+  btRigidBody* a = nullptr;
+  btRigidBody* b = nullptr;
+};
+
 struct PhysicsWorld::Impl {
   Impl();
   ~Impl();
@@ -126,6 +137,9 @@ struct PhysicsWorld::Impl {
   std::vector<RawHit> rawHits;
   std::vector<RaycastHit> queryHits;
   bool destroying = false;
+  std::vector<JointEntry> joints;
+  // Bodies came, went or changed kind since the joints were last matched to them.
+  bool jointsDirty = false;
 
   PhysicsProxy* FindBodyProxy(const Rigidbody& body) const;
   void AddProxy(std::unique_ptr<PhysicsProxy> proxy, ObjectEntry& entry);
@@ -135,6 +149,9 @@ struct PhysicsWorld::Impl {
   bool Accepts(const btCollisionObject* object, LayerMask mask, QueryTriggers triggers) const;
   void WriteBack();
   void UpdateContacts();
+  void DropConstraints(const btRigidBody* rb);
+  void DropConstraint(JointEntry& entry);
+  void RefreshJoints();
 };
 
 inline btVector3 ToBt(const glm::vec3& v) { return btVector3(v.x, v.y, v.z); }

@@ -7,6 +7,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/physics/BulletWorld.h"
+#include "engine/physics/CharacterJoint.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/Transform.h"
 
@@ -204,6 +205,10 @@ PhysicsWorld::Impl::Impl() {
 PhysicsWorld::Impl::~Impl() {
   // The scene's objects may be gone already: leave their transforms alone.
   destroying = true;
+  for (JointEntry& entry : joints) {
+    DropConstraint(entry);
+  }
+  joints.clear();
   while (!objects.empty()) {
     RemoveEntry(*objects.begin()->first);
   }
@@ -262,6 +267,7 @@ void PhysicsWorld::Impl::RemoveEntry(GameObject& object) {
   }
   for (auto& proxy : it->second.proxies) {
     if (btRigidBody* rb = proxy->RigidBody()) {
+      DropConstraints(rb);
       // Keep the motion for a rebuilt body.
       proxy->body->m_Velocity = ToGlm(rb->getLinearVelocity());
       proxy->body->m_AngularVelocity = ToGlm(rb->getAngularVelocity());
@@ -280,6 +286,7 @@ void PhysicsWorld::Impl::RemoveEntry(GameObject& object) {
 
 void PhysicsWorld::Impl::Build(GameObject& object) {
   RemoveEntry(object);
+  jointsDirty = jointsDirty || !joints.empty();
   if (object.IsDestroyed() || !object.IsActiveInHierarchy()) {
     return;
   }
@@ -660,6 +667,9 @@ void PhysicsWorld::Step(float seconds) {
   }
   SyncTransforms();
   Impl& s = *m_Impl;
+  if (s.jointsDirty) {
+    s.RefreshJoints();
+  }
   if (s.awakeUnsorted) {
     s.awakeUnsorted = false;
     std::sort(s.awake.begin(), s.awake.end(), [](const btCollisionObject* a, const btCollisionObject* b) {
@@ -729,6 +739,91 @@ std::size_t PhysicsWorld::GetBodyCount() const {
 }
 
 void PhysicsWorld::RebuildObject(GameObject& object) { m_Impl->Build(object); }
+
+void PhysicsWorld::AddJoint(CharacterJoint& joint) {
+  for (const JointEntry& entry : m_Impl->joints) {
+    if (entry.joint == &joint) {
+      m_Impl->jointsDirty = true;
+      return;
+    }
+  }
+  JointEntry entry;
+  entry.joint = &joint;
+  m_Impl->joints.push_back(std::move(entry));
+  m_Impl->jointsDirty = true;
+}
+
+void PhysicsWorld::RemoveJoint(CharacterJoint& joint) {
+  auto& joints = m_Impl->joints;
+  for (auto it = joints.begin(); it != joints.end(); ++it) {
+    if (it->joint == &joint) {
+      m_Impl->DropConstraint(*it);
+      joints.erase(it);
+      return;
+    }
+  }
+}
+
+std::size_t PhysicsWorld::GetSolvedJointCount() const {
+  return static_cast<std::size_t>(std::count_if(m_Impl->joints.begin(), m_Impl->joints.end(),
+                                                [](const JointEntry& e) { return e.constraint != nullptr; }));
+}
+
+void PhysicsWorld::Impl::DropConstraint(JointEntry& entry) {
+  if (entry.constraint != nullptr) {
+    world->removeConstraint(entry.constraint.get());
+    entry.constraint.reset();
+  }
+  entry.a = nullptr;
+  entry.b = nullptr;
+}
+
+void PhysicsWorld::Impl::DropConstraints(const btRigidBody* rb) {
+  for (JointEntry& entry : joints) {
+    if (entry.constraint != nullptr && (entry.a == rb || entry.b == rb)) {
+      DropConstraint(entry);
+    }
+  }
+  jointsDirty = jointsDirty || !joints.empty();
+}
+
+void PhysicsWorld::Impl::RefreshJoints() {
+  jointsDirty = false;
+  for (JointEntry& entry : joints) {
+    CharacterJoint& joint = *entry.joint;
+    Rigidbody* own = joint.GetGameObject().GetComponent<Rigidbody>();
+    Rigidbody* other = joint.connectedBody.Get();
+    PhysicsProxy* ownProxy = own != nullptr ? FindBodyProxy(*own) : nullptr;
+    PhysicsProxy* otherProxy = other != nullptr ? FindBodyProxy(*other) : nullptr;
+    btRigidBody* a = ownProxy != nullptr ? ownProxy->RigidBody() : nullptr;
+    btRigidBody* b = otherProxy != nullptr ? otherProxy->RigidBody() : nullptr;
+    const bool wanted = a != nullptr && b != nullptr && joint.IsConfigured() &&
+                        (IsDynamic(*ownProxy) || IsDynamic(*otherProxy));
+    if (entry.constraint != nullptr && wanted && entry.a == a && entry.b == b) {
+      continue;
+    }
+    DropConstraint(entry);
+    if (!wanted) {
+      continue;
+    }
+    const btTransform frameA(ToBt(joint.GetOwnFrame()), ToBt(joint.anchor));
+    const btTransform frameB(ToBt(joint.GetConnectedFrame()), ToBt(joint.GetConnectedAnchor()));
+    if (joint.kind == CharacterJointKind::Hinge) {
+      auto hinge = std::make_unique<btHingeConstraint>(*a, *b, frameA, frameB);
+      hinge->setLimit(glm::radians(joint.lowLimit), glm::radians(joint.highLimit));
+      entry.constraint = std::move(hinge);
+    } else {
+      auto cone = std::make_unique<btConeTwistConstraint>(*a, *b, frameA, frameB);
+      // The solver's first span turns about the frame's third axis, the second about its second.
+      cone->setLimit(glm::radians(joint.swingLimit2), glm::radians(joint.swingLimit1), glm::radians(joint.twistLimit));
+      entry.constraint = std::move(cone);
+    }
+    entry.a = a;
+    entry.b = b;
+    // Linked bones pass through each other at the joint.
+    world->addConstraint(entry.constraint.get(), true);
+  }
+}
 void PhysicsWorld::ForgetObject(GameObject& object) { m_Impl->RemoveEntry(object); }
 
 }  // namespace sniper::engine

@@ -11,6 +11,7 @@
 
 namespace sniper::engine {
 
+class CharacterJoint;
 class Collider;
 class GameObject;
 class Rigidbody;
@@ -89,6 +90,13 @@ class PhysicsWorld {
   void NoteMoved(GameObject& object);
   std::size_t GetColliderCount() const;
   std::size_t GetBodyCount() const;
+
+  // Called by a CharacterJoint as it starts and stops taking part. The world builds the joint's
+  // constraint before a step while both bodies are in it and one of them is dynamic.
+  void AddJoint(CharacterJoint& joint);
+  void RemoveJoint(CharacterJoint& joint);
+  // Joints whose constraint the solver holds now.
+  std::size_t GetSolvedJointCount() const;
 
   // Called by Collider and Rigidbody when they start or stop taking part or change shape.
   void RebuildObject(GameObject& object);

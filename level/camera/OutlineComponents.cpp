@@ -8,6 +8,8 @@
 #include "engine/scenefile/ComponentRegistry.h"
 #include "engine/scenefile/FieldReader.h"
 #include "level/camera/OutlineTarget.h"
+#include "level/camera/TargetOutlineDresser.h"
+#include "targets/ports/TargetPorts.h"
 
 namespace sniper::level {
 
@@ -61,6 +63,8 @@ void RegisterOutlineComponents(engine::ComponentRegistry& registry) {
   RegisterTarget<OutlineTarget>(registry, "OutlineTarget");
   RegisterTarget<HumanOutlineTarget>(registry, "HumanOutlineTarget");
   RegisterTarget<PropOutlineTarget>(registry, "PropOutlineTarget");
+  // The targets built in code carry the same outlines as authored ones.
+  targets::ports::TargetPorts::SetOutlineDresser(&TargetOutlineDresser::Instance());
 }
 
 }  // namespace sniper::level

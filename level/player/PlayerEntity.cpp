@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/entity/PlayerShowData.h"
 #include "core/events/LevelFlowEvents.h"
+#include "core/events/ShootingEvents.h"
 #include "core/ids/EntityTypeId.h"
 #include "core/utility/GameLog.h"
 #include "data/layout/LevelLayoutRecord.h"
@@ -10,22 +11,29 @@
 #include "data/level/LevelSessionData.h"
 #include "data/modules/DataComponent.h"
 #include "data/modules/GunDataModule.h"
+#include "data/scene/SceneInfo.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorHooks.h"
+#include "engine/camera/Camera.h"
+#include "engine/math/MathConventions.h"
 #include "engine/math/MathUtil.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/render/Projector.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/Layers.h"
+#include "engine/scenefile/SceneLoader.h"
+#include "framework/entity/Entity.h"
+#include "framework/entity/EntityManager.h"
+#include "framework/resource/ResourceManager.h"
 #include "guns/AssembledGunCache.h"
 #include "guns/GunModelEntity.h"
 #include "guns/GunShowcaseComponent.h"
 #include "level/player/BattleGunModel.h"
-#include "framework/entity/Entity.h"
-#include "framework/entity/EntityManager.h"
 #include "level/player/LeftHandIKDriver.h"
 #include "level/player/PlayerStates.h"
+#include "level/props/BlobShadowProjector.h"
 #include "targets/vehicles/PlayerHelicopterEntity.h"
 
 namespace sniper::level {
@@ -74,6 +82,7 @@ void PlayerEntity::OnShow(const std::any& userData) {
   CreateStateMachine();
   BuildBattleGun();
   ShowHelicopterRide();
+  LoadShadow();
 }
 
 void PlayerEntity::OnHide(bool isShutdown, const std::any& userData) {
@@ -85,6 +94,7 @@ void PlayerEntity::OnHide(bool isShutdown, const std::any& userData) {
   DestroyStateMachine();
   ReleaseAgentOnHide();
   ReleaseBattleGun();
+  ReleaseShadow();
 }
 
 void PlayerEntity::OnUpdate(float elapseSeconds, float realElapseSeconds) {
@@ -104,6 +114,79 @@ void PlayerEntity::SubscribeEvents() {
   });
   SubscribeEvent(core::PlayerMoveRequestEventArgs::EventId(),
                  [this](const void*, const framework::GameEventArgs&) { OnMoveRequested(); });
+  // Opening or closing the scope hides the shadow; only the way back to the overview shows it.
+  SubscribeEvent(core::ScopeToggledEventArgs::EventId(),
+                 [this](const void*, const framework::GameEventArgs&) { SetShadowVisible(false); });
+  SubscribeEvent(core::OverviewTransitionEventArgs::EventId(),
+                 [this](const void*, const framework::GameEventArgs&) { SetShadowVisible(true); });
+}
+
+void PlayerEntity::LoadShadow() {
+  framework::ResourceManager* resources = core::GameManager::Resource();
+  if (resources == nullptr || m_Shadow.IsAlive()) {
+    return;
+  }
+  if (m_ShadowLife == nullptr) {
+    m_ShadowLife = std::make_unique<framework::LifeToken>();
+  }
+  const framework::AliveCheck alive = m_ShadowLife->Watch();
+  framework::LoadAssetCallbacks callbacks;
+  callbacks.success = [this, alive](const std::string&, const std::string& text, const std::any&) {
+    if (alive()) {
+      OnShadowLoaded(text);
+    }
+  };
+  callbacks.failure = [alive](const std::string& assetName, const std::string& message, const std::any&) {
+    if (alive()) {
+      core::GameLog::Error("PlayerEntity: the shadow '{}' did not load: {}; the player has none", assetName, message);
+    }
+  };
+  resources->LoadAsset(kShadowAsset, std::move(callbacks));
+}
+
+void PlayerEntity::OnShadowLoaded(const std::string& text) {
+  engine::GameObject* self = GetGameObject();
+  if (self == nullptr) {
+    return;
+  }
+  const engine::SceneLoadResult result = engine::SceneLoader().LoadText(text, kShadowAsset, self->GetScene(), nullptr);
+  if (!result.ok || result.roots.empty()) {
+    return;
+  }
+  engine::GameObject* object = result.roots.front().Get();
+  auto* shadow = object != nullptr ? object->GetComponent<BlobShadowProjector>() : nullptr;
+  if (shadow == nullptr) {
+    if (object != nullptr) {
+      object->GetScene().Destroy(*object);
+    }
+    return;
+  }
+  m_Shadow = result.roots.front();
+  shadow->m_ForPlayer = true;
+  shadow->m_ShadowTarget = self->GetHandle();
+  if (const data::LevelSessionData* session = Session()) {
+    if (const data::SceneInfo* scene = session->GetSceneInfo()) {
+      const std::vector<float>& angles = scene->GetLightAngle();
+      if (angles.size() >= 3) {
+        object->GetTransform().SetRotation(engine::math::FromEuler(glm::vec3(angles[0], angles[1], angles[2])));
+      }
+    }
+  }
+}
+
+void PlayerEntity::SetShadowVisible(bool visible) {
+  engine::GameObject* object = m_Shadow.Get();
+  if (auto* shadow = object != nullptr ? object->GetComponent<BlobShadowProjector>() : nullptr) {
+    shadow->SetVisible(visible);
+  }
+}
+
+void PlayerEntity::ReleaseShadow() {
+  m_ShadowLife.reset();
+  if (engine::GameObject* object = m_Shadow.Get()) {
+    object->GetScene().Destroy(*object);
+  }
+  m_Shadow = engine::ObjectHandle();
 }
 
 void PlayerEntity::OnMoveRequested() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -62,6 +63,8 @@ class PlayerEntity : public targets::EntityLogicEx, public core::PausableEntity 
   static constexpr std::string_view kArrivedParameter = "Arrived";
   // The child of the player's object the battle gun goes under (the hands).
   static constexpr std::string_view kGunPointName = "GunPoint";
+  // The blob shadow under the shooter (the targets' shadow asset, drawn from the player layer).
+  static constexpr const char* kShadowAsset = "entities/BlobShadow.json";
 
   PlayerEntity();
   ~PlayerEntity() override;
@@ -152,6 +155,10 @@ class PlayerEntity : public targets::EntityLogicEx, public core::PausableEntity 
   void ShowHelicopterRide();
   void OnHelicopterShown(framework::Entity& helicopter);
   void SeatInHelicopter();
+  void LoadShadow();
+  void OnShadowLoaded(const std::string& text);
+  void SetShadowVisible(bool visible);
+  void ReleaseShadow();
 
   engine::ComponentHandle<engine::Animator> m_BodyAnimator;
   engine::ComponentHandle<engine::NavMeshAgent> m_NavAgent;
@@ -159,6 +166,8 @@ class PlayerEntity : public targets::EntityLogicEx, public core::PausableEntity 
   engine::ObjectHandle m_GunMount;
   engine::ComponentHandle<BattleGunModel> m_BattleGun;
   std::unique_ptr<framework::LifeToken> m_GunLife;
+  engine::ObjectHandle m_Shadow;
+  std::unique_ptr<framework::LifeToken> m_ShadowLife;
   PlayerPose m_TravelPose = PlayerPose::None;
   PlayerPose m_CoverPose = PlayerPose::None;
   PlayerPose m_NextCoverPose = PlayerPose::None;

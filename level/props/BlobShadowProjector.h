@@ -3,14 +3,14 @@
 #include <memory>
 #include <vector>
 
+#include "engine/camera/Camera.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/render/Projector.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
 namespace sniper::engine {
-class Camera;
 class Material;
-class Projector;
 class RenderTexture;
 }  // namespace sniper::engine
 
@@ -22,11 +22,13 @@ namespace sniper::level {
 // updates; without a target it stays where it is.
 class BlobShadowProjector : public engine::Component {
  public:
+  static constexpr const char* kTypeName = "BlobShadowProjector";
   static constexpr float kPlayerShadowSize = 2.0f;
   static constexpr float kTargetShadowSize = 20.0f;
   static constexpr float kFollowDistance = 10.0f;
   static constexpr float kCameraDepth = -100.0f;
-  static constexpr const char* kReceiverLayer = "ShadowReceiver";
+  // The ground takes the shadow.
+  static constexpr const char* kReceiverLayer = "Terrain";
   static constexpr const char* kPlayerLayer = "Player";
   static constexpr const char* kTargetLayer = "Target";
   static constexpr const char* kTextureName = "BlobShadowTexture";

@@ -4,6 +4,7 @@
 
 #include "engine/scenefile/ComponentRegistry.h"
 #include "level/props/AreaCloudEffect.h"
+#include "level/props/BlobShadowProjector.h"
 #include "level/props/ExplodingBoatProp.h"
 #include "level/props/ExplodingContainerProp.h"
 #include "level/props/ExplodingTentProp.h"
@@ -170,6 +171,14 @@ void WriteShooterSpot(const SceneShooterSpot& spot, engine::FieldWriter& f) {
   f.SetObject("m_SpotVehiclePath", spot.m_SpotVehiclePath);
 }
 
+void ReadShadow(BlobShadowProjector& shadow, engine::FieldReader& f) {
+  shadow.m_ForPlayer = f.GetBool("m_ForPlayer", shadow.m_ForPlayer);
+  shadow.textureSize = std::max(16, f.GetInt("textureSize", shadow.textureSize));
+  for (engine::FieldReader& material : f.GetChildren("m_ShadowMaterials")) {
+    shadow.m_ShadowMaterials.push_back(engine::ReadMaterial(material));
+  }
+}
+
 template <typename T>
 void RegisterOnce(engine::ComponentRegistry& registry, std::function<void(T&, engine::FieldReader&)> read,
                   std::function<void(const T&, engine::FieldWriter&)> write) {
@@ -181,6 +190,7 @@ void RegisterOnce(engine::ComponentRegistry& registry, std::function<void(T&, en
 }  // namespace
 
 void RegisterScenePropComponents(engine::ComponentRegistry& registry) {
+  RegisterOnce<BlobShadowProjector>(registry, &ReadShadow, {});
   RegisterOnce<ScenePropRegistry>(
       registry, [](ScenePropRegistry& props, engine::FieldReader& f) { props.m_Props = f.GetObjects("m_Props"); },
       [](const ScenePropRegistry& props, engine::FieldWriter& f) { f.SetObjects("m_Props", props.m_Props); });

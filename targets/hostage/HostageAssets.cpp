@@ -20,7 +20,10 @@ namespace {
 
 const glm::vec3 kHelpIconPosition{0.0f, 2.3f, 0.0f};
 const glm::vec3 kHelpIconSize{0.35f, 0.35f, 0.02f};
-const glm::vec4 kHostageBodyColor{0.85f, 0.85f, 0.8f, 1.0f};
+// Bright orange, worn by nobody else: a hostage reads as one through the scope at any range, by
+// day and by night, and its raised hands make a shape no soldier makes.
+const glm::vec4 kHostageBodyColor{1.0f, 0.45f, 0.05f, 1.0f};
+const glm::vec4 kHostageLegsColor{0.95f, 0.5f, 0.12f, 1.0f};
 const glm::vec4 kHostageHeadColor{0.82f, 0.64f, 0.5f, 1.0f};
 const glm::vec4 kHelpIconColor{0.95f, 0.85f, 0.1f, 1.0f};
 
@@ -37,8 +40,10 @@ framework::EntityAssetLoadResult HostageAssets::Build(std::int32_t entityTypeId,
     result.error = "entity type " + std::to_string(entityTypeId) + " is no hostage";
     return result;
   }
-  engine::GameObject& root = TargetBodyBuilder::BuildPerson(
-      scene, parent, std::move(name), {"HostageBody", kHostageBodyColor, "HostageHead", kHostageHeadColor});
+  TargetBodyLook look{"HostageBody", kHostageBodyColor, "HostageHead", kHostageHeadColor};
+  look.legsColor = kHostageLegsColor;
+  look.role = FigureRole::Hostage;
+  engine::GameObject& root = TargetBodyBuilder::BuildPerson(scene, parent, std::move(name), look);
 
   // No collider on the icon: it never stops a shot.
   engine::GameObject& icon = scene.CreateObject(HostageTargetEntity::kHelpIconRootName, &root.GetTransform());

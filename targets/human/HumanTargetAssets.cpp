@@ -19,6 +19,7 @@
 #include "framework/entity/EntityLogicFactory.h"
 #include "framework/resource/ResourceManager.h"
 #include "targets/TargetAssetParts.h"
+#include "targets/BodyPart.h"
 #include "targets/TargetBodyBuilder.h"
 #include "targets/effects/MuzzleFlashRig.h"
 #include "targets/human/HumanTargetEntity.h"
@@ -31,8 +32,7 @@ namespace {
 const glm::vec3 kBodyBoxSize{0.8f, 1.9f, 0.8f};
 const glm::vec3 kBodyBoxPosition{0.0f, 0.95f, 0.0f};
 const glm::vec3 kMuzzlePosition{0.22f, 1.35f, 0.55f};
-const glm::vec4 kSoldierBodyColor{0.3f, 0.36f, 0.2f, 1.0f};
-const glm::vec4 kSoldierHeadColor{0.8f, 0.62f, 0.48f, 1.0f};
+const glm::vec4 kSkinColor{0.8f, 0.62f, 0.48f, 1.0f};
 const glm::vec4 kGunColor{0.12f, 0.12f, 0.12f, 1.0f};
 constexpr float kGunLength = 0.55f;
 
@@ -44,6 +44,39 @@ void RegisterOnce(framework::EntityLogicFactory& factory, const char* name) {
 }
 
 }  // namespace
+
+TargetBodyLook HumanTargetAssets::LookOf(std::int32_t entityTypeId) {
+  // Earthy, muted clothes for every armed kind, each its own; bright colours belong to hostages.
+  TargetBodyLook look{"SoldierBody", {0.3f, 0.36f, 0.2f, 1.0f}, "SoldierHead", kSkinColor};
+  look.legsColor = glm::vec4(0.36f, 0.33f, 0.24f, 1.0f);
+  switch (static_cast<core::EntityTypeId>(entityTypeId)) {
+    case core::EntityTypeId::Target2:
+      look.bodyColor = {0.55f, 0.47f, 0.32f, 1.0f};
+      look.legsColor = glm::vec4(0.42f, 0.36f, 0.25f, 1.0f);
+      break;
+    case core::EntityTypeId::Target3:
+      look.bodyColor = {0.16f, 0.17f, 0.18f, 1.0f};
+      look.legsColor = glm::vec4(0.2f, 0.21f, 0.22f, 1.0f);
+      break;
+    case core::EntityTypeId::TargetArmsdealer:
+      look.bodyColor = {0.2f, 0.2f, 0.26f, 1.0f};
+      look.legsColor = glm::vec4(0.12f, 0.12f, 0.14f, 1.0f);
+      break;
+    case core::EntityTypeId::TargetOneal:
+      look.bodyColor = {0.42f, 0.2f, 0.16f, 1.0f};
+      look.legsColor = glm::vec4(0.25f, 0.27f, 0.2f, 1.0f);
+      break;
+    case core::EntityTypeId::TargetTattooGuy:
+      look.bodyColor = {0.12f, 0.12f, 0.12f, 1.0f};
+      look.armsColor = glm::vec4(0.62f, 0.45f, 0.36f, 1.0f);
+      look.legsColor = glm::vec4(0.3f, 0.32f, 0.36f, 1.0f);
+      break;
+    default:
+      break;
+  }
+  look.role = FigureRole::Soldier;
+  return look;
+}
 
 bool HumanTargetAssets::Builds(std::int32_t entityTypeId) {
   switch (static_cast<core::EntityTypeId>(entityTypeId)) {
@@ -71,8 +104,7 @@ framework::EntityAssetLoadResult HumanTargetAssets::Build(std::int32_t entityTyp
     result.error = "entity type " + std::to_string(entityTypeId) + " is no human target built in code";
     return result;
   }
-  engine::GameObject& root = TargetBodyBuilder::BuildPerson(
-      scene, parent, std::move(name), {"SoldierBody", kSoldierBodyColor, "SoldierHead", kSoldierHeadColor});
+  engine::GameObject& root = TargetBodyBuilder::BuildPerson(scene, parent, std::move(name), LookOf(entityTypeId));
   if (auto controller = SoldierController()) {
     root.GetComponent<engine::Animator>()->SetController(std::move(controller));
   }
@@ -88,16 +120,19 @@ framework::EntityAssetLoadResult HumanTargetAssets::Build(std::int32_t entityTyp
     box.SetLayer(boxLayer);
   }
 
-  engine::GameObject& muzzle = scene.CreateObject(TerroristTargetEntity::kMuzzleName, &root.GetTransform());
-  muzzle.GetTransform().SetLocalPosition(kMuzzlePosition);
+  // The rifle rides on the chest, so it follows the stance and falls with the body.
+  engine::GameObject* chest = TargetBodyBuilder::FindBone(root, BodyPart::Chest);
+  engine::Transform& holder = chest != nullptr ? chest->GetTransform() : root.GetTransform();
+  engine::GameObject& muzzle = scene.CreateObject(TerroristTargetEntity::kMuzzleName, &holder);
+  muzzle.GetTransform().SetPosition(root.GetTransform().TransformPoint(kMuzzlePosition));
   engine::GameObject& gun = scene.CreateObject("Gun", &muzzle.GetTransform());
   gun.GetTransform().SetLocalPosition(glm::vec3(0.0f, 0.0f, -kGunLength * 0.5f));
   auto& gunRenderer = gun.AddComponent<engine::MeshRenderer>();
   gunRenderer.SetMesh(engine::MeshPrimitives::Box(glm::vec3(0.06f, 0.08f, kGunLength)));
   gunRenderer.SetSharedMaterials({FlatMaterial("SoldierGun", kGunColor)});
   AddMuzzleFlash(scene, muzzle);
-  engine::GameObject& aim = scene.CreateObject(TerroristTargetEntity::kAimTargetName, &root.GetTransform());
-  aim.GetTransform().SetLocalPosition(kMuzzlePosition);
+  engine::GameObject& aim = scene.CreateObject(TerroristTargetEntity::kAimTargetName, &holder);
+  aim.GetTransform().SetPosition(root.GetTransform().TransformPoint(kMuzzlePosition));
 
   result.root = &root;
   result.logicTypeName = "TerroristTargetEntity";

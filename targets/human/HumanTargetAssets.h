@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/entity/IEntityAssetLoader.h"
+#include "targets/TargetBodyBuilder.h"
 
 namespace sniper::engine {
 class AnimatorController;
@@ -24,6 +25,8 @@ class HumanTargetAssets {
   static constexpr const char* kSoldierController = "animation/soldier.json";
 
   static bool Builds(std::int32_t entityTypeId);
+  // The clothes of a kind of soldier.
+  static TargetBodyLook LookOf(std::int32_t entityTypeId);
   // An entity type not built here: no root and an error text.
   static framework::EntityAssetLoadResult Build(std::int32_t entityTypeId, engine::Scene& scene,
                                                 engine::Transform* parent, std::string name);

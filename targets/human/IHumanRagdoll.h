@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -12,8 +13,8 @@ class Component;
 namespace sniper::targets {
 
 // What a human target asks of the humanoid ragdoll on its rig. The ragdoll component implements
-// it; until a rig carries one, a human target finds none and its body keeps its animated pose
-// when it dies (the level hides it at the next area).
+// it; a rig without one keeps its animated pose when it dies (the level hides it at the next
+// area).
 class IHumanRagdoll {
  public:
   virtual ~IHumanRagdoll() = default;
@@ -29,6 +30,10 @@ class IHumanRagdoll {
   // The body-collider index of every bone, in bone order.
   virtual std::vector<int> GetBoneIndices() const = 0;
   virtual void ClearBlendEndSubscribers() = 0;
+  // The one handler of the end of the next blend back (the ones before are dropped).
+  virtual void SetBlendEndHandler(std::function<void()> handler) = 0;
+  // Physics holds the body (it fell and has not been blended back).
+  virtual bool IsRagdolled() const = 0;
 
   static IHumanRagdoll* Of(engine::Component* component) { return dynamic_cast<IHumanRagdoll*>(component); }
 };

@@ -7,10 +7,13 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "framework/tween/TweenManager.h"
+#include "targets/BodyColliderScript.h"
+#include "targets/TargetBodyBuilder.h"
 #include "targets/TargetBodyPart.h"
 #include "targets/hostage/HostageStates.h"
 #include "targets/hostage/HostageTargetEntity.h"
 #include "targets/human/IHumanRagdoll.h"
+#include "targets/ragdoll/RagdollManagerHum.h"
 #include "tests/support/LogCapture.h"
 #include "tests/targets/TerroristFixture.h"
 
@@ -38,6 +41,8 @@ class PushRecordingRagdoll final : public engine::Component, public IHumanRagdol
   void Step() override {}
   std::vector<int> GetBoneIndices() const override { return {0, 1}; }
   void ClearBlendEndSubscribers() override {}
+  void SetBlendEndHandler(std::function<void()> /*handler*/) override {}
+  bool IsRagdolled() const override { return false; }
 };
 
 class HostageTargetTest : public TerroristFixture {
@@ -81,7 +86,14 @@ class HostageTargetTest : public TerroristFixture {
   // A hostage whose rig carries a recording ragdoll (added after a first show, as a rig would gain one).
   HostageTargetEntity* ShowHostageWithRagdoll(PushRecordingRagdoll*& ragdoll) {
     HostageTargetEntity* first = ShowHostage();
-    ragdoll = &first->GetGameObject()->AddComponent<PushRecordingRagdoll>();
+    engine::GameObject& root = *first->GetGameObject();
+    if (auto* own = root.GetComponent<RagdollManagerHum>()) {
+      root.GetScene().DestroyComponent(*own);
+    }
+    ragdoll = &root.AddComponent<PushRecordingRagdoll>();
+    for (auto* marker : root.GetComponentsInChildren<BodyColliderScript>(true)) {
+      marker->m_ParentRagdollManager = ragdoll;
+    }
     tracker->HideEntityById(first->GetEntityId());
     entities.Update(0.0f, 0.0f);
     return ShowHostage();
@@ -147,7 +159,7 @@ TEST_F(HostageTargetTest, ALethalShotInPlayFailsTheLevelWithoutAContinueAndPushe
   EXPECT_EQ(results, std::vector<LevelResult>{LevelResult::Fail});
   EXPECT_FALSE(Levels().IsNoContinue());
   ASSERT_EQ(ragdoll->requests.size(), 1u);
-  EXPECT_EQ(ragdoll->requests[0].parts, std::vector<int>{1});
+  EXPECT_EQ(ragdoll->requests[0].parts, std::vector<int>{hostage->GetHeadPart()->index});
   const glm::vec3 forward = view->GetTransform().Forward();
   EXPECT_NEAR(glm::length(ragdoll->requests[0].partVelocity - forward * hostage->m_ShotPushForce), 0.0f,
               1e-4f);

@@ -227,7 +227,7 @@ TEST_F(TargetableEntityTest, HitTipsShowAtEveryAnchorAndResetHidesThem) {
 
 TEST_F(TargetableEntityTest, TheHeadPartIsFoundFromItsCollider) {
   const int id = ShowTarget(TargetKind::TargetHostage);
-  // The hostage's rig is a human one: the same capsule body and sphere head as the plain stand-in.
+  // The hostage's rig is a person's: a sphere head among the bones of its figure.
   auto* plain = dynamic_cast<HumanTargetEntity*>(Target(id));
   ASSERT_NE(plain, nullptr);
   TargetBodyPart* head = plain->GetHeadPart();
@@ -251,7 +251,8 @@ TEST_F(TargetableEntityTest, TheHeadPartIsFoundFromItsCollider) {
     EXPECT_TRUE(collider->IsEnabled());
     EXPECT_EQ(TargetableEntity::FindByCollider(*collider), plain);
     if (part != head) {
-      EXPECT_NE(dynamic_cast<engine::CapsuleCollider*>(collider), nullptr);
+      EXPECT_TRUE(dynamic_cast<engine::CapsuleCollider*>(collider) != nullptr ||
+                  dynamic_cast<engine::BoxCollider*>(collider) != nullptr);
       EXPECT_FALSE(BodyColliderScript::Of(*collider)->IsHead());
     }
   }

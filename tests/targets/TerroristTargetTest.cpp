@@ -8,9 +8,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "targets/BodyColliderScript.h"
+#include "targets/TargetBodyBuilder.h"
 #include "targets/TargetBodyPart.h"
 #include "targets/human/IHumanRagdoll.h"
 #include "targets/ports/ITargetIndicator.h"
+#include "targets/ragdoll/RagdollManagerHum.h"
 #include "tests/support/LogCapture.h"
 #include "tests/targets/TerroristFixture.h"
 
@@ -41,6 +44,8 @@ class RecordingRagdoll final : public engine::Component, public IHumanRagdoll {
   void Step() override {}
   std::vector<int> GetBoneIndices() const override { return {0, 1, 2, 3}; }
   void ClearBlendEndSubscribers() override {}
+  void SetBlendEndHandler(std::function<void()> /*handler*/) override {}
+  bool IsRagdolled() const override { return false; }
 };
 
 class CountingIndicator final : public ports::ITargetIndicator {
@@ -53,10 +58,20 @@ class CountingIndicator final : public ports::ITargetIndicator {
 class TerroristTargetTest : public TerroristFixture {
  protected:
   // A soldier shown once with a recording ragdoll on its rig, then shown afresh.
+  // The rig's own ragdoll gives way to a recording one, which its bones then name.
+  static void ReplaceRagdoll(engine::GameObject& root, RecordingRagdoll*& ragdoll) {
+    if (auto* own = root.GetComponent<RagdollManagerHum>()) {
+      root.GetScene().DestroyComponent(*own);
+    }
+    ragdoll = &root.AddComponent<RecordingRagdoll>();
+    for (auto* marker : root.GetComponentsInChildren<BodyColliderScript>(true)) {
+      marker->m_ParentRagdollManager = ragdoll;
+    }
+  }
   int ShowWithRagdoll(RecordingRagdoll*& ragdoll, glm::vec3 position = glm::vec3(0.0f)) {
     const int first = Show(TargetKind::Target1, data::TargetStance::Stand, position);
     engine::GameObject* root = entities.GetEntity(first)->GetGameObject();
-    ragdoll = &root->AddComponent<RecordingRagdoll>();
+    ReplaceRagdoll(*root, ragdoll);
     tracker->HideEntityById(first);
     Frame();
     return Show(TargetKind::Target1, data::TargetStance::Stand, position);
@@ -91,7 +106,7 @@ TEST_F(TerroristTargetTest, TheHumanEnemyKindsShowAsSoldiersAndTheStanceChoosesT
     EXPECT_FLOAT_EQ(soldier->GetHealth(), Targets().GetTargetInfo(static_cast<int>(c.kind))->GetHealth());
     EXPECT_EQ(soldier->GetKind(), c.kind);
     EXPECT_NE(soldier->GetHeadPart(), nullptr);
-    EXPECT_EQ(soldier->GetBodyParts().size(), 2u);
+    EXPECT_EQ(soldier->GetBodyParts().size(), static_cast<std::size_t>(TargetBodyBuilder::kPersonBoneCount));
     ASSERT_NE(soldier->GetBodyBox(), nullptr);
     EXPECT_TRUE(soldier->GetBodyBox()->IsEnabled());
     EXPECT_EQ(soldier->GetBodyBox()->GetLayer(),

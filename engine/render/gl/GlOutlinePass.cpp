@@ -100,48 +100,50 @@ void GlOutlinePass::Draw(const std::vector<Item>& items, const glm::mat4& viewPr
   glClear(GL_STENCIL_BUFFER_BIT);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  int reference = 0;
-  for (const Item& item : items) {
-    if (item.fill == nullptr || item.mesh == nullptr || item.mesh->subMeshes.empty()) {
-      continue;
-    }
-    if (++reference > 255) {
-      glClear(GL_STENCIL_BUFFER_BIT);
-      reference = 1;
-    }
+  // Every mask first, then every fill outside all of them: the parts of one figure (and figures
+  // that overlap) get one outline round them all, not one round each part.
+  const auto drawMesh = [&](const Item& item) {
     const glm::mat4& model = item.renderer->GetTransform().GetLocalToWorldMatrix();
     program.Set("u_Model", model);
     program.Set("u_NormalMatrix", glm::inverseTranspose(glm::mat3(model)));
     // The last submesh holds the whole mesh (one was added for meshes of several).
     const GlMesh::Range& range = item.mesh->subMeshes.back();
-    const auto drawMesh = [&] {
-      glBindVertexArray(item.mesh->vao);
-      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
-                     reinterpret_cast<const void*>(range.firstIndex * sizeof(std::uint32_t)));
-      ++drawCalls;
-    };
+    glBindVertexArray(item.mesh->vao);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(range.firstIndex * sizeof(std::uint32_t)));
+    ++drawCalls;
+  };
+  const auto usable = [](const Item& item) {
+    return item.fill != nullptr && item.mesh != nullptr && !item.mesh->subMeshes.empty();
+  };
+  constexpr int kMarked = 1;
+  glStencilFunc(GL_ALWAYS, kMarked, 0xFF);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+  program.Set("u_Width", 0.0f);
+  for (const Item& item : items) {
+    if (!usable(item)) {
+      continue;
+    }
     const glm::vec4 color = item.fill->GetColor("_OutlineColor", glm::vec4(1.0f));
     const float colorEnable = item.mask != nullptr ? item.mask->GetFloat("_ColorEnable", 0.0f) : 0.0f;
-    const int maskDepth = item.mask != nullptr ? item.mask->GetInt("_ZTest", 8) : 8;
     const bool tint = colorEnable > 0.0f;
     glColorMask(tint, tint, tint, tint);
-    glDepthFunc(DepthFunc(maskDepth));
-    glStencilFunc(GL_ALWAYS, reference, 0xFF);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    program.Set("u_Width", 0.0f);
+    glDepthFunc(DepthFunc(item.mask != nullptr ? item.mask->GetInt("_ZTest", 8) : 8));
     program.Set("u_Color", glm::vec4(glm::vec3(color), color.a * colorEnable));
-    drawMesh();
-
-    const float width = item.fill->GetFloat("_OutlineWidth", 0.0f);
-    if (width > 0.0f) {
-      glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-      glDepthFunc(DepthFunc(item.fill->GetInt("_ZTest", 8)));
-      glStencilFunc(GL_NOTEQUAL, reference, 0xFF);
-      glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-      program.Set("u_Width", width);
-      program.Set("u_Color", color);
-      drawMesh();
+    drawMesh(item);
+  }
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glStencilFunc(GL_NOTEQUAL, kMarked, 0xFF);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+  for (const Item& item : items) {
+    const float width = usable(item) ? item.fill->GetFloat("_OutlineWidth", 0.0f) : 0.0f;
+    if (width <= 0.0f) {
+      continue;
     }
+    glDepthFunc(DepthFunc(item.fill->GetInt("_ZTest", 8)));
+    program.Set("u_Width", width);
+    program.Set("u_Color", item.fill->GetColor("_OutlineColor", glm::vec4(1.0f)));
+    drawMesh(item);
   }
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDisable(GL_STENCIL_TEST);

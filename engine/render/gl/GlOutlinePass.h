@@ -20,7 +20,8 @@ struct GlMesh;
 // "Outline/Fill" after its own gets them drawn here, after the camera's opaque objects. The mask
 // marks the object's own pixels in the stencil (under its depth test), optionally tinting them by
 // its colour-enable value; the fill draws the mesh pushed out along its averaged normals (UV
-// channel 3) by its width in pixels, in its colour, outside the marked pixels and under its own
+// channel 3) by its width in pixels, in its colour, outside the pixels any mask marked (every
+// mask is drawn before the first fill, so touching parts share one outline) and under its own
 // depth test. Private to the GL renderer.
 class GlOutlinePass {
  public:

@@ -10,6 +10,7 @@
 #include "engine/log/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Projector.h"
 #include "engine/render/RenderWalk.h"
 #include "engine/render/gl/GlEffectShaders.h"
 #include "engine/render/gl/GlRendererImpl.h"
@@ -217,6 +218,9 @@ void GlRenderer::Render(Scene& scene) {
     }
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
+    // A camera with a replacement shader draws silhouettes: every opaque mesh flat white (the
+    // blob shadow's camera), nothing else.
+    const bool silhouette = !camera.GetReplacementShader().empty();
 
     const glm::mat4 viewProjection = camera.GetProjectionMatrix() * camera.GetWorldToCameraMatrix();
     const auto planes = FrustumPlanes(viewProjection);
@@ -280,7 +284,7 @@ void GlRenderer::Render(Scene& scene) {
     program.Set("u_Ambient", settings.EffectiveAmbient());
     program.Set("u_SunDirection", settings.EffectiveSunDirection());
     program.Set("u_SunColor", settings.EffectiveSunColor());
-    program.Set("u_FogMode", settings.fogEnabled ? static_cast<int>(settings.fogMode) : 0);
+    program.Set("u_FogMode", settings.fogEnabled && !silhouette ? static_cast<int>(settings.fogMode) : 0);
     program.Set("u_FogColor", glm::vec3(settings.fogColor));
     program.Set("u_FogParams", glm::vec3(settings.fogStartDistance, settings.fogEndDistance, settings.fogDensity));
     program.Set("u_MainTex", 0);
@@ -294,9 +298,9 @@ void GlRenderer::Render(Scene& scene) {
       // Our front faces wind clockwise; a mirroring transform turns them round.
       glFrontFace(glm::determinant(linear) < 0.0f ? GL_CCW : GL_CW);
       const Material& material = *item.material;
-      program.Set("u_Color", material.GetColor("_Color", glm::vec4(1.0f)));
-      program.Set("u_Lit", IsUnlit(material) ? 0 : 1);
-      const auto texture = material.GetTexture("_MainTex");
+      program.Set("u_Color", silhouette ? glm::vec4(1.0f) : material.GetColor("_Color", glm::vec4(1.0f)));
+      program.Set("u_Lit", silhouette || IsUnlit(material) ? 0 : 1);
+      const auto texture = silhouette ? nullptr : material.GetTexture("_MainTex");
       glBindTexture(GL_TEXTURE_2D, s.textures.Resolve(texture.get(), s.frame));
       glBindVertexArray(item.mesh->vao);
       const GlMesh::Range& range = item.mesh->subMeshes[item.subMesh];
@@ -308,6 +312,15 @@ void GlRenderer::Render(Scene& scene) {
     glDisable(GL_BLEND);
     for (const DrawItem& item : opaque) {
       draw(item);
+    }
+    if (silhouette) {
+      glBindVertexArray(0);
+      return;
+    }
+    scene.CollectComponents(s.projectors);
+    if (!s.projectors.empty()) {
+      s.projectorPass.Draw(s.projectors, opaque, viewProjection, s.textures, s.frame, s.stats.drawCalls);
+      program.Use();
     }
     if (!outlined.empty()) {
       const glm::vec2 viewport(static_cast<float>(camera.GetPixelWidth()),

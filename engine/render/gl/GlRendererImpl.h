@@ -14,6 +14,7 @@
 #include "engine/render/gl/GlGlyphAtlas.h"
 #include "engine/render/gl/GlMeshCache.h"
 #include "engine/render/gl/GlOutlinePass.h"
+#include "engine/render/gl/GlProjectorPass.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/gl/GlTextureCache.h"
@@ -30,6 +31,10 @@ namespace sniper::engine::ui {
 class Widget;
 class Graphic;
 }  // namespace sniper::engine::ui
+
+namespace sniper::engine {
+class Projector;
+}
 
 namespace sniper::engine::gl {
 
@@ -76,6 +81,7 @@ struct GlRenderer::Impl {
   GlTextureCache textures;
   std::unique_ptr<GlProgram> meshProgram;
   GlOutlinePass outlines;
+  GlProjectorPass projectorPass;
   std::unique_ptr<GlProgram> particleProgram;
   std::unique_ptr<GlProgram> uiProgram;
   // Graphics on the plain white texture: the same colour without the texture fetch.
@@ -100,6 +106,7 @@ struct GlRenderer::Impl {
   std::vector<GlDrawItem> transparent;
   std::vector<GlOutlinePass::Item> outlined;
   std::vector<ParticleSystem*> particleSystems;
+  std::vector<Projector*> projectors;
   std::vector<GlSprite> sprites;
 
   // Consecutive graphics that draw with the same state go out as one draw, in order.

@@ -1,10 +1,10 @@
-#include "level/player/RagdollManagerHum.h"
+#include "targets/ragdoll/RagdollManagerHum.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 
-namespace sniper::level {
+namespace sniper::targets {
 namespace {
 
 // Turns an object to face along a flat direction; a vertical direction leaves it as it is.
@@ -20,7 +20,7 @@ void FaceFlat(engine::Transform& transform, glm::vec3 direction) {
 
 RagdollManagerHum::RagdollManagerHum(const RagdollManagerHum& other)
     : RagdollManager(other),
-      targets::IHumanRagdoll(other),
+      IHumanRagdoll(other),
       enableGetUpAnimation(other.enableGetUpAnimation),
       nameOfGetUpFromBackState(other.nameOfGetUpFromBackState),
       nameOfGetUpFromFrontState(other.nameOfGetUpFromFrontState) {}
@@ -83,4 +83,4 @@ std::vector<int> RagdollManagerHum::GetBoneIndices() const {
   return indices;
 }
 
-}  // namespace sniper::level
+}  // namespace sniper::targets

@@ -1,6 +1,6 @@
-#include "level/player/RagdollManagerGen.h"
+#include "targets/ragdoll/RagdollManagerGen.h"
 
-namespace sniper::level {
+namespace sniper::targets {
 
 void RagdollManagerGen::Initialize() {
   if (m_Initialised) {
@@ -9,7 +9,7 @@ void RagdollManagerGen::Initialize() {
   RagdollManager::Initialize();
   std::vector<int> knees;
   for (const BodyPartInfo& part : Parts()) {
-    if (part.bodyPart == targets::BodyPart::LeftKnee || part.bodyPart == targets::BodyPart::RightKnee) {
+    if (part.bodyPart == BodyPart::LeftKnee || part.bodyPart == BodyPart::RightKnee) {
       knees.push_back(part.index);
     }
   }
@@ -18,4 +18,4 @@ void RagdollManagerGen::Initialize() {
   m_Initialised = true;
 }
 
-}  // namespace sniper::level
+}  // namespace sniper::targets

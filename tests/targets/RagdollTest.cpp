@@ -15,15 +15,14 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
-#include "level/player/RagdollManagerGen.h"
-#include "level/player/RagdollManagerHum.h"
+#include "targets/ragdoll/RagdollManagerGen.h"
+#include "targets/ragdoll/RagdollManagerHum.h"
 #include "targets/BodyColliderScript.h"
 #include "tests/support/LogCapture.h"
 
-namespace sniper::level {
+namespace sniper::targets {
 namespace {
 
-using targets::BodyPart;
 
 constexpr float kStep = 0.1f;
 
@@ -416,4 +415,4 @@ TEST(RagdollTimeLimit, TimeEndFiresOnEveryLateStepOnceTheLimitHasPassed) {
 }
 
 }  // namespace
-}  // namespace sniper::level
+}  // namespace sniper::targets

@@ -1,6 +1,6 @@
-#include "level/player/RagdollTypes.h"
+#include "targets/ragdoll/RagdollTypes.h"
 
-namespace sniper::level {
+namespace sniper::targets {
 
 const char* ToString(RagdollState value) {
   switch (value) {
@@ -32,4 +32,4 @@ const char* ToString(HitIntervalMode value) {
   return "?";
 }
 
-}  // namespace sniper::level
+}  // namespace sniper::targets

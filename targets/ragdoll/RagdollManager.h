@@ -10,9 +10,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
-#include "level/player/RagdollTypes.h"
+#include "targets/ragdoll/RagdollTypes.h"
 
-namespace sniper::level {
+namespace sniper::targets {
 
 // Switches a character's bones between animation (kinematic bodies on the inactive layer) and
 // physics (dynamic bodies on the active layer), throws them at a hit's velocities, and blends the
@@ -125,4 +125,4 @@ class RagdollManager : public engine::Component {
   bool m_SetUp = false;
 };
 
-}  // namespace sniper::level
+}  // namespace sniper::targets

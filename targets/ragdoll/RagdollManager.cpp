@@ -1,4 +1,4 @@
-#include "level/player/RagdollManager.h"
+#include "targets/ragdoll/RagdollManager.h"
 
 #include <algorithm>
 
@@ -14,7 +14,7 @@
 #include "engine/scene/Transform.h"
 #include "targets/BodyColliderScript.h"
 
-namespace sniper::level {
+namespace sniper::targets {
 namespace {
 
 int LayerOrLog(const std::string& name) {
@@ -77,7 +77,7 @@ void RagdollManager::Initialize() {
       engine::log::Error("RagdollManager '{}': bone '{}' has no rigid body", GetGameObject().GetName(), bone->GetName());
       broken = true;
     }
-    if (const auto* script = bone->GetComponent<targets::BodyColliderScript>()) {
+    if (const auto* script = bone->GetComponent<BodyColliderScript>()) {
       part.bodyPart = script->bodyPart;
       part.index = script->index;
     }
@@ -437,4 +437,4 @@ void RagdollManager::OnFrameStep(const engine::FrameContext& frame) { TrackVeloc
 
 void RagdollManager::OnLateFrameStep(const engine::FrameContext& frame) { Step(frame.gameDeltaSeconds); }
 
-}  // namespace sniper::level
+}  // namespace sniper::targets

@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "level/player/RagdollManager.h"
+#include "targets/ragdoll/RagdollManager.h"
 #include "targets/human/IHumanRagdoll.h"
 
-namespace sniper::level {
+namespace sniper::targets {
 
 // The ragdoll of a human target. Its bones are listed in BodyPart order, so 9 and 10 are the
 // knees. Getting up turns the body by the way it lies: an orientation node made at set-up rides
 // on the pelvis, and its forward pointing up means the chest is up.
-class RagdollManagerHum final : public RagdollManager, public targets::IHumanRagdoll {
+class RagdollManagerHum final : public RagdollManager, public IHumanRagdoll {
  public:
   static constexpr int kHumanBodyPartCount = 11;
   static constexpr const char* kOrientationNodeName = "RagdollOrientation";
@@ -39,6 +39,11 @@ class RagdollManagerHum final : public RagdollManager, public targets::IHumanRag
   void Step() override { RagdollManager::Step(); }
   std::vector<int> GetBoneIndices() const override;
   void ClearBlendEndSubscribers() override { OnBlendEnd.Clear(); }
+  void SetBlendEndHandler(std::function<void()> handler) override {
+    OnBlendEnd.Clear();
+    OnBlendEnd.Add(std::move(handler));
+  }
+  bool IsRagdolled() const override { return GetState() == RagdollState::Ragdoll; }
 
   void OnStart() override { Initialize(); }
 
@@ -47,4 +52,4 @@ class RagdollManagerHum final : public RagdollManager, public targets::IHumanRag
   bool m_Initialised = false;
 };
 
-}  // namespace sniper::level
+}  // namespace sniper::targets

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "level/player/RagdollManager.h"
+#include "targets/ragdoll/RagdollManager.h"
 
-namespace sniper::level {
+namespace sniper::targets {
 
 // The ragdoll of any other rigged body: its knees (by body part) are the jointed parts.
 class RagdollManagerGen final : public RagdollManager {
@@ -20,4 +20,4 @@ class RagdollManagerGen final : public RagdollManager {
   bool m_Initialised = false;
 };
 
-}  // namespace sniper::level
+}  // namespace sniper::targets

@@ -17,7 +17,7 @@ class Rigidbody;
 class Transform;
 }  // namespace sniper::engine
 
-namespace sniper::level {
+namespace sniper::targets {
 
 // Who drives a ragdoll's bones.
 enum class RagdollState : std::int32_t { Ragdoll = 0, Blend = 1, GettingUpAnim = 2, Animated = 3 };
@@ -47,7 +47,7 @@ class RagdollEventHandler {
 
 // One bone of a ragdoll, built at set-up.
 struct BodyPartInfo {
-  targets::BodyPart bodyPart = targets::BodyPart::None;
+  BodyPart bodyPart = BodyPart::None;
   std::int32_t index = -1;
   engine::ObjectHandle bone;
   engine::ObjectHandle initialParent;
@@ -60,4 +60,4 @@ struct BodyPartInfo {
   glm::vec3 trackedVelocity{0.0f};
 };
 
-}  // namespace sniper::level
+}  // namespace sniper::targets

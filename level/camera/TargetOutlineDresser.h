@@ -1,0 +1,21 @@
+#pragma once
+
+#include "targets/ports/ITargetOutlineDresser.h"
+
+namespace sniper::level {
+
+// Outlines the renderers of the targets built in code, as their assets would: a mesh outline
+// (off until the scope opens, drawn only where the target shows) and a highlight that tints the
+// aimed part red by day and brightens the target at night.
+class TargetOutlineDresser final : public targets::ports::ITargetOutlineDresser {
+ public:
+  static constexpr float kDayTint = 0.55f;
+  static constexpr float kNightLift = 1.7f;
+
+  void AddOutline(engine::MeshRenderer& renderer, bool human) override;
+
+  // The one the game wires into the targets' ports.
+  static TargetOutlineDresser& Instance();
+};
+
+}  // namespace sniper::level
