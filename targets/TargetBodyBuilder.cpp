@@ -70,21 +70,23 @@ const std::array<BoneSpec, TargetBodyBuilder::kPersonBoneCount> kBones{{
     {"UpperArmR", BodyPart::RightShoulder, 1, {0.245f, 1.46f, 0.0f}, {0.245f, 1.31f, 0.0f}, Shape::Capsule,
      {0.055f, 0.32f, 0.0f}, 2.5f, Cloth::Arms, {kCone, kDown, 90.0f, 80.0f, 40.0f, 0.0f, 0.0f}},
     {"ForearmL", BodyPart::LeftElbow, 3, {-0.245f, 1.16f, 0.0f}, {-0.245f, 1.02f, 0.0f}, Shape::Capsule,
-     {0.05f, 0.3f, 0.0f}, 2.0f, Cloth::Arms, {kHinge, {-1.0f, 0.0f, 0.0f}, 0.0f, 0.0f, 0.0f, -5.0f, 140.0f}},
+     {0.05f, 0.3f, 0.0f}, 2.0f, Cloth::Arms, {kHinge, {-1.0f, 0.0f, 0.0f}, 0.0f, 0.0f, 0.0f, -5.0f, 150.0f}},
     {"ForearmR", BodyPart::RightElbow, 4, {0.245f, 1.16f, 0.0f}, {0.245f, 1.02f, 0.0f}, Shape::Capsule,
-     {0.05f, 0.3f, 0.0f}, 2.0f, Cloth::Arms, {kHinge, {-1.0f, 0.0f, 0.0f}, 0.0f, 0.0f, 0.0f, -5.0f, 140.0f}},
+     {0.05f, 0.3f, 0.0f}, 2.0f, Cloth::Arms, {kHinge, {-1.0f, 0.0f, 0.0f}, 0.0f, 0.0f, 0.0f, -5.0f, 150.0f}},
     {"ThighL", BodyPart::LeftHip, 0, {-0.1f, 0.9f, 0.0f}, {-0.1f, 0.68f, 0.0f}, Shape::Capsule, {0.075f, 0.46f, 0.0f},
-     8.0f, Cloth::Legs, {kCone, kDown, 70.0f, 25.0f, 15.0f, 0.0f, 0.0f}},
+     8.0f, Cloth::Legs, {kCone, kDown, 90.0f, 25.0f, 15.0f, 0.0f, 0.0f}},
     {"ThighR", BodyPart::RightHip, 0, {0.1f, 0.9f, 0.0f}, {0.1f, 0.68f, 0.0f}, Shape::Capsule, {0.075f, 0.46f, 0.0f},
-     8.0f, Cloth::Legs, {kCone, kDown, 70.0f, 25.0f, 15.0f, 0.0f, 0.0f}},
+     8.0f, Cloth::Legs, {kCone, kDown, 90.0f, 25.0f, 15.0f, 0.0f, 0.0f}},
     {"ShinL", BodyPart::LeftKnee, 7, {-0.1f, 0.46f, 0.0f}, {-0.1f, 0.245f, 0.0f}, Shape::Capsule, {0.062f, 0.47f, 0.0f},
-     5.0f, Cloth::Legs, {kHinge, {1.0f, 0.0f, 0.0f}, 0.0f, 0.0f, 0.0f, -5.0f, 135.0f}},
+     5.0f, Cloth::Legs, {kHinge, {1.0f, 0.0f, 0.0f}, 0.0f, 0.0f, 0.0f, -5.0f, 140.0f}},
     {"ShinR", BodyPart::RightKnee, 8, {0.1f, 0.46f, 0.0f}, {0.1f, 0.245f, 0.0f}, Shape::Capsule, {0.062f, 0.47f, 0.0f},
-     5.0f, Cloth::Legs, {kHinge, {1.0f, 0.0f, 0.0f}, 0.0f, 0.0f, 0.0f, -5.0f, 135.0f}},
+     5.0f, Cloth::Legs, {kHinge, {1.0f, 0.0f, 0.0f}, 0.0f, 0.0f, 0.0f, -5.0f, 140.0f}},
 }};
 
 constexpr float kBoneDrag = 0.05f;
-constexpr float kBoneAngularDrag = 0.6f;
+constexpr float kBoneAngularDrag = 2.0f;
+// Cloth on dirt: a thrown body skids a little and stops, it does not slide like a crate.
+constexpr float kBoneFriction = 1.6f;
 // Few segments: a person is small in the view, and there are many of them.
 constexpr int kLimbSegments = 8;
 constexpr int kLimbRings = 3;
@@ -219,6 +221,11 @@ engine::GameObject& TargetBodyBuilder::BuildPerson(engine::Scene& scene, engine:
     body.SetMass(spec.mass);
     body.SetDrag(kBoneDrag);
     body.SetAngularDrag(kBoneAngularDrag);
+    body.SetFriction(kBoneFriction);
+    body.SetSettlesQuickly(true);
+    // The limbs of one figure pass through each other: held poses cross them (a rifle's grip),
+    // and a fall that starts with two of them inside each other would throw them apart.
+    body.SetCollisionGroup(root.GetInstanceId());
     TargetBodyPart& part = AddBodyPart(bone, collider, root, spec.part, static_cast<int>(i));
     part.m_ParentRagdollManager = &ragdoll;
     auto& renderer = bone.AddComponent<engine::MeshRenderer>();

@@ -23,7 +23,7 @@ struct PhysicsProxy {
   ProxyKind kind = ProxyKind::Static;
   GameObject* owner = nullptr;
   Collider* collider = nullptr;              // Static and BodyTrigger
-  Rigidbody* body = nullptr;                 // Body
+  Rigidbody* body = nullptr;                 // Body, and the body of a BodyTrigger
   std::vector<Collider*> children;           // Body: compound child i is children[i]
   std::unique_ptr<btCollisionObject> object; // a btRigidBody for Body
   std::vector<std::unique_ptr<btCollisionShape>> shapes;  // the last one is the object's shape

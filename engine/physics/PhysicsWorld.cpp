@@ -37,6 +37,10 @@ struct LayerOverlapFilter : btOverlapFilterCallback {
     if (!IsDynamic(*pa) && !IsDynamic(*pb) && !pa->trigger && !pb->trigger) {
       return false;
     }
+    if (pa->body != nullptr && pb->body != nullptr && pa->body->GetCollisionGroup() != 0 &&
+        pa->body->GetCollisionGroup() == pb->body->GetCollisionGroup()) {
+      return false;
+    }
     return pa->owner != pb->owner;
   }
 };
@@ -375,6 +379,12 @@ void PhysicsWorld::Impl::Build(GameObject& object) {
     btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, compoundRaw, inertia);
     info.m_linearDamping = 1.0f - std::exp(-std::max(body->GetDrag(), 0.0f));
     info.m_angularDamping = 1.0f - std::exp(-std::max(body->GetAngularDrag(), 0.0f));
+    info.m_friction = body->GetFriction();
+    if (body->GetSettlesQuickly()) {
+      info.m_additionalDamping = true;
+      info.m_linearSleepingThreshold = 1.6f;
+      info.m_angularSleepingThreshold = 2.5f;
+    }
     auto rb = std::make_unique<btRigidBody>(info);
     rb->setFlags(rb->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     if (kinematic) {
@@ -393,7 +403,12 @@ void PhysicsWorld::Impl::Build(GameObject& object) {
     }
     for (Collider* collider : colliders) {
       if (collider->IsTrigger()) {
+        const std::size_t before = entry.proxies.size();
         makeSingle(collider, ProxyKind::BodyTrigger);
+        if (entry.proxies.size() > before) {
+          // The trigger belongs to the body (its collision group).
+          entry.proxies.back()->body = body;
+        }
       }
     }
   } else {
@@ -787,6 +802,13 @@ void PhysicsWorld::Impl::DropConstraints(const btRigidBody* rb) {
   jointsDirty = jointsDirty || !joints.empty();
 }
 
+namespace {
+// How hard a joint's limit pushes back (Bullet's bias; its default 0.3 lets fast limbs through).
+constexpr float kJointSoftness = 0.9f;
+constexpr float kJointBias = 0.3f;
+constexpr int kJointSolverIterations = 30;
+}  // namespace
+
 void PhysicsWorld::Impl::RefreshJoints() {
   jointsDirty = false;
   for (JointEntry& entry : joints) {
@@ -810,14 +832,19 @@ void PhysicsWorld::Impl::RefreshJoints() {
     const btTransform frameB(ToBt(joint.GetConnectedFrame()), ToBt(joint.GetConnectedAnchor()));
     if (joint.kind == CharacterJointKind::Hinge) {
       auto hinge = std::make_unique<btHingeConstraint>(*a, *b, frameA, frameB);
-      hinge->setLimit(glm::radians(joint.lowLimit), glm::radians(joint.highLimit));
+      hinge->setLimit(glm::radians(joint.lowLimit), glm::radians(joint.highLimit), kJointSoftness, kJointBias);
       entry.constraint = std::move(hinge);
     } else {
-      auto cone = std::make_unique<btConeTwistConstraint>(*a, *b, frameA, frameB);
+      // The parent first: the solver then splits the child's turn into swing and twist as
+      // MeasureAngles does (the split of the opposite turn differs once the swing is large).
+      auto cone = std::make_unique<btConeTwistConstraint>(*b, *a, frameB, frameA);
       // The solver's first span turns about the frame's third axis, the second about its second.
-      cone->setLimit(glm::radians(joint.swingLimit2), glm::radians(joint.swingLimit1), glm::radians(joint.twistLimit));
+      cone->setLimit(glm::radians(joint.swingLimit2), glm::radians(joint.swingLimit1), glm::radians(joint.twistLimit),
+                     kJointSoftness, kJointBias);
       entry.constraint = std::move(cone);
     }
+    // A falling body's limbs hit the ground hard: more passes keep them inside their limits.
+    entry.constraint->setOverrideNumSolverIterations(kJointSolverIterations);
     entry.a = a;
     entry.b = b;
     // Linked bones pass through each other at the joint.

@@ -24,6 +24,9 @@ Rigidbody::Rigidbody(const Rigidbody& other)
       m_AngularDrag(other.m_AngularDrag),
       m_Kinematic(other.m_Kinematic),
       m_UseGravity(other.m_UseGravity),
+      m_CollisionGroup(other.m_CollisionGroup),
+      m_Friction(other.m_Friction),
+      m_SettlesQuickly(other.m_SettlesQuickly),
       m_Velocity(other.GetVelocity()),
       m_AngularVelocity(other.GetAngularVelocity()) {}
 
@@ -67,6 +70,16 @@ void Rigidbody::SetUseGravity(bool useGravity) {
     rb->setGravity(useGravity ? ToBt(world.GetGravity()) : btVector3(0.0f, 0.0f, 0.0f));
     rb->activate(true);
   }
+}
+
+void Rigidbody::SetSettlesQuickly(bool settles) {
+  m_SettlesQuickly = settles;
+  Changed();
+}
+
+void Rigidbody::SetFriction(float friction) {
+  m_Friction = std::max(friction, 0.0f);
+  Changed();
 }
 
 void Rigidbody::SetDrag(float drag) {
@@ -214,6 +227,17 @@ bool Rigidbody::IsSleeping() const {
   }
   btRigidBody* rb = BodyOf(*this, WorldImpl());
   return rb != nullptr && !rb->isActive();
+}
+
+void Rigidbody::Sleep() {
+  if (!IsActiveAndEnabled() || m_Kinematic) {
+    return;
+  }
+  if (btRigidBody* rb = BodyOf(*this, WorldImpl())) {
+    rb->setLinearVelocity(btVector3(0.0f, 0.0f, 0.0f));
+    rb->setAngularVelocity(btVector3(0.0f, 0.0f, 0.0f));
+    rb->setActivationState(ISLAND_SLEEPING);
+  }
 }
 
 void Rigidbody::WakeUp() {

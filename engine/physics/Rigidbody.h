@@ -50,8 +50,24 @@ class Rigidbody : public Component {
   void AddExplosionForce(float force, const glm::vec3& centre, float radius, float upwardsModifier = 0.0f,
                          ForceMode mode = ForceMode::Force);
 
+  // Bullet's friction of the body's surface (a contact takes the product of both sides').
+  float GetFriction() const { return m_Friction; }
+  void SetFriction(float friction);
+
+  // A body that settles quickly: extra damping while it moves slowly, and it sleeps at higher
+  // speeds (a fallen limb that trembles against its joint and the ground goes to sleep).
+  bool GetSettlesQuickly() const { return m_SettlesQuickly; }
+  void SetSettlesQuickly(bool settles);
+
+  // Bodies of one non-zero group never touch each other (the bones of one figure); 0: no group.
+  int GetCollisionGroup() const { return m_CollisionGroup; }
+  void SetCollisionGroup(int group) { m_CollisionGroup = group; }
+
   bool IsSleeping() const;
   void WakeUp();
+  // Stops a dynamic body and puts it to sleep until something touches it (nothing for a
+  // kinematic body).
+  void Sleep();
 
   void OnEnable() final;
   void OnDisable() final;
@@ -67,6 +83,9 @@ class Rigidbody : public Component {
   float m_AngularDrag = 0.05f;
   bool m_Kinematic = false;
   bool m_UseGravity = true;
+  int m_CollisionGroup = 0;
+  float m_Friction = 0.5f;
+  bool m_SettlesQuickly = false;
   glm::vec3 m_Velocity{0.0f};
   glm::vec3 m_AngularVelocity{0.0f};
 };

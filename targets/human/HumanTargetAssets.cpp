@@ -10,6 +10,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
@@ -115,6 +116,11 @@ framework::EntityAssetLoadResult HumanTargetAssets::Build(std::int32_t entityTyp
   auto& boxCollider = box.AddComponent<engine::BoxCollider>();
   boxCollider.SetSize(kBodyBoxSize);
   boxCollider.SetTrigger(true);
+  // In the figure's collision group: its own bones, always inside it, never pair with it.
+  auto& boxBody = box.AddComponent<engine::Rigidbody>();
+  boxBody.SetKinematic(true);
+  boxBody.SetUseGravity(false);
+  boxBody.SetCollisionGroup(root.GetInstanceId());
   const int boxLayer = engine::Layers::NameToLayer(TerroristTargetEntity::kBodyBoxLayer);
   if (boxLayer >= 0) {
     box.SetLayer(boxLayer);

@@ -202,6 +202,8 @@ void RagdollManager::ApplyRagdoll() {
   }
   m_State = RagdollState::Ragdoll;
   m_FullRagdoll = true;
+  m_RestTimer = 0.0f;
+  m_Resting = false;
   m_HitTimer = 0.0f;
   m_BlendRequested = false;
   const std::size_t count = std::min(m_Parts.size(), static_cast<std::size_t>(std::max(BodyPartCount(), 0)));
@@ -283,8 +285,35 @@ void RagdollManager::DisablePhysics(bool asTriggers) {
 
 void RagdollManager::RagdollStep(float frameSeconds) {
   m_RagdollTimer += frameSeconds;
+  UpdateRest(frameSeconds);
   if (m_RagdollTimer >= m_RagdollTimeLimit && OnTimeEnd.HasHandlers()) {
     OnTimeEnd.Invoke();
+  }
+}
+
+void RagdollManager::UpdateRest(float frameSeconds) {
+  if (frameSeconds <= 0.0f) {
+    return;
+  }
+  bool still = true;
+  for (std::size_t i = 0; i < m_Parts.size(); ++i) {
+    const float limit = i < 2 ? kRestSpeed : kRestLimbSpeed;
+    still = still && glm::dot(m_Parts[i].trackedVelocity, m_Parts[i].trackedVelocity) < limit * limit;
+  }
+  if (!still) {
+    m_RestTimer = 0.0f;
+    m_Resting = false;
+    return;
+  }
+  m_RestTimer += frameSeconds;
+  if (m_Resting || m_RestTimer < kRestSeconds) {
+    return;
+  }
+  m_Resting = true;
+  for (BodyPartInfo& part : m_Parts) {
+    if (engine::Rigidbody* body = part.rigidbody.Get()) {
+      body->Sleep();
+    }
   }
 }
 

@@ -24,6 +24,13 @@ class RagdollManager : public engine::Component {
   static constexpr float kRagdollTimeLimitSeconds = 6.0f;
   static constexpr float kGroundProbeLift = 0.01f;
   static constexpr float kGroundProbeDistance = 20.0f;
+  // A fallen body whose root and its first bone (the trunk) move slower than the rest speed, and
+  // every other bone slower than the limb speed, for the rest time is put to sleep: it costs the
+  // world nothing until something touches it, and a limb left trembling between the ground and
+  // its joint's limit lies still.
+  static constexpr float kRestSpeed = 0.3f;
+  static constexpr float kRestLimbSpeed = 1.0f;
+  static constexpr float kRestSeconds = 1.0f;
 
   RagdollManager() = default;
   RagdollManager(const RagdollManager& other);
@@ -68,6 +75,8 @@ class RagdollManager : public engine::Component {
   engine::Transform* GetRootBone() const;
   bool IsFullRagdoll() const { return m_FullRagdoll; }
   bool IsPhysicsOn() const { return m_PhysicsOn; }
+  // The fallen body lies still and its bones sleep.
+  bool IsResting() const { return m_Resting; }
   bool AcceptsHits() const { return m_HitsAccepted; }
   bool IsSetUp() const { return m_SetUp; }
   const BodyPartInfo* GetPart(int index) const;
@@ -95,6 +104,7 @@ class RagdollManager : public engine::Component {
  private:
   void BlendStep(float frameSeconds);
   void RagdollStep(float frameSeconds);
+  void UpdateRest(float frameSeconds);
   void UpdateHitGate();
   void RestoreAnimatorSettings();
 
@@ -116,6 +126,8 @@ class RagdollManager : public engine::Component {
   bool m_MustGetUp = false;
   bool m_FullRagdoll = false;
   float m_RagdollTimer = 0.0f;
+  float m_RestTimer = 0.0f;
+  bool m_Resting = false;
   RagdollState m_State = RagdollState::Animated;
   int m_ActiveLayer = -1;
   int m_InactiveLayer = -1;
