@@ -228,6 +228,14 @@ void FigurePoser::Evaluate(float deltaSeconds, bool snap) {
   }
   const bool frozen = animator != nullptr && animator->GetSpeed() == 0.0f;
   const float rate = CycleRate(baseState);
+  // A still pose that has been reached needs nothing until the state changes.
+  const bool sameAsked = baseState.data() == m_AskedState.data() && baseState.size() == m_AskedState.size() &&
+                         firing == m_AskedFiring;
+  if (m_Settled && !forced && sameAsked && (rate == 0.0f || frozen)) {
+    return;
+  }
+  m_AskedState = baseState;
+  m_AskedFiring = firing;
   if (rate > 0.0f && !frozen) {
     m_Phase = std::fmod(m_Phase + rate * deltaSeconds, 6.2831853f);
   }

@@ -75,6 +75,9 @@ class FigurePoser : public engine::Component {
   engine::ComponentHandle<engine::Component> m_Ragdoll;
   FigurePose m_Current;
   float m_Phase = 0.0f;
+  // What the pose was last asked for (the state's name is the controller's own text).
+  std::string_view m_AskedState;
+  bool m_AskedFiring = false;
   bool m_Settled = false;
   bool m_WasFree = true;
 };

@@ -144,9 +144,11 @@ void RagdollManager::TrackVelocities(float frameSeconds) {
   if (frameSeconds <= 0.0f) {
     return;
   }
+  // The bone's Transform holds its body's pose (a dynamic body writes it back after every step,
+  // a kinematic one follows it), and reading it costs no lookup in the world.
   for (BodyPartInfo& part : m_Parts) {
-    if (const engine::Rigidbody* body = part.rigidbody.Get()) {
-      const glm::vec3 position = body->GetPosition();
+    if (const engine::GameObject* bone = part.bone.Get()) {
+      const glm::vec3 position = bone->GetTransform().GetPosition();
       part.trackedVelocity = (position - part.previousPosition) / frameSeconds;
       part.previousPosition = position;
     }
