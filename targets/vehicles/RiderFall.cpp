@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "targets/DataEntityLogic.h"
 #include "targets/human/HumanTargetEntity.h"
+#include "targets/human/IHumanRagdoll.h"
 
 namespace sniper::targets {
 
@@ -15,6 +16,13 @@ namespace {
 
 constexpr float kGroundSearchDistance = 500.0f;
 constexpr float kSearchLift = 0.5f;
+
+// A ragdoll that took over drops the body by itself; a rig without one, or one the death did not
+// push (a shot without a part), falls as a whole.
+bool FallsByItself(const HumanTargetEntity& rider) {
+  const IHumanRagdoll* ragdoll = rider.GetRagdoll();
+  return ragdoll != nullptr && ragdoll->IsRagdolled();
+}
 
 }  // namespace
 
@@ -26,7 +34,7 @@ void RiderFall::Begin() {
 void RiderFall::DropIfShotOff(framework::EntityLogic& child) {
   auto* rider = dynamic_cast<HumanTargetEntity*>(&child);
   engine::GameObject* object = rider != nullptr ? rider->GetGameObject() : nullptr;
-  if (object == nullptr || !rider->IsDead() || rider->GetRagdoll() != nullptr) {
+  if (object == nullptr || !rider->IsDead() || FallsByItself(*rider)) {
     return;
   }
   auto* fall = object->GetComponent<RiderFall>();
@@ -41,7 +49,7 @@ void RiderFall::OnFrameStep(const engine::FrameContext& frame) {
     return;
   }
   const auto* rider = dynamic_cast<const HumanTargetEntity*>(DataEntityLogic::FromObject(GetGameObject()));
-  if (rider == nullptr || !rider->IsDead() || rider->GetRagdoll() != nullptr) {
+  if (rider == nullptr || !rider->IsDead() || FallsByItself(*rider)) {
     m_Falling = false;
     return;
   }

@@ -23,10 +23,12 @@
 #include "framework/entity/Entity.h"
 #include "framework/event/EventBus.h"
 #include "level/LevelController.h"
+#include "level/player/PlayerEntity.h"
 #include "level/props/SceneTowerHitBox.h"
 #include "level/props/SceneWatchTower.h"
-#include "level/player/PlayerEntity.h"
 #include "procedures/LevelPhase.h"
+#include "targets/BodyPart.h"
+#include "targets/TargetBodyBuilder.h"
 #include "targets/TargetableEntity.h"
 #include "targets/vehicles/HelicopterTargetEntity.h"
 #include "targets/vehicles/MovingCarStates.h"
@@ -158,7 +160,11 @@ TEST(MovingWorld, TheHelicoptersRidersFallWhenItIsDestroyed) {
     const auto* target = dynamic_cast<const targets::TargetableEntity*>(&rider->GetLogic());
     ASSERT_NE(target, nullptr);
     EXPECT_TRUE(target->IsDead()) << "the blast killed rider " << id;
-    EXPECT_LT(rider->GetTransform().GetPosition().y, 1.0f) << "rider " << id << " fell";
+    // A rider's body is its ragdoll's bones: the pelvis lies on the ground below, or on the
+    // wreck or a roof there.
+    const engine::GameObject* pelvis = targets::TargetBodyBuilder::FindBone(*rider->GetGameObject(), targets::BodyPart::Spine);
+    const glm::vec3 body = pelvis != nullptr ? pelvis->GetTransform().GetPosition() : rider->GetTransform().GetPosition();
+    EXPECT_LT(body.y, pelvis != nullptr ? 2.0f : 1.0f) << "rider " << id << " fell";
   }
 }
 
