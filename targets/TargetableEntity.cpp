@@ -52,8 +52,8 @@ void TargetableEntity::OnInit(const std::any& userData) {
   m_OutlineTargets.clear();
   if (engine::GameObject* object = GetGameObject()) {
     for (engine::Component* component : object->GetComponentsInChildren<engine::Component>(true)) {
-      if (IOutlineTarget::Of(component) != nullptr) {
-        m_OutlineTargets.emplace_back(component);
+      if (IOutlineTarget* outline = IOutlineTarget::Of(component)) {
+        m_OutlineTargets.push_back({engine::ComponentHandle<engine::Component>(component), outline});
       }
     }
   }
@@ -83,7 +83,7 @@ void TargetableEntity::OnUpdate(float elapseSeconds, float realElapseSeconds) {
   EntityLogicEx::OnUpdate(elapseSeconds, realElapseSeconds);
   // Every frame of every target: walk the handles, no list.
   for (const auto& handle : m_OutlineTargets) {
-    if (IOutlineTarget* outline = IOutlineTarget::Of(handle.Get())) {
+    if (IOutlineTarget* outline = handle.Get()) {
       outline->Refresh();
     }
   }
@@ -109,7 +109,7 @@ std::vector<IOutlineTarget*> TargetableEntity::GetOutlineTargets() const {
   std::vector<IOutlineTarget*> outlines;
   outlines.reserve(m_OutlineTargets.size());
   for (const auto& handle : m_OutlineTargets) {
-    if (IOutlineTarget* outline = IOutlineTarget::Of(handle.Get())) {
+    if (IOutlineTarget* outline = handle.Get()) {
       outlines.push_back(outline);
     }
   }
@@ -191,7 +191,7 @@ void TargetableEntity::AddKillKind(core::KillKind kind) {
 void TargetableEntity::SetOutlineMode(bool highlighted) {
   // Every frame while the scope is open: walk the handles, no list.
   for (const auto& handle : m_OutlineTargets) {
-    if (IOutlineTarget* outline = IOutlineTarget::Of(handle.Get())) {
+    if (IOutlineTarget* outline = handle.Get()) {
       outline->SetHighlighted(highlighted);
     }
   }

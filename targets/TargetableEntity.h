@@ -101,7 +101,14 @@ class TargetableEntity : public EntityLogicEx, public core::PausableEntity, publ
   void RecordKillStats();
   void SetupOutlines();
 
-  std::vector<engine::ComponentHandle<engine::Component>> m_OutlineTargets;
+  // The outline components under the target, each with its interface found once: the lists are
+  // walked every frame of every target, and a cross-cast per part and frame adds up in a crowd.
+  struct OutlineEntry {
+    engine::ComponentHandle<engine::Component> component;
+    IOutlineTarget* outline = nullptr;
+    IOutlineTarget* Get() const { return component.Get() != nullptr ? outline : nullptr; }
+  };
+  std::vector<OutlineEntry> m_OutlineTargets;
   std::vector<engine::ObjectHandle> m_HitTipAnchors;
 
  private:

@@ -74,6 +74,9 @@ engine::ui::Widget& TargetMarkerWidget::CreateTemplate(engine::ui::WidgetTree& t
                                                        engine::ui::Widget* parent) {
   engine::ui::Widget& marker = tree.CreateWidget("TargetMarker", parent);
   marker.Rect().SetSizeDelta(kDefaultBaseSize);
+  // The icon points down at its target from just above it: centred on it, it would hide a small
+  // target (a far head) it marks.
+  marker.Rect().SetPivot({0.5f, 0.0f});
   engine::ui::Widget& icon = tree.CreateWidget("Icon", &marker);
   icon.Rect().SetSizeDelta(kDefaultBaseSize);
   icon.AddComponent<engine::ui::Image>().SetSprite(kDefaultBombSprite);

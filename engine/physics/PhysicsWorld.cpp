@@ -97,11 +97,26 @@ class AwakeDynamicsWorld final : public btDiscreteDynamicsWorld {
     setForceUpdateAllAabbs(false);
   }
 
-  // Sleeping statics are skipped by Bullet's own walk; the order of the others is kept.
+  // Sleeping statics are skipped by Bullet's own walk; the order of the others is kept. Only
+  // dynamic bodies move in a step: kinematic ones and triggers move when their transforms do,
+  // and their bounds are refreshed then (SyncProxy), so a still crowd costs nothing here.
   void updateAabbs() override {
     for (btCollisionObject* object : m_Awake) {
-      if (object->isActive()) {
+      if (object->isActive() && !object->isStaticOrKinematicObject()) {
         updateSingleAabb(object);
+      }
+    }
+  }
+
+  // Bullet's walk damps and predicts every dynamic body, asleep or not: the fallen bodies of a
+  // level lie asleep and would cost every step. A sleeping body does not move (its prediction is
+  // where it lies) and wakes before it is stepped again.
+  void predictUnconstraintMotion(btScalar timeStep) override {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+      btRigidBody* body = m_nonStaticRigidBodies[i];
+      if (!body->isStaticOrKinematicObject() && body->isActive()) {
+        body->applyDamping(timeStep);
+        body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
       }
     }
   }
@@ -110,9 +125,15 @@ class AwakeDynamicsWorld final : public btDiscreteDynamicsWorld {
   void saveKinematicState(btScalar timeStep) override {
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
       btRigidBody* body = m_nonStaticRigidBodies[i];
-      if (body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject()) {
-        body->saveKinematicState(timeStep);
+      if (body->getActivationState() == ISLAND_SLEEPING || !body->isKinematicObject()) {
+        continue;
       }
+      // A still body (a figure in a held pose) keeps its zero velocities: nothing to derive.
+      if (body->getLinearVelocity().isZero() && body->getAngularVelocity().isZero() &&
+          body->getWorldTransform() == body->getInterpolationWorldTransform()) {
+        continue;
+      }
+      body->saveKinematicState(timeStep);
     }
   }
 
@@ -314,10 +335,12 @@ void PhysicsWorld::Impl::Build(GameObject& object) {
   const glm::vec3 scale = transform.GetLossyScale();
   ObjectEntry entry;
 
-  auto makeSingle = [&](Collider* collider, ProxyKind kind) {
+  auto makeSingle = [&](Collider* collider, ProxyKind kind, Rigidbody* owningBody) {
     auto proxy = std::make_unique<PhysicsProxy>();
     proxy->kind = kind;
     proxy->owner = &object;
+    // Before it joins the world: the broadphase pairs it at once, by the body's collision group.
+    proxy->body = owningBody;
     proxy->collider = collider;
     proxy->layer = object.GetLayer();
     proxy->scale = scale;
@@ -403,17 +426,12 @@ void PhysicsWorld::Impl::Build(GameObject& object) {
     }
     for (Collider* collider : colliders) {
       if (collider->IsTrigger()) {
-        const std::size_t before = entry.proxies.size();
-        makeSingle(collider, ProxyKind::BodyTrigger);
-        if (entry.proxies.size() > before) {
-          // The trigger belongs to the body (its collision group).
-          entry.proxies.back()->body = body;
-        }
+        makeSingle(collider, ProxyKind::BodyTrigger, body);
       }
     }
   } else {
     for (Collider* collider : colliders) {
-      makeSingle(collider, ProxyKind::Static);
+      makeSingle(collider, ProxyKind::Static, nullptr);
     }
   }
   if (!entry.proxies.empty()) {
@@ -431,10 +449,19 @@ void PhysicsWorld::Impl::SyncProxy(PhysicsProxy& proxy, bool force) {
   }
   if (layer != proxy.layer) {
     proxy.layer = layer;
-    if (btBroadphaseProxy* handle = proxy.object->getBroadphaseHandle()) {
-      handle->m_collisionFilterGroup = GroupOf(layer);
-      handle->m_collisionFilterMask = static_cast<int>(layerMasks[layer]);
-      world->getPairCache()->cleanProxyFromPairs(handle, &dispatcher);
+    if (proxy.object->getBroadphaseHandle() != nullptr) {
+      // The broadphase keeps a pair for as long as the bounds overlap and filters it only when
+      // it is made: pairs chosen under the old layer would live on. Rejoin under the new one.
+      const int group = GroupOf(layer);
+      const int mask = static_cast<int>(layerMasks[layer]);
+      if (btRigidBody* rb = proxy.RigidBody()) {
+        world->removeRigidBody(rb);
+        world->addRigidBody(rb, group, mask);
+      } else {
+        world->removeCollisionObject(proxy.object.get());
+        world->addCollisionObject(proxy.object.get(), group, mask);
+      }
+      awakeUnsorted = true;
     }
   }
   const glm::quat rotation = transform.GetRotation();
@@ -806,7 +833,7 @@ namespace {
 // How hard a joint's limit pushes back (Bullet's bias; its default 0.3 lets fast limbs through).
 constexpr float kJointSoftness = 0.9f;
 constexpr float kJointBias = 0.3f;
-constexpr int kJointSolverIterations = 30;
+constexpr int kJointSolverIterations = 12;
 }  // namespace
 
 void PhysicsWorld::Impl::RefreshJoints() {

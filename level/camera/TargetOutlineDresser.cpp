@@ -49,7 +49,9 @@ void TargetOutlineDresser::AddOutline(engine::MeshRenderer& renderer, bool human
 
   const std::shared_ptr<engine::Material>& normal = renderer.GetSharedMaterials().front();
   const glm::vec4 color = normal->GetColor("_Color", glm::vec4(1.0f));
-  const glm::vec4 day = glm::mix(color, glm::vec4(1.0f, 0.12f, 0.08f, color.a), kDayTint);
+  // Brighter, in its own hues: skin still reads as skin and cloth as cloth, so the head stays
+  // where the player sees it under the reticle.
+  const glm::vec4 day = glm::vec4(glm::min(glm::vec3(color) * kDayLift, glm::vec3(1.0f)), color.a);
   const glm::vec4 night = glm::vec4(glm::min(glm::vec3(color) * kNightLift + glm::vec3(0.08f), glm::vec3(1.0f)), color.a);
   OutlineTarget& target =
       human ? static_cast<OutlineTarget&>(object.AddComponent<HumanOutlineTarget>())

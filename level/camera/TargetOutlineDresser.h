@@ -5,11 +5,11 @@
 namespace sniper::level {
 
 // Outlines the renderers of the targets built in code, as their assets would: a mesh outline
-// (off until the scope opens, drawn only where the target shows) and a highlight that tints the
-// aimed part red by day and brightens the target at night.
+// (off until the scope opens, drawn only where the target shows) and a highlight that brightens
+// the aimed part by day and the whole target at night.
 class TargetOutlineDresser final : public targets::ports::ITargetOutlineDresser {
  public:
-  static constexpr float kDayTint = 0.55f;
+  static constexpr float kDayLift = 1.3f;
   static constexpr float kNightLift = 1.7f;
 
   void AddOutline(engine::MeshRenderer& renderer, bool human) override;

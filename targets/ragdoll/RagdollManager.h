@@ -30,7 +30,7 @@ class RagdollManager : public engine::Component {
   // its joint's limit lies still.
   static constexpr float kRestSpeed = 0.3f;
   static constexpr float kRestLimbSpeed = 1.0f;
-  static constexpr float kRestSeconds = 1.0f;
+  static constexpr float kRestSeconds = 0.5f;
 
   RagdollManager() = default;
   RagdollManager(const RagdollManager& other);

@@ -7,8 +7,8 @@ usage: aim_by_sight.py WINDOW_ID   (DISPLAY names the server; xdotool moves the 
 Exit codes: 0 released on a head, 1 no display / bad use, 2 no head seen (released anyway),
             3 the head never came under the reticle in time (released anyway).
 
-A head is a small patch of skin-coloured pixels with dark clothes just below it; the one
-nearest the reticle (the middle of the window) is the one aimed at. How far one mouse pixel turns
+A head is a small patch (a few pixels across, not a speck) of skin-coloured pixels with dark
+clothes just below it; the one nearest the reticle (the middle of the window) is the one aimed at. How far one mouse pixel turns
 the view is learnt from the drags themselves.
 """
 import ctypes
@@ -23,6 +23,7 @@ import zlib
 ZPIXMAP = 2
 ALL_PLANES = 0xFFFFFFFF
 SEARCH_HALF = 130  # pixels around the reticle that are looked at
+MIN_HEAD_PIXELS = 6  # a head in the open scope is several pixels across
 
 
 class XImage(ctypes.Structure):
@@ -103,6 +104,8 @@ def find_head(rows, centre):
                 continue  # a wall or the ground, not a head
             bottom = max(p[1] for p in patch)
             xs = sorted(p[0] for p in patch)
+            if len(patch) < MIN_HEAD_PIXELS or xs[-1] - xs[0] < 2 or bottom - min(p[1] for p in patch) < 2:
+                continue  # a speck on the edge of a marker or a sign, not a head
             mid = xs[len(xs) // 2]
             # The uniform is below the head (the reticle's lines may cross the neck).
             if not any(is_uniform(rows[yy][xx]) for yy in range(bottom + 1, min(height, bottom + 12))
