@@ -10,6 +10,7 @@
 #include "app/GameHostParts.h"
 #include "core/GameManager.h"
 #include "core/events/types/LevelState.h"
+#include "data/daily/GuidanceDataModule.h"
 #include "data/level/LevelDataModule.h"
 #include "data/modules/DataComponent.h"
 #include "engine/input/PointerEvent.h"
@@ -64,6 +65,18 @@ inline bool HoldScopeOpen(app::GameHost& host, int width, int height) {
       host.Step();
     }
   };
+  // A player who has done the first battle's guidance: its hint holds the first press.
+  if (!host.RunUntil(
+          [] {
+            data::DataComponent* modules = core::GameManager::DataModules();
+            auto* levels = modules != nullptr ? modules->TryGetData<data::LevelDataModule>() : nullptr;
+            return levels != nullptr && levels->IsLevelRunning();
+          },
+          1200)) {
+    return false;
+  }
+  core::GameManager::DataModules()->TryGetData<data::GuidanceDataModule>()->SetGuidanceStage(
+      data::TutorialStep::Finish);
   // The start camera's flight, then the press that opens the scope, then the zoom.
   if (!host.RunUntil([] { return InLevelState(core::LevelState::WaitingOpenScope); }, 1200)) {
     return false;
