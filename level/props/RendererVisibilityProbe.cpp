@@ -9,7 +9,8 @@ namespace sniper::level {
 void RendererVisibilityProbe::CollectActiveRenderers() {
   GunRender.clear();
   for (engine::MeshRenderer* renderer : GetGameObject().GetComponentsInChildren<engine::MeshRenderer>()) {
-    if (renderer->IsActiveAndEnabled()) {
+    // By its own flags: a loaded asset wakes before its components go live.
+    if (renderer->IsEnabled() && renderer->GetGameObject().IsActiveInHierarchy()) {
       GunRender.emplace_back(renderer);
     }
   }

@@ -17,6 +17,8 @@ namespace sniper::level {
 // children.
 class RendererVisibilityProbe : public engine::Component {
  public:
+  static constexpr const char* kTypeName = "RendererVisibilityProbe";
+
   std::vector<engine::ComponentHandle<engine::MeshRenderer>> ModelRender;
   std::vector<engine::ComponentHandle<engine::MeshRenderer>> GunRender;
   engine::ComponentHandle<engine::Collider> collider;

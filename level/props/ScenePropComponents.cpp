@@ -8,6 +8,7 @@
 #include "level/props/ExplodingBoatProp.h"
 #include "level/props/ExplodingContainerProp.h"
 #include "level/props/ExplodingTentProp.h"
+#include "level/props/RendererVisibilityProbe.h"
 #include "level/props/SceneHelicopterFollower.h"
 #include "level/props/ScenePropRegistry.h"
 #include "level/props/SceneShooterSpot.h"
@@ -191,6 +192,16 @@ void RegisterOnce(engine::ComponentRegistry& registry, std::function<void(T&, en
 
 void RegisterScenePropComponents(engine::ComponentRegistry& registry) {
   RegisterOnce<BlobShadowProjector>(registry, &ReadShadow, {});
+  RegisterOnce<RendererVisibilityProbe>(
+      registry,
+      [](RendererVisibilityProbe& probe, engine::FieldReader& f) {
+        probe.isAutoAdd = f.GetBool("isAutoAdd", probe.isAutoAdd);
+        probe.isPlayerAutoAdd = f.GetBool("isPlayerAutoAdd", probe.isPlayerAutoAdd);
+      },
+      [](const RendererVisibilityProbe& probe, engine::FieldWriter& f) {
+        f.SetBool("isAutoAdd", probe.isAutoAdd);
+        f.SetBool("isPlayerAutoAdd", probe.isPlayerAutoAdd);
+      });
   RegisterOnce<ScenePropRegistry>(
       registry, [](ScenePropRegistry& props, engine::FieldReader& f) { props.m_Props = f.GetObjects("m_Props"); },
       [](const ScenePropRegistry& props, engine::FieldWriter& f) { f.SetObjects("m_Props", props.m_Props); });

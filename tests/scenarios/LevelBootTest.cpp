@@ -25,6 +25,8 @@
 #include "engine/time/WallClock.h"
 #include "framework/entity/Entity.h"
 #include "core/screens/UIHelper.h"
+#include "level/props/RendererVisibilityProbe.h"
+#include "level/props/VisibilityProbeRegistry.h"
 #include "level/LevelController.h"
 #include "level/camera/SniperCameraController.h"
 #include "level/player/BattleGunModel.h"
@@ -192,6 +194,15 @@ TEST(LevelBoot, ThePlayerHoldsACopyOfTheShowroomGunThatTheLevelCamerasDraw) {
     EXPECT_NE(overview->GetCullingMask() & bit, 0u) << renderer->GetGameObject().GetName();
     EXPECT_NE(killCam->GetCullingMask() & bit, 0u) << renderer->GetGameObject().GetName();
   }
+
+  // The player's visibility probe lists the player's own renderers.
+  const level::RendererVisibilityProbe* probe =
+      player->GetGameObject()->GetComponent<level::RendererVisibilityProbe>();
+  ASSERT_NE(probe, nullptr);
+  const auto& listed = level::VisibilityProbeRegistry::GetInstance().GetPlayerProbes();
+  EXPECT_NE(std::find(listed.begin(), listed.end(), engine::ComponentHandle<level::RendererVisibilityProbe>(probe)),
+            listed.end());
+  EXPECT_FALSE(probe->GunRender.empty());
   EXPECT_EQ(log.ErrorCount(), 0) << ErrorLines(log);
 }
 

@@ -6,10 +6,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/Autoplay.h"
 #include "app/GameHost.h"
 #include "core/GameManager.h"
+#include "core/ids/KillKind.h"
 #include "data/level/IRegisteredTarget.h"
 #include "data/level/TargetDataModule.h"
 #include "data/modules/DataComponent.h"
@@ -29,7 +31,7 @@
 #include "targets/ragdoll/RagdollManagerHum.h"
 #include "tests/support/Assets.h"
 
-// The first soldier the built-in player kills in the first level, watched bone by bone: it falls
+// The first soldier the built-in player shoots in the head in the first level, watched bone by bone: it falls
 // as a ragdoll within its joints' limits, comes to rest on the ground, and is tidied away as the
 // level's dead-body rule says (out of sight, blended back, then hidden).
 namespace sniper::scenarios {
@@ -49,6 +51,11 @@ targets::TerroristTargetEntity* SoldierOf(int entityId) {
   framework::EntityManager* entities = core::GameManager::Entity();
   framework::Entity* entity = entities != nullptr ? entities->GetEntity(entityId) : nullptr;
   return entity != nullptr ? dynamic_cast<targets::TerroristTargetEntity*>(&entity->GetLogic()) : nullptr;
+}
+
+bool IsHeadKill(const targets::TerroristTargetEntity& soldier) {
+  const std::vector<core::KillKind>& kinds = soldier.GetKillKinds();
+  return std::find(kinds.begin(), kinds.end(), core::KillKind::HeadKill) != kinds.end();
 }
 
 // The worst overshoot of any joint of the rig past its limits, in degrees (0 within them).
@@ -102,13 +109,13 @@ TEST(RagdollFall, AHeadShotSoldierFallsWithinItsJointsRestsOnTheGroundAndIsTidie
     }
     for (const auto& [id, seen] : soldiers) {
       targets::TerroristTargetEntity* soldier = SoldierOf(id);
-      if (soldier != nullptr && soldier->IsDead()) {
+      if (soldier != nullptr && soldier->IsDead() && IsHeadKill(*soldier)) {
         fallen = id;
         break;
       }
     }
   }
-  ASSERT_TRUE(fallen.has_value()) << "the built-in player killed no soldier";
+  ASSERT_TRUE(fallen.has_value()) << "the built-in player shot no soldier in the head";
   const int fallenId = *fallen;
   targets::TerroristTargetEntity* soldier = SoldierOf(fallenId);
   ASSERT_NE(soldier, nullptr);
