@@ -446,7 +446,8 @@ void Scene::FrameStep(const FrameContext& frame) {
     const std::size_t components = object.m_Components.size();
     for (std::size_t c = 0; c < components && c < object.m_Components.size(); ++c) {
       Component* component = object.m_Components[c].get();
-      if (!component->IsActiveAndEnabled()) {
+      // A component without a hook of its own (a collider, a renderer) has nothing to run.
+      if (!component->m_TakesFrameSteps || !component->IsActiveAndEnabled()) {
         continue;
       }
       if (!component->m_Started) {
@@ -466,7 +467,7 @@ void Scene::LateFrameStep(const FrameContext& frame) {
     const std::size_t components = object.m_Components.size();
     for (std::size_t c = 0; c < components && c < object.m_Components.size(); ++c) {
       Component* component = object.m_Components[c].get();
-      if (component->IsActiveAndEnabled() && component->m_Started) {
+      if (component->m_TakesFrameSteps && component->IsActiveAndEnabled() && component->m_Started) {
         component->OnLateFrameStep(frame);
       }
     }
