@@ -56,7 +56,6 @@ constexpr int kStageTimeoutFrames = 600;
 // bigger share overshoots.
 constexpr float kAimGain = 0.05f;
 constexpr float kMaxDragPixels = 40.0f;
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 // How long after a shot the scope must stay up before the next touch aims with it as it is.
 constexpr int kScopeStillUpFrames = 30;
 // How far off a head's centre a shot may be released, and how far inside a vehicle part's centre
@@ -432,12 +431,12 @@ void Autoplay::BeforeFrame() {
       }
       m_Phase = onTarget ? Phase::Settle : Phase::Aim;
       // Screen pixels to degrees through the scope's field of view, degrees to drag pixels
-      // through the aim sensitivity the player has set.
+      // through the turn one pixel of drag gives at this zoom and sensitivity.
       const float pixelsPerDegree =
           static_cast<float>(scope->GetPixelHeight()) / std::max(scope->GetFieldOfView(), 0.1f);
-      const float sensitivity = std::max(rig->GetCurrentSensitivity(), 0.01f);
+      const float dragDegrees = std::max(rig->DragDegreesPerPixel(), 1e-4f);
       const float scale = m_Host.Components().input.Config().axisPixelScale;
-      glm::vec2 drag = error / pixelsPerDegree * kAimGain / (sensitivity * kFrameSeconds * std::max(scale, 1e-3f));
+      glm::vec2 drag = error / pixelsPerDegree * kAimGain / (dragDegrees * std::max(scale, 1e-3f));
       const float length = glm::length(drag);
       if (length > kMaxDragPixels) {
         drag *= kMaxDragPixels / length;

@@ -347,3 +347,126 @@ for name, fill in (("btn_grey", (78, 82, 90, 255)), ("btn_orange", (217, 139, 38
                    ("btn_blue", (50, 110, 190, 255)), ("btn_dark", (40, 70, 52, 255))):
     write_png("refit/" + name, 32, 32, framed(fill, tuple(min(255, c + 40) for c in fill[:3]) + (255,), 32, 32, 1))
 write_png("refit/dot", 64, 64, disc((255, 255, 255, 255), 64))
+
+
+# The rifle scope: the lens (clear glass, a soft dark rim, black beyond it; the battle screen
+# fills the window around it with black) and the reticle drawn over it (a thin cross with range
+# marks every tenth of the radius, longer every second one, and heavy posts toward the rim).
+def scope_lens(size=512):
+    c = (size - 1) / 2
+    radius = size / 2 - 1
+
+    def pixel(x, y):
+        d = math.hypot(x - c, y - c) / radius
+        if d >= 1.0:
+            return (0, 0, 0, 255)
+        rim = max(0.0, min(1.0, (d - 0.86) / 0.14))
+        shade = max(0.0, (d - 0.55) / 0.45) ** 2 * 0.35
+        alpha = min(1.0, shade + rim * rim * (3.0 - 2.0 * rim))
+        return (4, 6, 8, 255 * alpha)
+    return pixel
+
+
+def scope_reticle(size=512, samples=3):
+    c = size / 2
+    radius = size / 2
+
+    def ink(u, v):
+        # u, v: offsets from the centre in radii
+        au, av = abs(u), abs(v)
+        thin = 0.0045
+        post = 0.018
+        if (av < thin and au < 0.62) or (au < thin and av < 0.62):
+            return True
+        if (av < post and 0.62 <= au < 0.98) or (au < post and 0.62 <= av < 0.98):
+            return True
+        for k in range(1, 6):
+            mark = k * 0.1
+            half = 0.03 if k % 2 == 0 else 0.017
+            if abs(au - mark) < thin * 1.3 and av < half:
+                return True
+            if abs(av - mark) < thin * 1.3 and au < half:
+                return True
+        return math.hypot(u, v) < 0.008
+
+    def pixel(x, y):
+        hits = 0
+        for sx in range(samples):
+            for sy in range(samples):
+                u = (x + (sx + 0.5) / samples - c) / radius
+                v = (y + (sy + 0.5) / samples - c) / radius
+                hits += ink(u, v)
+        alpha = hits / (samples * samples)
+        return (8, 8, 10, 255 * alpha)
+    return pixel
+
+
+write_png("scope_lens", 512, 512, scope_lens())
+write_png("scope_reticle", 512, 512, scope_reticle())
+
+
+# Surface textures of the world (surfaces/): grey around the middle, so the renderer multiplies a
+# material's colour by about one on average; they tile, and the level materials lay them in world
+# space (a tile every few units).
+def lattice(seed, period):
+    values = []
+    state = seed * 2654435761 % 4294967296
+    for _ in range(period * period):
+        state = (state * 1103515245 + 12345) % 2147483648
+        values.append(state / 2147483648.0)
+    return values
+
+
+def value_noise(u, v, period, table):
+    # u, v in 0..1, periodic; smooth interpolation between lattice values.
+    x, y = u * period, v * period
+    x0, y0 = int(math.floor(x)), int(math.floor(y))
+    fx, fy = x - x0, y - y0
+    sx, sy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
+
+    def at(i, j):
+        return table[(j % period) * period + (i % period)]
+    a = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * sx
+    b = at(x0, y0 + 1) + (at(x0 + 1, y0 + 1) - at(x0, y0 + 1)) * sx
+    return a + (b - a) * sy
+
+
+def fractal(seed, octaves):
+    tables = [(4 << i, lattice(seed + i, 4 << i)) for i in range(octaves)]
+
+    def noise(u, v):
+        total, weight, amplitude = 0.0, 0.0, 1.0
+        for period, table in tables:
+            total += value_noise(u, v, period, table) * amplitude
+            weight += amplitude
+            amplitude *= 0.5
+        return total / weight
+    return noise
+
+
+def surface(name, shade, size=128):
+    def pixel(x, y):
+        r, g, b = shade(x / size, y / size)
+        return (r * 255, g * 255, b * 255, 255)
+    write_png("surfaces/" + name, size, size, pixel)
+
+
+def grey(level):
+    level = max(0.0, min(1.0, level))
+    return (level, level, level)
+
+
+_sand = fractal(3, 5)
+_snow = fractal(7, 4)
+_concrete = fractal(11, 5)
+_rock = fractal(13, 5)
+_water = fractal(17, 3)
+_wood = fractal(19, 3)
+_metal = fractal(23, 3)
+surface("sand", lambda u, v: grey(0.5 + (_sand(u, v) - 0.5) * 0.5 + 0.03 * math.sin((u * 3 + _sand(u, v) * 0.6) * math.tau * 2)))
+surface("snow", lambda u, v: grey(0.5 + (_snow(u, v) - 0.5) * 0.22))
+surface("concrete", lambda u, v: grey(0.5 + (_concrete(u, v) - 0.5) * 0.35 - (0.08 if (u * 2) % 1 < 0.012 or (v * 2) % 1 < 0.012 else 0.0)))
+surface("rock", lambda u, v: grey(0.5 + (_rock(u, v) - 0.5) * 0.9))
+surface("water", lambda u, v: grey(0.5 + 0.06 * math.sin((v * 6 + _water(u, v) * 1.5) * math.tau) + (_water(u, v) - 0.5) * 0.12))
+surface("wood", lambda u, v: grey(0.5 + 0.07 * math.sin((u * 9 + _wood(u, v) * 2.0) * math.tau) - (0.18 if (v * 4) % 1 < 0.03 else 0.0)))
+surface("metal", lambda u, v: grey(0.5 + 0.07 * math.sin(u * 16 * math.tau) + (_metal(u, v) - 0.5) * 0.15))

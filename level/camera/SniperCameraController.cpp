@@ -680,6 +680,14 @@ float SniperCameraController::GetSensitivity() const {
   return base * m_AimSensitivity.GunSensitivity * (m_AimSensitivity.PlayerSensitivity + 0.5f);
 }
 
+float SniperCameraController::DragDegreesPerPixel() const {
+  const engine::Camera* scope = ScopeCamera();
+  const int height = scope != nullptr ? scope->GetPixelHeight() : 0;
+  const float fov = scope != nullptr ? scope->GetFieldOfView() : m_TargetFov;
+  const float degreesPerViewPixel = fov / static_cast<float>(height > 0 ? height : kReferencePixelHeight);
+  return degreesPerViewPixel * m_Sensitivity / kSensitivityPerViewPixel;
+}
+
 core::LevelState SniperCameraController::CurrentLevelState() const {
   const CameraRigServices& services = GetServices();
   if (services.levelState) {
@@ -759,8 +767,11 @@ void SniperCameraController::ApplyInput(float unscaledDelta) {
     m_ReportedNoAxes = true;
     core::GameLog::Error("SniperCameraController: no input axes; the aim reads no drag input");
   }
-  m_Yaw += (horizontal + m_SwayYaw) * m_Sensitivity * unscaledDelta;
-  m_Pitch -= (vertical + m_SwayPitch) * m_Sensitivity * unscaledDelta;
+  // The drag is a distance, not a rate: it turns the view by a share of the pixels it moved
+  // (the same share at any frame rate and zoom), while the sway keeps turning per second.
+  const float dragDegrees = DragDegreesPerPixel();
+  m_Yaw += horizontal * dragDegrees + m_SwayYaw * m_Sensitivity * unscaledDelta;
+  m_Pitch -= vertical * dragDegrees + m_SwayPitch * m_Sensitivity * unscaledDelta;
   const glm::vec2 xLimit = m_LevelSession != nullptr ? m_LevelSession->GetCameraXLimit() : glm::vec2(-1.0f, 1.0f);
   const glm::vec2 yLimit = m_LevelSession != nullptr ? m_LevelSession->GetCameraYLimit() : glm::vec2(-1.0f, 1.0f);
   // The layout validator rejects min > max; such a limit is not applied rather than flipped.

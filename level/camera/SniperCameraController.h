@@ -89,6 +89,10 @@ class SniperCameraController final : public engine::Component {
   static constexpr float kAimCastDistance = 10000.0f;
   // Where the aim point lies on a miss, along the ray.
   static constexpr float kMissAimDistance = 120.0f;
+  // The sensitivity at which a pixel of drag turns the view by one pixel of the scope's view.
+  static constexpr float kSensitivityPerViewPixel = 17.0f;
+  // The view height a drag is measured against while the scope camera has no pixels yet.
+  static constexpr int kReferencePixelHeight = 720;
 
   // Serialized references and settings (the scene sets them; these are a new component's).
   engine::ObjectHandle m_OverviewCamera;  // object with the overview Camera
@@ -142,6 +146,10 @@ class SniperCameraController final : public engine::Component {
   void Recoil();
   bool IsTargetLayer(int layer) const;
   float GetSensitivity() const;
+  // How far one pixel of drag turns the aim, in degrees: a share of one pixel of the scope's
+  // view, the current sensitivity over kSensitivityPerViewPixel (0.5 with the default gun and
+  // setting zoomed in), so the view moves less than the finger at every zoom.
+  float DragDegreesPerPixel() const;
 
   // The event handlers (subscribed by Bind, dropped by Quit).
   void OnScopeOpened();

@@ -156,19 +156,46 @@ TEST_F(ScopeAim, SensitivityFollowsZoomGunAndPlayer) {
   }
 }
 
-TEST_F(ScopeAim, AxisInputTurnsTwentyFourDegreesPerSecondAlsoInSlowMotion) {
-  for (const float speed : {1.0f, 0.1f}) {
-    SCOPED_TRACE(speed);
+// A mouse moved by a person: one pixel of drag moves what the scope shows by less than a pixel
+// when zoomed in, by the same amount at any frame rate and in slow motion, more with a higher
+// sensitivity setting, and a pixel of the view is smaller the further the scope is zoomed.
+TEST_F(ScopeAim, ADragPixelMovesTheViewByAShareOfAPixelAtEveryFrameRateAndZoom) {
+  struct Case {
+    float shootFov, gun, playerSetting, frameSeconds, speed, viewPixelsPerDragPixel;
+  };
+  const Case cases[] = {
+      {5.0f, 0.5f, 0.5f, kFrame, 1.0f, 0.5f},         // the first gun, the default setting, 4x
+      {5.0f, 0.5f, 0.5f, kFrame / 8.0f, 1.0f, 0.5f},  // a fast window: the same turn per pixel
+      {5.0f, 0.5f, 0.5f, kFrame, 0.1f, 0.5f},         // slow motion
+      {10.0f, 0.5f, 0.5f, kFrame, 1.0f, 0.5f},
+      {5.0f, 0.5f, 0.0f, kFrame, 1.0f, 0.25f},  // the lowest setting
+      {5.0f, 0.5f, 1.0f, kFrame, 1.0f, 0.75f},  // the highest
+      {-1.0f, 0.5f, 0.5f, kFrame, 1.0f, 12.0f / 17.0f},  // the wide view turns a little faster
+  };
+  const float height = static_cast<float>(scopeCamera->GetPixelHeight());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.shootFov << " " << c.playerSetting << " " << c.frameSeconds << " " << c.speed);
+    session.layout.m_ScenesAreaDatas[0].m_LevelCameraSerializeData.m_ShootCamFov = c.shootFov;
+    player->Sensitivity.GunSensitivity = c.gun;
+    player->Sensitivity.PlayerSensitivity = c.playerSetting;
+    rig->LoadAimSensitivity();
     rig->MarkReady();
+    const float fov = c.shootFov > 0.0f ? c.shootFov : 20.0f;
+    scopeCamera->SetFieldOfView(fov);
     rig->BeginAim();
-    axes.Set("Mouse X", 1.0f);
-    axes.Set("Mouse Y", 1.0f);
-    Frame(kFrame, speed);  // the first frame's sway offsets are still 0
-    EXPECT_FLOAT_EQ(rig->GetCurrentSensitivity(), 24.0f);
-    EXPECT_FLOAT_EQ(rig->GetYaw(), 24.0f * kFrame);
-    EXPECT_FLOAT_EQ(rig->GetPitch(), -24.0f * kFrame);
+    rig->OnAimTouch(true);  // no sway: the drag alone
+    const float yaw = rig->GetYaw();
+    const float pitch = rig->GetPitch();
+    axes.Set("Mouse X", 3.0f);
+    axes.Set("Mouse Y", 2.0f);
+    Frame(c.frameSeconds, c.speed);
+    const float viewPixelsPerDegree = height / fov;
+    EXPECT_NEAR((rig->GetYaw() - yaw) * viewPixelsPerDegree, 3.0f * c.viewPixelsPerDragPixel, 1e-4f);
+    EXPECT_NEAR((pitch - rig->GetPitch()) * viewPixelsPerDegree, 2.0f * c.viewPixelsPerDragPixel, 1e-4f);
+    axes.Set("Mouse X", 0.0f);
+    axes.Set("Mouse Y", 0.0f);
     rig->EndAim();
-    Frame();  // the sway offsets drop to 0
+    Frame();
   }
 }
 
@@ -200,9 +227,10 @@ TEST_F(ScopeAim, AReversedLimitIsNotApplied) {
   rig->OnAimTouch(true);  // no sway for the first frames
   rig->BeginAim();
   rig->OnAimTouch(true);
-  axes.Set("Mouse X", 10.0f);
+  axes.Set("Mouse X", 100.0f);
   Frames(4);
-  EXPECT_FLOAT_EQ(rig->GetYaw(), 4.0f * 10.0f * 24.0f * kFrame);
+  EXPECT_FLOAT_EQ(rig->GetYaw(), 4.0f * 100.0f * rig->DragDegreesPerPixel());
+  EXPECT_GT(rig->GetYaw(), 5.0f);  // past the reversed limit
 }
 
 TEST_F(ScopeAim, ThePivotFollowsTheAimAnglesSmoothly) {

@@ -80,8 +80,24 @@ def direction(yaw_degrees):
     return math.sin(a), math.cos(a)
 
 
-def material(name, color):
-    return {"name": name, "shader": "Standard", "colors": {"_Color": color}}
+# The surface texture each material lays over its colour (assets/textures/surfaces/, drawn by
+# ../../assets/textures/generate.py): texture, units per tile, strength.
+SURFACES = {
+    "sand": ("surfaces/sand", 6.0, 0.55), "snow": ("surfaces/snow", 8.0, 0.6),
+    "building": ("surfaces/concrete", 4.0, 0.5), "rock": ("surfaces/rock", 5.0, 0.7),
+    "water": ("surfaces/water", 6.0, 0.6), "crate": ("surfaces/wood", 1.5, 0.7),
+    "wood": ("surfaces/wood", 1.5, 0.7), "container": ("surfaces/metal", 2.5, 0.6),
+    "iron": ("surfaces/metal", 2.5, 0.6),
+}
+
+
+def material(name, color, surface=None):
+    out = {"name": name, "shader": "Standard", "colors": {"_Color": color}}
+    texture = SURFACES.get(surface or name)
+    if texture:
+        out["floats"] = {"_DetailTile": texture[1], "_DetailStrength": texture[2]}
+        out["textures"] = {"_DetailTex": texture[0]}
+    return out
 
 
 def box_object(obj_id, name, position, size, color, layer, tag=None, yaw=0.0, material_name=None):
@@ -247,7 +263,7 @@ class SceneBuilder:
             "id": "ground", "name": "Ground", "layer": "Terrain",
             "components": [
                 {"type": "MeshRenderer", "fields": {"mesh": {"primitive": "plane", "size": vec(ground)},
-                                                    "materials": [material("ground", look["ground"])]}},
+                                                    "materials": [material("ground", look["ground"], look.get("surface", "sand"))]}},
                 {"type": "BoxCollider", "fields": {"size": [r2(ground[0]), 1.0, r2(ground[1])], "center": [0.0, -0.5, 0.0]}},
             ],
         })
@@ -401,7 +417,9 @@ class SceneBuilder:
         if pose not in POSES:
             self.fail(f"{prefix} area {index}: unknown pose '{pose}'")
         carrier_kind = 1 if ride is not None else 0
-        spot_node = {"id": f"{aid}_spot", "name": "PlayerSpot", "position": vec(spot), "rotation": [0.0, r2(facing % 360.0), 0.0],
+        # The spot is the shooter's eye: the scope looks from it, the body stands below it.
+        eye_spot = [spot[0], spot[1] + EYE_HEIGHT, spot[2]]
+        spot_node = {"id": f"{aid}_spot", "name": "PlayerSpot", "position": vec(eye_spot), "rotation": [0.0, r2(facing % 360.0), 0.0],
                      "components": [{"type": "SceneShooterSpot", "fields": {
                          "m_SpotCoverPose": POSES[pose], "m_SpotCarrier": carrier_kind,
                          "m_SpotPassPose": POSES[area.get("passPose", "Stand")],
@@ -531,6 +549,7 @@ class SceneBuilder:
         first_targets = [c["position"] for c in areas_spots[1]["children"] if c["name"].startswith("TargetSpot")]
         start = areas_spots[0]["children"][0]
         sx, sy, sz = start["position"]
+        sy -= EYE_HEIGHT
         fx, fz = direction(start["rotation"][1])
         if first_targets:
             cx = sum(p[0] for p in first_targets) / len(first_targets)

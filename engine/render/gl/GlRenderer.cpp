@@ -92,6 +92,7 @@ void GlDynamicBuffer::Destroy() {
 
 GlRenderer::Impl::Impl(GlRendererConfig c) : config(std::move(c)), textures(config.texturesDir) {
   meshProgram = GlProgram::Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment);
+  skyProgram = GlProgram::Build("sky", shaders::kSkyVertex, shaders::kSkyFragment);
   particleProgram = GlProgram::Build("particles", shaders::kParticleVertex, shaders::kParticleFragment);
   uiProgram = GlProgram::Build("ui", shaders::kUiVertex, shaders::kUiFragment);
   uiFlatProgram = GlProgram::Build("ui flat", shaders::kUiVertex, shaders::kUiFlatFragment);
@@ -148,6 +149,30 @@ void GlRenderer::SetScreenSize(int widthPixels, int heightPixels) {
 int GlRenderer::GetScreenWidth() const { return m_Impl->screenWidth; }
 int GlRenderer::GetScreenHeight() const { return m_Impl->screenHeight; }
 const GlFrameStats& GlRenderer::GetLastFrameStats() const { return m_Impl->lastStats; }
+
+namespace {
+
+// The sky fills what the scene leaves empty: drawn at the far plane, no depth written.
+void DrawSky(GlProgram& sky, GLuint emptyVao, const RenderSettings& settings, const glm::mat4& viewProjection) {
+  const glm::vec3 zenith(settings.EffectiveSkyColor());
+  // The horizon takes the fog's tint where there is fog, else a paler sky.
+  const glm::vec3 horizon = settings.fogEnabled ? glm::mix(zenith, glm::vec3(settings.fogColor), 0.8f)
+                                                : glm::mix(zenith, glm::vec3(1.0f), 0.45f);
+  sky.Use();
+  sky.Set("u_InverseViewProjection", glm::inverse(viewProjection));
+  sky.Set("u_Zenith", zenith);
+  sky.Set("u_Horizon", horizon);
+  sky.Set("u_ToSun", -settings.EffectiveSunDirection());
+  sky.Set("u_SunColor", settings.EffectiveSunColor());
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(emptyVao);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glEnable(GL_CULL_FACE);
+  glDepthMask(GL_TRUE);
+}
+
+}  // namespace
 
 void GlRenderer::Render(Scene& scene) {
   Impl& s = *m_Impl;
@@ -223,6 +248,10 @@ void GlRenderer::Render(Scene& scene) {
     const bool silhouette = !camera.GetReplacementShader().empty();
 
     const glm::mat4 viewProjection = camera.GetProjectionMatrix() * camera.GetWorldToCameraMatrix();
+    if (camera.GetClearMode() == CameraClearMode::Skybox && s.skyProgram != nullptr) {
+      DrawSky(*s.skyProgram, s.emptyVao, settings, viewProjection);
+      ++s.stats.drawCalls;
+    }
     const auto planes = FrustumPlanes(viewProjection);
     const glm::vec3 eye = camera.GetTransform().GetPosition();
     const glm::vec3 forward = camera.GetTransform().Forward();
@@ -288,6 +317,7 @@ void GlRenderer::Render(Scene& scene) {
     program.Set("u_FogColor", glm::vec3(settings.fogColor));
     program.Set("u_FogParams", glm::vec3(settings.fogStartDistance, settings.fogEndDistance, settings.fogDensity));
     program.Set("u_MainTex", 0);
+    program.Set("u_DetailTex", 1);
     glActiveTexture(GL_TEXTURE0);
 
     auto draw = [&](const DrawItem& item) {
@@ -302,6 +332,16 @@ void GlRenderer::Render(Scene& scene) {
       program.Set("u_Lit", silhouette || IsUnlit(material) ? 0 : 1);
       const auto texture = silhouette ? nullptr : material.GetTexture("_MainTex");
       glBindTexture(GL_TEXTURE_2D, s.textures.Resolve(texture.get(), s.frame));
+      const auto detail = material.GetTexture("_DetailTex");
+      const float detailStrength = detail != nullptr ? material.GetFloat("_DetailStrength", 0.5f) : 0.0f;
+      program.Set("u_Detail", glm::vec2(1.0f / std::max(material.GetFloat("_DetailTile", 4.0f), 0.01f), detailStrength));
+      if (detailStrength > 0.0f) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, s.textures.Resolve(detail.get(), s.frame));
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        glActiveTexture(GL_TEXTURE0);
+      }
       glBindVertexArray(item.mesh->vao);
       const GlMesh::Range& range = item.mesh->subMeshes[item.subMesh];
       glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,

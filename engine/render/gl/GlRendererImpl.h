@@ -80,6 +80,7 @@ struct GlRenderer::Impl {
   GlMeshCache meshes;
   GlTextureCache textures;
   std::unique_ptr<GlProgram> meshProgram;
+  std::unique_ptr<GlProgram> skyProgram;
   GlOutlinePass outlines;
   GlProjectorPass projectorPass;
   std::unique_ptr<GlProgram> particleProgram;

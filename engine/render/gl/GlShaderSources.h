@@ -37,9 +37,19 @@ uniform int u_FogMode;
 uniform vec3 u_FogColor;
 uniform vec3 u_FogParams;
 uniform vec3 u_CameraPosition;
+uniform sampler2D u_DetailTex;
+uniform vec2 u_Detail;  // world units per tile inverted, strength (0: none)
 out vec4 o_Color;
 void main() {
   vec4 base = texture(u_MainTex, v_Uv) * u_Color;
+  if (u_Detail.y > 0.0) {
+    // A tiling surface texture in world space, projected along the face's main axis, so large
+    // boxes and the ground get grain at one scale whatever their size.
+    vec3 n = abs(v_Normal);
+    vec2 uv = n.y >= max(n.x, n.z) ? v_WorldPosition.xz : (n.x >= n.z ? v_WorldPosition.zy : v_WorldPosition.xy);
+    vec3 detail = texture(u_DetailTex, uv * u_Detail.x).rgb;
+    base.rgb *= mix(vec3(1.0), detail * 2.0, u_Detail.y);
+  }
   vec3 rgb = base.rgb;
   if (u_Lit == 1) {
     float len = length(v_Normal);
@@ -123,6 +133,38 @@ in vec2 v_Uv;
 out vec4 o_Color;
 void main() {
   o_Color = v_Color;
+}
+)";
+
+// The sky behind a camera that clears to it: a gradient from the horizon haze up to the sky
+// colour, and the sun's disc with its glow. Drawn on the far plane before the scene.
+inline constexpr const char* kSkyVertex = R"(#version 330 core
+uniform mat4 u_InverseViewProjection;
+out vec3 v_Direction;
+void main() {
+  vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
+  vec4 near = u_InverseViewProjection * vec4(p, -1.0, 1.0);
+  vec4 far = u_InverseViewProjection * vec4(p, 1.0, 1.0);
+  v_Direction = far.xyz / far.w - near.xyz / near.w;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(#version 330 core
+in vec3 v_Direction;
+uniform vec3 u_Zenith;
+uniform vec3 u_Horizon;
+uniform vec3 u_ToSun;
+uniform vec3 u_SunColor;
+out vec4 o_Color;
+void main() {
+  vec3 d = normalize(v_Direction);
+  float up = clamp(d.y, 0.0, 1.0);
+  vec3 rgb = mix(u_Horizon, u_Zenith, pow(up, 0.55));
+  float toSun = max(dot(d, u_ToSun), 0.0);
+  rgb += u_SunColor * (pow(toSun, 24.0) * 0.25 + pow(toSun, 400.0) * 0.6);
+  rgb = mix(rgb, vec3(1.0, 0.98, 0.92), smoothstep(0.99935, 0.9996, toSun));
+  o_Color = vec4(rgb, 1.0);
 }
 )";
 
