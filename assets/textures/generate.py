@@ -470,3 +470,64 @@ surface("rock", lambda u, v: grey(0.5 + (_rock(u, v) - 0.5) * 0.9))
 surface("water", lambda u, v: grey(0.5 + 0.06 * math.sin((v * 6 + _water(u, v) * 1.5) * math.tau) + (_water(u, v) - 0.5) * 0.12))
 surface("wood", lambda u, v: grey(0.5 + 0.07 * math.sin((u * 9 + _wood(u, v) * 2.0) * math.tau) - (0.18 if (v * 4) % 1 < 0.03 else 0.0)))
 surface("metal", lambda u, v: grey(0.5 + 0.07 * math.sin(u * 16 * math.tau) + (_metal(u, v) - 0.5) * 0.15))
+
+
+# The screens' kit: a button face (white, so a button's colour tints it: a light top edge, a
+# darker lip at the bottom, round corners), a panel (dark glass with a thin light rim) and the
+# coin (a gold disc with a rim and a star).
+def rounded(width, height, radius, shade):
+    def pixel(x, y):
+        dx = max(radius - x - 0.5, 0.0, x + 0.5 - (width - radius))
+        dy = max(radius - y - 0.5, 0.0, y + 0.5 - (height - radius))
+        alpha = max(0.0, min(1.0, radius - math.hypot(dx, dy) + 0.5)) if dx > 0 or dy > 0 else 1.0
+        r, g, b, a = shade(x, y)
+        return (r, g, b, a * alpha)
+    return pixel
+
+
+def button_face(x, y, width=128, height=64):
+    t = y / (height - 1)
+    level = 255 - 40 * t
+    if y < 3:
+        level = 255
+    if y >= height - 6:
+        level = 150
+    return (level, level, level, 255)
+
+
+def panel_face(x, y, width=128, height=128):
+    edge = min(x, y, width - 1 - x, height - 1 - y)
+    if edge < 2:
+        return (150, 160, 176, 255)
+    t = y / (height - 1)
+    return (30 - 8 * t, 36 - 8 * t, 46 - 8 * t, 236)
+
+
+def star(dx, dy, size):
+    a = math.atan2(dy, dx)
+    r = math.hypot(dx, dy) / (size * 0.5)
+    points = 5
+    wave = math.cos(points * (a + math.pi / 2)) * 0.5 + 0.5
+    return r < 0.22 + 0.2 * wave
+
+
+def coin(size=64):
+    c = (size - 1) / 2
+
+    def pixel(x, y):
+        d = math.hypot(x - c, y - c)
+        alpha = max(0.0, min(1.0, c - d + 0.5))
+        if d > c - size * 0.09:
+            colour = (196, 128, 20, 255)
+        elif star(x - c, y - c, size):
+            colour = (255, 236, 140, 255)
+        else:
+            light = 1.0 - (y / size) * 0.35
+            colour = (250 * light, 196 * light, 40 * light, 255)
+        return colour[:3] + (colour[3] * alpha,)
+    return pixel
+
+
+write_png("ui/button", 128, 64, rounded(128, 64, 12, button_face))
+write_png("ui/panel", 128, 128, rounded(128, 128, 10, panel_face))
+write_png("icons/coin", 64, 64, coin())

@@ -7,6 +7,13 @@
 
 namespace sniper::engine::ui {
 
+void Graphic::SetStateTint(glm::vec4 tint) {
+  if (tint != m_StateTint) {
+    m_StateTint = tint;
+    SetVerticesDirty();
+  }
+}
+
 const char* ToString(StencilOp op) {
   switch (op) {
     case StencilOp::Keep: return "Keep";
@@ -62,10 +69,11 @@ UiMaterial Graphic::GetMaterialForRendering() { return GetModifiedMaterial(UiMat
 
 void Graphic::OnPopulateMesh(UiMesh& mesh) {
   const UiRect r = GetPixelAdjustedRect();
-  mesh.AddVertex({r.x, r.y}, m_Color, {0.0f, 0.0f});
-  mesh.AddVertex({r.x, r.y + r.height}, m_Color, {0.0f, 1.0f});
-  mesh.AddVertex({r.x + r.width, r.y + r.height}, m_Color, {1.0f, 1.0f});
-  mesh.AddVertex({r.x + r.width, r.y}, m_Color, {1.0f, 0.0f});
+  const glm::vec4 color = GetDrawnColor();
+  mesh.AddVertex({r.x, r.y}, color, {0.0f, 0.0f});
+  mesh.AddVertex({r.x, r.y + r.height}, color, {0.0f, 1.0f});
+  mesh.AddVertex({r.x + r.width, r.y + r.height}, color, {1.0f, 1.0f});
+  mesh.AddVertex({r.x + r.width, r.y}, color, {1.0f, 0.0f});
   mesh.AddTriangle(0, 1, 2);
   mesh.AddTriangle(2, 3, 0);
 }

@@ -20,6 +20,11 @@ class Graphic : public Component {
 
   glm::vec4 GetColor() const { return m_Color; }
   void SetColor(glm::vec4 color) { m_Color = color; SetVerticesDirty(); }
+  // A button's pressed or disabled look, multiplied over the colour when drawn; the colour the
+  // screen's logic sets stays as it set it.
+  glm::vec4 GetStateTint() const { return m_StateTint; }
+  void SetStateTint(glm::vec4 tint);
+  glm::vec4 GetDrawnColor() const { return m_Color * m_StateTint; }
   Graphic* AsGraphic() override { return this; }
   bool GetRaycastTarget() const { return m_RaycastTarget; }
   void SetRaycastTarget(bool on) { m_RaycastTarget = on; }
@@ -50,6 +55,7 @@ class Graphic : public Component {
 
  private:
   glm::vec4 m_Color{1.0f};
+  glm::vec4 m_StateTint{1.0f};
   bool m_RaycastTarget = true;
   bool m_MeshDirty = true;
   int m_MeshRebuilds = 0;

@@ -42,7 +42,7 @@ void Image::OnPopulateMesh(UiMesh& mesh) {
     return;
   }
   const UiRect r = GetPixelAdjustedRect();
-  const glm::vec4 c = GetColor();
+  const glm::vec4 c = GetDrawnColor();
   const float right = r.x + r.width * m_FillAmount;
   mesh.AddVertex({r.x, r.y}, c, {0.0f, 0.0f});
   mesh.AddVertex({r.x, r.y + r.height}, c, {0.0f, 1.0f});

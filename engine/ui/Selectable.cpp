@@ -60,11 +60,22 @@ SelectionState Selectable::CurrentState() const {
   return m_Hovered ? SelectionState::Highlighted : SelectionState::Normal;
 }
 
+glm::vec4 Selectable::TintOf(SelectionState state) {
+  switch (state) {
+    case SelectionState::Pressed: return {0.72f, 0.72f, 0.72f, 1.0f};
+    case SelectionState::Highlighted: return {1.08f, 1.08f, 1.08f, 1.0f};
+    case SelectionState::Disabled: return {0.6f, 0.6f, 0.6f, 0.55f};
+    case SelectionState::Normal: break;
+  }
+  return glm::vec4(1.0f);
+}
+
 void Selectable::ApplyState() {
   Image* image = GetTargetImage();
   if (image == nullptr) {
     return;
   }
+  image->SetStateTint(m_Transition == Transition::ColorTint ? TintOf(CurrentState()) : glm::vec4(1.0f));
   if (m_Transition != Transition::SpriteSwap) {
     if (m_Swapped) {
       image->SetSprite(m_NormalSprite);

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include <glm/vec4.hpp>
+
 #include "engine/ui/Component.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/WidgetHandle.h"
@@ -44,6 +46,8 @@ class Selectable : public Component,
   Image* GetTargetImage() const;
   SelectionState CurrentState() const;
   bool IsPressed() const { return m_Pressed; }
+  // The ColorTint transition's tint over the target image for a state (normal: none).
+  static glm::vec4 TintOf(SelectionState state);
 
   void OnPointerDown(PointerEventData& data) override;
   void OnPointerUp(PointerEventData& data) override;
