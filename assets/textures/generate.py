@@ -349,9 +349,8 @@ for name, fill in (("btn_grey", (78, 82, 90, 255)), ("btn_orange", (217, 139, 38
 write_png("refit/dot", 64, 64, disc((255, 255, 255, 255), 64))
 
 
-# The rifle scope: the lens (clear glass, a soft dark rim, black beyond it; the battle screen
-# fills the window around it with black) and the reticle drawn over it (a thin cross with range
-# marks every tenth of the radius, longer every second one, and heavy posts toward the rim).
+# The rifle scope's lens: clear glass, a soft dark rim, black beyond it (the battle screen fills
+# the window around it with black and draws the reticle over it from plain bars).
 def scope_lens(size=512):
     c = (size - 1) / 2
     radius = size / 2 - 1
@@ -367,42 +366,7 @@ def scope_lens(size=512):
     return pixel
 
 
-def scope_reticle(size=512, samples=3):
-    c = size / 2
-    radius = size / 2
-
-    def ink(u, v):
-        # u, v: offsets from the centre in radii
-        au, av = abs(u), abs(v)
-        thin = 0.0045
-        post = 0.018
-        if (av < thin and au < 0.62) or (au < thin and av < 0.62):
-            return True
-        if (av < post and 0.62 <= au < 0.98) or (au < post and 0.62 <= av < 0.98):
-            return True
-        for k in range(1, 6):
-            mark = k * 0.1
-            half = 0.03 if k % 2 == 0 else 0.017
-            if abs(au - mark) < thin * 1.3 and av < half:
-                return True
-            if abs(av - mark) < thin * 1.3 and au < half:
-                return True
-        return math.hypot(u, v) < 0.008
-
-    def pixel(x, y):
-        hits = 0
-        for sx in range(samples):
-            for sy in range(samples):
-                u = (x + (sx + 0.5) / samples - c) / radius
-                v = (y + (sy + 0.5) / samples - c) / radius
-                hits += ink(u, v)
-        alpha = hits / (samples * samples)
-        return (8, 8, 10, 255 * alpha)
-    return pixel
-
-
 write_png("scope_lens", 512, 512, scope_lens())
-write_png("scope_reticle", 512, 512, scope_reticle())
 
 
 # Surface textures of the world (surfaces/): grey around the middle, so the renderer multiplies a

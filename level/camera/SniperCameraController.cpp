@@ -769,7 +769,8 @@ void SniperCameraController::ApplyInput(float unscaledDelta) {
   }
   // The drag is a distance, not a rate: it turns the view by a share of the pixels it moved
   // (the same share at any frame rate and zoom), while the sway keeps turning per second.
-  const float dragDegrees = DragDegreesPerPixel();
+  // A stopped clock (a time scale of 0) stops the aim as well.
+  const float dragDegrees = unscaledDelta > 0.0f ? DragDegreesPerPixel() : 0.0f;
   m_Yaw += horizontal * dragDegrees + m_SwayYaw * m_Sensitivity * unscaledDelta;
   m_Pitch -= vertical * dragDegrees + m_SwayPitch * m_Sensitivity * unscaledDelta;
   const glm::vec2 xLimit = m_LevelSession != nullptr ? m_LevelSession->GetCameraXLimit() : glm::vec2(-1.0f, 1.0f);

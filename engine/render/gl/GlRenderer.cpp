@@ -152,14 +152,15 @@ const GlFrameStats& GlRenderer::GetLastFrameStats() const { return m_Impl->lastS
 
 namespace {
 
-// The sky fills what the scene leaves empty: drawn at the far plane, no depth written.
+// A sky material's sky: what the scene leaves empty, drawn at the far plane, no depth written
+// (without one the camera clears to the flat sky colour).
 void DrawSky(GlProgram& sky, GLuint emptyVao, const RenderSettings& settings, const glm::mat4& viewProjection) {
   const glm::vec3 zenith(settings.EffectiveSkyColor());
   // The horizon takes the fog's tint where there is fog, else a paler sky.
   const glm::vec3 horizon = settings.fogEnabled ? glm::mix(zenith, glm::vec3(settings.fogColor), 0.8f)
                                                 : glm::mix(zenith, glm::vec3(1.0f), 0.45f);
   sky.Use();
-  sky.Set("u_InverseViewProjection", glm::inverse(viewProjection));
+  sky.Set("u_InvViewProj", glm::inverse(viewProjection));
   sky.Set("u_Zenith", zenith);
   sky.Set("u_Horizon", horizon);
   sky.Set("u_ToSun", -settings.EffectiveSunDirection());
@@ -248,7 +249,8 @@ void GlRenderer::Render(Scene& scene) {
     const bool silhouette = !camera.GetReplacementShader().empty();
 
     const glm::mat4 viewProjection = camera.GetProjectionMatrix() * camera.GetWorldToCameraMatrix();
-    if (camera.GetClearMode() == CameraClearMode::Skybox && s.skyProgram != nullptr) {
+    if (camera.GetClearMode() == CameraClearMode::Skybox && settings.skybox != nullptr &&
+        s.skyProgram != nullptr) {
       DrawSky(*s.skyProgram, s.emptyVao, settings, viewProjection);
       ++s.stats.drawCalls;
     }
@@ -318,6 +320,10 @@ void GlRenderer::Render(Scene& scene) {
     program.Set("u_FogParams", glm::vec3(settings.fogStartDistance, settings.fogEndDistance, settings.fogDensity));
     program.Set("u_MainTex", 0);
     program.Set("u_DetailTex", 1);
+    // A texel of a 128-texel surface per pixel at one unit of distance through this lens.
+    program.Set("u_DetailTexels",
+                128.0f * 2.0f * std::tan(glm::radians(camera.GetFieldOfView()) * 0.5f) /
+                    static_cast<float>(std::max(height, 1)));
     glActiveTexture(GL_TEXTURE0);
 
     auto draw = [&](const DrawItem& item) {
@@ -336,10 +342,15 @@ void GlRenderer::Render(Scene& scene) {
       const float detailStrength = detail != nullptr ? material.GetFloat("_DetailStrength", 0.5f) : 0.0f;
       program.Set("u_Detail", glm::vec2(1.0f / std::max(material.GetFloat("_DetailTile", 4.0f), 0.01f), detailStrength));
       if (detailStrength > 0.0f) {
+        const GLuint detailId = s.textures.Resolve(detail.get(), s.frame);
         glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, s.textures.Resolve(detail.get(), s.frame));
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        glBindTexture(GL_TEXTURE_2D, detailId);
+        // Loaded like every picture; a surface tiles and uses its mipmaps, set once per texture.
+        if (s.repeatingTextures.insert(detailId).second) {
+          glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+          glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+          glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+        }
         glActiveTexture(GL_TEXTURE0);
       }
       glBindVertexArray(item.mesh->vao);

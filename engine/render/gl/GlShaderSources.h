@@ -39,16 +39,20 @@ uniform vec3 u_FogParams;
 uniform vec3 u_CameraPosition;
 uniform sampler2D u_DetailTex;
 uniform vec2 u_Detail;  // world units per tile inverted, strength (0: none)
+uniform float u_DetailTexels;  // texels per tile over the pixels per unit of distance
 out vec4 o_Color;
 void main() {
   vec4 base = texture(u_MainTex, v_Uv) * u_Color;
-  if (u_Detail.y > 0.0) {
-    // A tiling surface texture in world space, projected along the face's main axis, so large
-    // boxes and the ground get grain at one scale whatever their size.
+  // A tiling surface texture in world space, projected along the face's main axis, so large
+  // boxes and the ground get grain at one scale whatever their size. Its level of detail comes
+  // from the distance (one fetch, no derivatives), and far away, where it would average out to
+  // grey, it is not fetched at all.
+  float detailLod = log2(max(length(v_WorldPosition - u_CameraPosition) * u_Detail.x * u_DetailTexels, 1.0));
+  if (u_Detail.y > 0.0 && detailLod < 5.0) {
     vec3 n = abs(v_Normal);
     vec2 uv = n.y >= max(n.x, n.z) ? v_WorldPosition.xz : (n.x >= n.z ? v_WorldPosition.zy : v_WorldPosition.xy);
-    vec3 detail = texture(u_DetailTex, uv * u_Detail.x).rgb;
-    base.rgb *= mix(vec3(1.0), detail * 2.0, u_Detail.y);
+    vec3 detail = textureLod(u_DetailTex, uv * u_Detail.x, detailLod).rgb;
+    base.rgb *= mix(vec3(1.0), detail * 2.0, u_Detail.y * (1.0 - smoothstep(3.5, 5.0, detailLod)));
   }
   vec3 rgb = base.rgb;
   if (u_Lit == 1) {
@@ -139,12 +143,12 @@ void main() {
 // The sky behind a camera that clears to it: a gradient from the horizon haze up to the sky
 // colour, and the sun's disc with its glow. Drawn on the far plane before the scene.
 inline constexpr const char* kSkyVertex = R"(#version 330 core
-uniform mat4 u_InverseViewProjection;
+uniform mat4 u_InvViewProj;
 out vec3 v_Direction;
 void main() {
   vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
-  vec4 near = u_InverseViewProjection * vec4(p, -1.0, 1.0);
-  vec4 far = u_InverseViewProjection * vec4(p, 1.0, 1.0);
+  vec4 near = u_InvViewProj * vec4(p, -1.0, 1.0);
+  vec4 far = u_InvViewProj * vec4(p, 1.0, 1.0);
   v_Direction = far.xyz / far.w - near.xyz / near.w;
   gl_Position = vec4(p, 1.0, 1.0);
 }

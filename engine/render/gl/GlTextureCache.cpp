@@ -77,7 +77,9 @@ const GlTexture& GlTextureCache::ByName(const std::string& name) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
     glGenerateMipmap(GL_TEXTURE_2D);
-    ApplySampling(TextureFilter::Bilinear, TextureWrap::Clamp, true);
+    // Pictures are drawn near their size: sampling one level is enough and much cheaper on a
+    // software rasteriser. A surface that tiles picks its levels itself (the mesh shader).
+    ApplySampling(TextureFilter::Bilinear, TextureWrap::Clamp, false);
     stbi_image_free(data);
     texture.width = width;
     texture.height = height;
