@@ -90,6 +90,7 @@ const Alternatives kAlternatives[] = {
       "Panel/Rows/RowTemplate/AdDisabledMark"}},
     {"UISignInForm", {"Buttons/ClaimArea", "Buttons/ClaimedArea"}},  // today's reward claimed or not
     {"UISignInForm", {"Buttons/AdArea", "Buttons/ClaimedArea"}},
+    {"UIWeaponTuningForm", {"StateButton", "TestFireButton"}},  // a part's state, or the test fire
 };
 
 bool Alternative(const std::string& screen, const engine::ui::Widget& root, const engine::ui::Widget& a,

@@ -418,7 +418,8 @@ class SceneBuilder:
             self.fail(f"{prefix} area {index}: unknown pose '{pose}'")
         carrier_kind = 1 if ride is not None else 0
         # The spot is the shooter's eye: the scope looks from it, the body stands below it.
-        eye_spot = [spot[0], spot[1] + EYE_HEIGHT, spot[2]]
+        # (A helicopter seat keeps the shooter at the spot.)
+        eye_spot = [spot[0], spot[1] + (EYE_HEIGHT if ride is None else 0.0), spot[2]]
         spot_node = {"id": f"{aid}_spot", "name": "PlayerSpot", "position": vec(eye_spot), "rotation": [0.0, r2(facing % 360.0), 0.0],
                      "components": [{"type": "SceneShooterSpot", "fields": {
                          "m_SpotCoverPose": POSES[pose], "m_SpotCarrier": carrier_kind,

@@ -342,15 +342,8 @@ void GlRenderer::Render(Scene& scene) {
       const float detailStrength = detail != nullptr ? material.GetFloat("_DetailStrength", 0.5f) : 0.0f;
       program.Set("u_Detail", glm::vec2(1.0f / std::max(material.GetFloat("_DetailTile", 4.0f), 0.01f), detailStrength));
       if (detailStrength > 0.0f) {
-        const GLuint detailId = s.textures.Resolve(detail.get(), s.frame);
         glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, detailId);
-        // Loaded like every picture; a surface tiles and uses its mipmaps, set once per texture.
-        if (s.repeatingTextures.insert(detailId).second) {
-          glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-          glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-          glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-        }
+        glBindTexture(GL_TEXTURE_2D, s.textures.Resolve(detail.get(), s.frame));
         glActiveTexture(GL_TEXTURE0);
       }
       glBindVertexArray(item.mesh->vao);

@@ -81,8 +81,6 @@ struct GlRenderer::Impl {
   GlTextureCache textures;
   std::unique_ptr<GlProgram> meshProgram;
   std::unique_ptr<GlProgram> skyProgram;
-  // Surface textures already switched to repeat.
-  std::set<GLuint> repeatingTextures;
   GlOutlinePass outlines;
   GlProjectorPass projectorPass;
   std::unique_ptr<GlProgram> particleProgram;

@@ -6,6 +6,9 @@
 
 namespace sniper::engine::gl {
 namespace {
+
+// Textures of this folder tile (the level surfaces).
+constexpr std::string_view kSurfaceFolder = "surfaces/";
 // A render texture seen only through a raw pointer is let go after this many frames unused.
 constexpr std::int64_t kUnusedTargetFrames = 120;
 }  // namespace
@@ -80,6 +83,12 @@ const GlTexture& GlTextureCache::ByName(const std::string& name) {
     // Pictures are drawn near their size: sampling one level is enough and much cheaper on a
     // software rasteriser. A surface that tiles picks its levels itself (the mesh shader).
     ApplySampling(TextureFilter::Bilinear, TextureWrap::Clamp, false);
+    if (name.starts_with(kSurfaceFolder)) {
+      // A surface tiles in world space and picks its own mipmap level by distance.
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    }
     stbi_image_free(data);
     texture.width = width;
     texture.height = height;
