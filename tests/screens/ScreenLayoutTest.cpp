@@ -91,6 +91,22 @@ const Alternatives kAlternatives[] = {
     {"UISignInForm", {"Buttons/ClaimArea", "Buttons/ClaimedArea"}},  // today's reward claimed or not
     {"UISignInForm", {"Buttons/AdArea", "Buttons/ClaimedArea"}},
     {"UIWeaponTuningForm", {"StateButton", "TestFireButton"}},  // a part's state, or the test fire
+    // An unlock box is claimed free, for a video or for coins.
+    {"UIGunBoxForm", {"Panel/Claims/FreeObject", "Panel/Claims/AdObject", "Panel/Claims/CoinObject"}},
+    {"UIHeroBoxForm", {"Panel/Claims/FreeObject", "Panel/Claims/AdObject", "Panel/Claims/CoinObject"}},
+    {"UIPartCrateForm", {"Panel/Claims/FreeObject", "Panel/Claims/AdObject", "Panel/Claims/CoinObject"}},
+    // The online box waits, offers its video, or hands out its reward.
+    {"UIOnlineBoxForm", {"Panel/WaitObject", "Panel/ReceiveHolder", "Panel/FreeHolder"}},
+    {"UIOnlineBoxForm", {"Panel/AdReceiveHolder", "Panel/ReceiveHolder", "Panel/FreeHolder"}},
+    {"UIOnlineBoxForm", {"Panel/AdTip", "Panel/GetTip"}},
+    {"UIHomeMenuForm", {"RightColumn/OnlineBox/Time", "RightColumn/OnlineBox/Ready"}},  // counting down or ready
+    // A hero is bought for coins or a video, equipped, or in use.
+    {"UIGunShopForm",
+     {"CharacterPanel/Details/Buttons/Equip", "CharacterPanel/Details/Buttons/Equipped",
+      "CharacterPanel/Details/Buttons/CoinUnlock", "CharacterPanel/Details/Buttons/AdUnlock"}},
+    {"UIGuidanceForm", {"FirstBattlePanel", "DragShootPanel"}},  // one tutorial step at a time
+    {"UIGetCoinForm", {"Panel/AdGroup", "Panel/UsedUpGroup"}},  // a video left today, or none
+    {"UIWeaponOfferForm", {"Panel/CoinGroup", "Panel/AdGroup"}},  // the gun costs coins or a video
 };
 
 bool Alternative(const std::string& screen, const engine::ui::Widget& root, const engine::ui::Widget& a,
@@ -134,6 +150,27 @@ TEST(ScreenLayout, EveryScreenFitsDesktopWindowsWithoutButtonsOrTextsOverlapping
   RewardFlyComponent::RegisterTypes();
   const std::vector<std::filesystem::path> files = ScreenFiles();
   ASSERT_GE(files.size(), 15u);
+  // Every screen of the screen table is among the files fitted here.
+  std::ifstream table(sniper::test::AssetsDir() / "tables" / "UIForm.txt");
+  int registered = 0;
+  for (std::string line; std::getline(table, line);) {
+    if (line.empty() || line[0] == '#') {
+      continue;
+    }
+    std::vector<std::string> columns;
+    std::stringstream row(line);
+    for (std::string column; std::getline(row, column, '\t');) {
+      columns.push_back(column);
+    }
+    ASSERT_GE(columns.size(), 4u) << line;
+    ++registered;
+    if (columns[3] == "screens/UIPartPurchaseForm.json") {
+      continue;  // registered, but nothing opens it and it has no file yet
+    }
+    const std::filesystem::path asset = sniper::test::AssetsDir() / columns[3];
+    EXPECT_NE(std::find(files.begin(), files.end(), asset), files.end()) << columns[3] << " is not fitted";
+  }
+  EXPECT_GE(registered, 30);
   struct Window {
     int width;
     int height;
@@ -154,7 +191,11 @@ TEST(ScreenLayout, EveryScreenFitsDesktopWindowsWithoutButtonsOrTextsOverlapping
       std::vector<Placed> buttons;
       std::vector<Placed> texts;
       for (const engine::ui::Button* button : loaded.root->GetComponentsInChildren<engine::ui::Button>(false)) {
-        if (Shown(button->GetWidget())) {
+        const engine::ui::UiRect r = button->GetWidget().Rect().GetWorldRect();
+        const bool backdrop = r.x <= 0.5f && r.y <= 0.5f && r.width >= window.width - 1.0f &&
+                              r.height >= window.height - 1.0f;
+        // A button over the whole window is the tap-away backdrop: the panel lies on it by design.
+        if (Shown(button->GetWidget()) && !backdrop) {
           buttons.push_back({&button->GetWidget(), button->GetWidget().Rect().GetWorldRect()});
         }
       }
