@@ -2,6 +2,7 @@
 
 // Private to engine/physics: the Bullet side of PhysicsWorld. Never include from a public header.
 
+#include <cstddef>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -134,6 +135,7 @@ struct PhysicsWorld::Impl {
   std::vector<PairState> exits;
   std::vector<PhysicsProxy*> syncing;
   std::vector<GameObject*> rescaled;
+  static constexpr std::size_t kRawHitReserve = 64;
   std::vector<RawHit> rawHits;
   std::vector<RaycastHit> queryHits;
   bool destroying = false;

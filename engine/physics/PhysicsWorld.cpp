@@ -220,6 +220,8 @@ btCollisionShape* MakeShape(const ColliderShape& desc, const glm::vec3& scale, b
 }  // namespace
 
 PhysicsWorld::Impl::Impl() {
+  // Room for the hits of a busy sweep, so a query made every frame does not grow it in play.
+  rawHits.reserve(kRawHitReserve);
   filter = std::make_unique<LayerOverlapFilter>();
   world = std::make_unique<AwakeDynamicsWorld>(&dispatcher, &broadphase, &solver, &configuration, awake);
   world->getPairCache()->setOverlapFilterCallback(filter.get());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -112,7 +113,7 @@ class GameObject {
     const void* key = nullptr;
     void* found = nullptr;  // as the type asked for
   };
-  void ForgetLookups() const { m_Lookups.clear(); }
+  void ForgetLookups() const { m_LookupCount = 0; }
 
   Scene* m_Scene;
   std::string m_Name;
@@ -130,7 +131,12 @@ class GameObject {
   detail::SlotRef m_Slot;
   Transform m_Transform;
   std::vector<std::unique_ptr<Component>> m_Components;
-  mutable std::vector<CachedLookup> m_Lookups;
+  // Held inline so a first lookup never allocates (the aim looks up parts of whatever it meets,
+  // every frame); past the last slot the oldest answer gives way.
+  static constexpr std::size_t kCachedLookups = 8;
+  mutable std::array<CachedLookup, kCachedLookups> m_Lookups{};
+  mutable std::size_t m_LookupCount = 0;
+  mutable std::size_t m_NextLookupSlot = 0;
 };
 
 inline ObjectHandle::ObjectHandle(const GameObject* object) {
@@ -156,9 +162,9 @@ T& GameObject::AddComponent(Args&&... args) {
 template <typename T>
 T* GameObject::GetComponent() const {
   const void* key = TypeKey<T>();
-  for (const CachedLookup& cached : m_Lookups) {
-    if (cached.key == key) {
-      return static_cast<T*>(cached.found);
+  for (std::size_t i = 0; i < m_LookupCount; ++i) {
+    if (m_Lookups[i].key == key) {
+      return static_cast<T*>(m_Lookups[i].found);
     }
   }
   T* found = nullptr;
@@ -171,7 +177,12 @@ T* GameObject::GetComponent() const {
       break;
     }
   }
-  m_Lookups.push_back(CachedLookup{key, found});
+  if (m_LookupCount < kCachedLookups) {
+    m_Lookups[m_LookupCount++] = CachedLookup{key, found};
+  } else {
+    m_Lookups[m_NextLookupSlot] = CachedLookup{key, found};
+    m_NextLookupSlot = (m_NextLookupSlot + 1) % kCachedLookups;
+  }
   return found;
 }
 

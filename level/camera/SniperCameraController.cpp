@@ -791,8 +791,14 @@ void SniperCameraController::CastAim() {
     return;
   }
   const engine::Ray ray = scope->ScreenPointToRay(player->AimScreenPoint);
-  // Into buffers kept from frame to frame: the cast runs every aiming frame.
+  // Into buffers kept from frame to frame: the cast runs every aiming frame. They start with room
+  // for a crowded line of fire, so a sway over more targets does not grow them mid-aim.
   std::vector<engine::RaycastHit>& hits = m_AimHitBuffer;
+  if (hits.capacity() < kAimHitReserve) {
+    hits.reserve(kAimHitReserve);
+    m_AimDistances.reserve(kAimHitReserve);
+    player->AimHits.reserve(kAimHitReserve);
+  }
   GetScene().GetPhysics().SphereCastAll(ray, m_AimRadius, kAimCastDistance, hits, AimMask(),
                                         engine::QueryTriggers::Collide);
   m_AimRay = ray;

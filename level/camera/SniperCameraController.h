@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -89,6 +90,8 @@ class SniperCameraController final : public engine::Component {
   static constexpr float kAimCastDistance = 10000.0f;
   // Where the aim point lies on a miss, along the ray.
   static constexpr float kMissAimDistance = 120.0f;
+  // The aim cast's buffers hold this many hits before they grow.
+  static constexpr std::size_t kAimHitReserve = 32;
   // The sensitivity at which a pixel of drag turns the view by one pixel of the scope's view.
   static constexpr float kSensitivityPerViewPixel = 17.0f;
   // The view height a drag is measured against while the scope camera has no pixels yet.
