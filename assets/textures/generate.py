@@ -349,26 +349,6 @@ for name, fill in (("btn_grey", (78, 82, 90, 255)), ("btn_orange", (217, 139, 38
 write_png("refit/dot", 64, 64, disc((255, 255, 255, 255), 64))
 
 
-# The rifle scope's lens: clear glass, a soft dark rim, black beyond it (the battle screen fills
-# the window around it with black and draws the reticle over it from plain bars).
-def scope_lens(size=512):
-    c = (size - 1) / 2
-    radius = size / 2 - 1
-
-    def pixel(x, y):
-        d = math.hypot(x - c, y - c) / radius
-        if d >= 1.0:
-            return (0, 0, 0, 255)
-        rim = max(0.0, min(1.0, (d - 0.86) / 0.14))
-        shade = max(0.0, (d - 0.55) / 0.45) ** 2 * 0.35
-        alpha = min(1.0, shade + rim * rim * (3.0 - 2.0 * rim))
-        return (4, 6, 8, 255 * alpha)
-    return pixel
-
-
-write_png("scope_lens", 512, 512, scope_lens())
-
-
 # Surface textures of the world (surfaces/): grey around the middle, so the renderer multiplies a
 # material's colour by about one on average; they tile, and the level materials lay them in world
 # space (a tile every few units).

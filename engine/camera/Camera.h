@@ -54,6 +54,11 @@ class Camera : public Component {
   void SetClearMode(CameraClearMode mode) { m_ClearMode = mode; }
   const glm::vec4& GetBackgroundColor() const { return m_BackgroundColor; }
   void SetBackgroundColor(const glm::vec4& color) { m_BackgroundColor = color; }
+  // A round lens over what the camera draws (a rifle scope): black outside a circle at the
+  // middle of the view, darkening softly towards its edge. The radius is a share of half the
+  // view's shorter side; 0 draws no lens.
+  float GetLensRadius() const { return m_LensRadius; }
+  void SetLensRadius(float share) { m_LensRadius = share > 0.0f ? share : 0.0f; }
   bool GetAllowMsaa() const { return m_AllowMsaa; }
   void SetAllowMsaa(bool allow) { m_AllowMsaa = allow; }
   bool GetAllowHdr() const { return m_AllowHdr; }
@@ -103,6 +108,7 @@ class Camera : public Component {
   LayerMask m_CullingMask = kAllLayers;
   CameraClearMode m_ClearMode = CameraClearMode::Skybox;
   glm::vec4 m_BackgroundColor{0.19f, 0.3f, 0.47f, 1.0f};
+  float m_LensRadius = 0.0f;
   bool m_AllowMsaa = false;
   bool m_AllowHdr = false;
   std::shared_ptr<RenderTexture> m_TargetTexture;

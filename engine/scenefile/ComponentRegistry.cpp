@@ -240,6 +240,7 @@ void ComponentRegistry::RegisterEngineTypes(ComponentRegistry& r) {
           f.AddError("clearMode", "expected Skybox, SolidColor, DepthOnly or Nothing");
         }
         c.SetBackgroundColor(f.GetColor("backgroundColor", c.GetBackgroundColor()));
+        c.SetLensRadius(f.GetFloat("lensRadius", 0.0f));
       },
       [](const Camera& c, FieldWriter& f) {
         f.SetFloat("fieldOfView", c.GetFieldOfView());
@@ -251,6 +252,7 @@ void ComponentRegistry::RegisterEngineTypes(ComponentRegistry& r) {
         f.SetLayerMask("cullingMask", c.GetCullingMask());
         f.SetString("clearMode", ToString(c.GetClearMode()));
         f.SetColor("backgroundColor", c.GetBackgroundColor());
+        f.SetFloat("lensRadius", c.GetLensRadius());
       });
   r.Register<MeshRenderer>(
       "MeshRenderer",

@@ -721,7 +721,8 @@ class SceneBuilder:
 # tests that only know the engine's and the layout's component types.
 RIG_ASSET = "scenes/rigs/SniperCamera.json"
 OVERVIEW_LENS = {"fieldOfView": 50.0, "near": 0.3, "far": 2000.0}
-SCOPE_LENS = {"fieldOfView": 20.0, "near": 0.3, "far": 1500.0}
+# The scope draws a round lens as wide as the shorter side of the window.
+SCOPE_LENS = {"fieldOfView": 20.0, "near": 0.3, "far": 1500.0, "lensRadius": 1.0}
 # Above the spot: a crouching shooter's eye.
 EYE_HEIGHT = 1.4
 

@@ -93,6 +93,7 @@ void GlDynamicBuffer::Destroy() {
 GlRenderer::Impl::Impl(GlRendererConfig c) : config(std::move(c)), textures(config.texturesDir) {
   meshProgram = GlProgram::Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment);
   skyProgram = GlProgram::Build("sky", shaders::kSkyVertex, shaders::kSkyFragment);
+  lensRingProgram = GlProgram::Build("lens ring", shaders::kLensRingVertex, shaders::kLensRingFragment);
   particleProgram = GlProgram::Build("particles", shaders::kParticleVertex, shaders::kParticleFragment);
   uiProgram = GlProgram::Build("ui", shaders::kUiVertex, shaders::kUiFragment);
   uiFlatProgram = GlProgram::Build("ui flat", shaders::kUiVertex, shaders::kUiFlatFragment);
@@ -152,13 +153,37 @@ const GlFrameStats& GlRenderer::GetLastFrameStats() const { return m_Impl->lastS
 
 namespace {
 
-// A sky material's sky: what the scene leaves empty, drawn at the far plane, no depth written
-// (without one the camera clears to the flat sky colour).
+// The horizon takes the fog's tint where there is fog, else a paler sky.
+glm::vec3 SkyHorizon(const RenderSettings& settings) {
+  const glm::vec3 zenith(settings.EffectiveSkyColor());
+  return settings.fogEnabled ? glm::mix(zenith, glm::vec3(settings.fogColor), 0.8f)
+                             : glm::mix(zenith, glm::vec3(1.0f), 0.45f);
+}
+
+// The sky gradient's colour in one direction (as the sky shader draws it, without the sun).
+glm::vec3 SkyColorToward(const RenderSettings& settings, const glm::vec3& direction) {
+  const float up = glm::clamp(glm::normalize(direction).y, 0.0f, 1.0f);
+  return glm::mix(SkyHorizon(settings), glm::vec3(settings.EffectiveSkyColor()), std::sqrt(up));
+}
+
+void DrawLensStrip(GlProgram& program, GLuint emptyVao, const glm::vec3& lens, int width, int height, bool rim) {
+  program.Use();
+  program.Set("u_Lens", lens);
+  program.Set("u_ViewSize", glm::vec2(static_cast<float>(width), static_cast<float>(height)));
+  program.Set("u_Rim", rim ? 1 : 0);
+  program.Set("u_RimStart", shaders::kLensRimStart);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(emptyVao);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 2 * (shaders::kLensSegments + 1));
+  glEnable(GL_CULL_FACE);
+}
+
+// A sky material's sky: what the scene leaves empty, drawn at the far plane after the opaque
+// scene so covered pixels are not shaded, no depth written (without one the camera clears to
+// the flat sky colour).
 void DrawSky(GlProgram& sky, GLuint emptyVao, const RenderSettings& settings, const glm::mat4& viewProjection) {
   const glm::vec3 zenith(settings.EffectiveSkyColor());
-  // The horizon takes the fog's tint where there is fog, else a paler sky.
-  const glm::vec3 horizon = settings.fogEnabled ? glm::mix(zenith, glm::vec3(settings.fogColor), 0.8f)
-                                                : glm::mix(zenith, glm::vec3(1.0f), 0.45f);
+  const glm::vec3 horizon = SkyHorizon(settings);
   sky.Use();
   sky.Set("u_InvViewProj", glm::inverse(viewProjection));
   sky.Set("u_Zenith", zenith);
@@ -230,6 +255,28 @@ void GlRenderer::Render(Scene& scene) {
       case CameraClearMode::DepthOnly: clear = GL_DEPTH_BUFFER_BIT; break;
       case CameraClearMode::Nothing: break;
     }
+    // The scope's lens: black around it; the scene is drawn only inside its square, and the
+    // ring between circle and square, drawn first at the near plane, keeps it out of the corners.
+    glm::vec3 lens(0.0f);
+    if (camera.GetLensRadius() > 0.0f) {
+      lens = glm::vec3(static_cast<float>(width) * 0.5f, static_cast<float>(height) * 0.5f,
+                       0.5f * camera.GetLensRadius() * static_cast<float>(std::min(width, height)));
+      glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      const int left = std::max(0, static_cast<int>(std::floor(lens.x - lens.z)));
+      const int bottom = std::max(0, static_cast<int>(std::floor(lens.y - lens.z)));
+      const int right = std::min(width, static_cast<int>(std::ceil(lens.x + lens.z)));
+      const int top = std::min(height, static_cast<int>(std::ceil(lens.y + lens.z)));
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(left, bottom, std::max(0, right - left), std::max(0, top - bottom));
+    }
+    // Through the narrow lens the sky is one shade: the gradient toward the middle of the view,
+    // cleared instead of drawn (a pass over the lens costs a software rasteriser dearly).
+    const bool skyPass = camera.GetClearMode() == CameraClearMode::Skybox && settings.skybox != nullptr &&
+                         s.skyProgram != nullptr && lens.z <= 0.0f;
+    if (camera.GetClearMode() == CameraClearMode::Skybox && settings.skybox != nullptr && lens.z > 0.0f) {
+      clearColor = glm::vec4(SkyColorToward(settings, camera.GetTransform().Forward()), 1.0f);
+    }
     if (clear != 0) {
       // A picture drawn into a texture keeps its background's alpha, so a screen shows what lies
       // behind it (part icons over their cells); the screen itself is always opaque.
@@ -248,12 +295,12 @@ void GlRenderer::Render(Scene& scene) {
     // blob shadow's camera), nothing else.
     const bool silhouette = !camera.GetReplacementShader().empty();
 
-    const glm::mat4 viewProjection = camera.GetProjectionMatrix() * camera.GetWorldToCameraMatrix();
-    if (camera.GetClearMode() == CameraClearMode::Skybox && settings.skybox != nullptr &&
-        s.skyProgram != nullptr) {
-      DrawSky(*s.skyProgram, s.emptyVao, settings, viewProjection);
+    if (lens.z > 0.0f && depth && s.lensRingProgram != nullptr) {
+      DrawLensStrip(*s.lensRingProgram, s.emptyVao, lens, width, height, false);
       ++s.stats.drawCalls;
     }
+
+    const glm::mat4 viewProjection = camera.GetProjectionMatrix() * camera.GetWorldToCameraMatrix();
     const auto planes = FrustumPlanes(viewProjection);
     const glm::vec3 eye = camera.GetTransform().GetPosition();
     const glm::vec3 forward = camera.GetTransform().Forward();
@@ -337,6 +384,7 @@ void GlRenderer::Render(Scene& scene) {
       program.Set("u_Color", silhouette ? glm::vec4(1.0f) : material.GetColor("_Color", glm::vec4(1.0f)));
       program.Set("u_Lit", silhouette || IsUnlit(material) ? 0 : 1);
       const auto texture = silhouette ? nullptr : material.GetTexture("_MainTex");
+      program.Set("u_Textured", texture != nullptr ? 1 : 0);
       glBindTexture(GL_TEXTURE_2D, s.textures.Resolve(texture.get(), s.frame));
       const auto detail = material.GetTexture("_DetailTex");
       const float detailStrength = detail != nullptr ? material.GetFloat("_DetailStrength", 0.5f) : 0.0f;
@@ -353,11 +401,23 @@ void GlRenderer::Render(Scene& scene) {
       ++s.stats.drawCalls;
       s.stats.triangles += static_cast<std::int64_t>(range.indexCount / 3);
     };
+    // Without a depth buffer the sky goes first, and the scene over it.
+    const auto drawSky = [&] {
+      if (skyPass && !silhouette) {
+        DrawSky(*s.skyProgram, s.emptyVao, settings, viewProjection);
+        ++s.stats.drawCalls;
+        program.Use();
+      }
+    };
     glDisable(GL_BLEND);
+    if (!depth) {
+      drawSky();
+    }
     for (const DrawItem& item : opaque) {
       draw(item);
     }
     if (silhouette) {
+      glDisable(GL_SCISSOR_TEST);
       glBindVertexArray(0);
       return;
     }
@@ -365,6 +425,9 @@ void GlRenderer::Render(Scene& scene) {
     if (!s.projectors.empty()) {
       s.projectorPass.Draw(s.projectors, opaque, viewProjection, s.textures, s.frame, s.stats.drawCalls);
       program.Use();
+    }
+    if (depth) {
+      drawSky();
     }
     if (!outlined.empty()) {
       const glm::vec2 viewport(static_cast<float>(camera.GetPixelWidth()),
@@ -417,8 +480,16 @@ void GlRenderer::Render(Scene& scene) {
       ++s.stats.drawCalls;
       s.stats.particles += static_cast<int>(sprites.size());
     }
+    if (lens.z > 0.0f && s.lensRingProgram != nullptr) {
+      glDisable(GL_DEPTH_TEST);
+      glEnable(GL_BLEND);
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      DrawLensStrip(*s.lensRingProgram, s.emptyVao, lens, width, height, true);
+      ++s.stats.drawCalls;
+    }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
   });
 

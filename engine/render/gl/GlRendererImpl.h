@@ -81,6 +81,7 @@ struct GlRenderer::Impl {
   GlTextureCache textures;
   std::unique_ptr<GlProgram> meshProgram;
   std::unique_ptr<GlProgram> skyProgram;
+  std::unique_ptr<GlProgram> lensRingProgram;
   GlOutlinePass outlines;
   GlProjectorPass projectorPass;
   std::unique_ptr<GlProgram> particleProgram;

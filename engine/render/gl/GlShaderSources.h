@@ -29,6 +29,7 @@ in vec3 v_Normal;
 in vec2 v_Uv;
 uniform vec4 u_Color;
 uniform sampler2D u_MainTex;
+uniform int u_Textured;
 uniform int u_Lit;
 uniform vec3 u_Ambient;
 uniform vec3 u_SunDirection;
@@ -42,17 +43,21 @@ uniform vec2 u_Detail;  // world units per tile inverted, strength (0: none)
 uniform float u_DetailTexels;  // texels per tile over the pixels per unit of distance
 out vec4 o_Color;
 void main() {
-  vec4 base = texture(u_MainTex, v_Uv) * u_Color;
+  // Most of the world is plain colour: no texture fetch for a material without one.
+  vec4 base = u_Textured == 1 ? texture(u_MainTex, v_Uv) * u_Color : u_Color;
+  float distance = length(v_WorldPosition - u_CameraPosition);
   // A tiling surface texture in world space, projected along the face's main axis, so large
   // boxes and the ground get grain at one scale whatever their size. Its level of detail comes
   // from the distance (one fetch, no derivatives), and far away, where it would average out to
   // grey, it is not fetched at all.
-  float detailLod = log2(max(length(v_WorldPosition - u_CameraPosition) * u_Detail.x * u_DetailTexels, 1.0));
-  if (u_Detail.y > 0.0 && detailLod < 5.0) {
-    vec3 n = abs(v_Normal);
-    vec2 uv = n.y >= max(n.x, n.z) ? v_WorldPosition.xz : (n.x >= n.z ? v_WorldPosition.zy : v_WorldPosition.xy);
-    vec3 detail = textureLod(u_DetailTex, uv * u_Detail.x, detailLod).rgb;
-    base.rgb *= mix(vec3(1.0), detail * 2.0, u_Detail.y * (1.0 - smoothstep(3.5, 5.0, detailLod)));
+  if (u_Detail.y > 0.0) {
+    float detailLod = log2(max(distance * u_Detail.x * u_DetailTexels, 1.0));
+    if (detailLod < 5.0) {
+      vec3 n = abs(v_Normal);
+      vec2 uv = n.y >= max(n.x, n.z) ? v_WorldPosition.xz : (n.x >= n.z ? v_WorldPosition.zy : v_WorldPosition.xy);
+      vec3 detail = textureLod(u_DetailTex, uv * u_Detail.x, detailLod).rgb;
+      base.rgb *= mix(vec3(1.0), detail * 2.0, u_Detail.y * (1.0 - smoothstep(3.5, 5.0, detailLod)));
+    }
   }
   vec3 rgb = base.rgb;
   if (u_Lit == 1) {
@@ -61,7 +66,6 @@ void main() {
     rgb = base.rgb * (u_Ambient + u_SunColor * diffuse);
   }
   if (u_FogMode != 0) {
-    float distance = length(v_WorldPosition - u_CameraPosition);
     float visible = 1.0;
     if (u_FogMode == 1) {
       visible = clamp((u_FogParams.y - distance) / max(u_FogParams.y - u_FogParams.x, 1e-4), 0.0, 1.0);
@@ -163,12 +167,59 @@ uniform vec3 u_SunColor;
 out vec4 o_Color;
 void main() {
   vec3 d = normalize(v_Direction);
-  float up = clamp(d.y, 0.0, 1.0);
-  vec3 rgb = mix(u_Horizon, u_Zenith, pow(up, 0.55));
-  float toSun = max(dot(d, u_ToSun), 0.0);
-  rgb += u_SunColor * (pow(toSun, 24.0) * 0.25 + pow(toSun, 400.0) * 0.6);
-  rgb = mix(rgb, vec3(1.0, 0.98, 0.92), smoothstep(0.99935, 0.9996, toSun));
+  vec3 rgb = mix(u_Horizon, u_Zenith, sqrt(clamp(d.y, 0.0, 1.0)));
+  // The sun's glow and disc, only near it (most of the sky skips the powers).
+  float toSun = dot(d, u_ToSun);
+  if (toSun > 0.8) {
+    float t8 = toSun * toSun;
+    t8 *= t8;
+    t8 *= t8;
+    float glow = t8 * t8 * t8;  // toSun^24
+    rgb += u_SunColor * (glow * 0.25 + pow(toSun, 400.0) * 0.6);
+    rgb = mix(rgb, vec3(1.0, 0.98, 0.92), smoothstep(0.99935, 0.9996, toSun));
+  }
   o_Color = vec4(rgb, 1.0);
+}
+)";
+
+// The scope's lens: u_Lens is its centre and radius in pixels. The ring (u_Rim 0) is the black
+// between the circle and the square around it, drawn first at the near plane so the scene is
+// not shaded there; the rim (u_Rim 1) is the soft dark edge inside the circle, blended over the
+// scene. Each is a strip of kLensSegments quads around the centre.
+inline constexpr int kLensSegments = 64;
+inline constexpr float kLensRimStart = 0.88f;  // share of the radius where the rim starts to darken
+inline constexpr const char* kLensRingVertex = R"(#version 330 core
+uniform vec3 u_Lens;
+uniform vec2 u_ViewSize;
+uniform int u_Rim;
+uniform float u_RimStart;
+void main() {
+  float angle = float(gl_VertexID >> 1) * (6.28318530718 / 64.0);  // 64: kLensSegments
+  vec2 direction = vec2(cos(angle), sin(angle));
+  vec2 p;
+  if (u_Rim == 1) {
+    // Out past the circle by a little: the chords of the strip stay outside it.
+    p = direction * ((gl_VertexID & 1) == 0 ? u_RimStart : 1.01);
+  } else {
+    p = (gl_VertexID & 1) == 0 ? direction : direction / max(abs(direction.x), abs(direction.y));
+  }
+  gl_Position = vec4((u_Lens.xy + p * u_Lens.z) / u_ViewSize * 2.0 - 1.0, u_Rim == 1 ? 0.0 : -1.0, 1.0);
+}
+)";
+
+inline constexpr const char* kLensRingFragment = R"(#version 330 core
+uniform vec3 u_Lens;
+uniform int u_Rim;
+uniform float u_RimStart;
+out vec4 o_Color;
+void main() {
+  float alpha = 1.0;
+  if (u_Rim == 1) {
+    float d = length(gl_FragCoord.xy - u_Lens.xy) / u_Lens.z;
+    alpha = smoothstep(u_RimStart, 1.0, d);
+    alpha = alpha * (0.35 + 0.65 * alpha);
+  }
+  o_Color = vec4(0.0, 0.0, 0.0, alpha);
 }
 )";
 
