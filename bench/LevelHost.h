@@ -81,11 +81,6 @@ inline bool HoldScopeOpen(app::GameHost& host, int width, int height) {
   if (!host.RunUntil([] { return InLevelState(core::LevelState::WaitingOpenScope); }, 1200)) {
     return false;
   }
-  // A player who has done the first battle's guidance: its hint would take the press.
-  data::DataComponent* modules = core::GameManager::DataModules();
-  if (auto* guidance = modules != nullptr ? modules->TryGetData<data::GuidanceDataModule>() : nullptr) {
-    guidance->SetGuidanceStage(data::TutorialStep::Finish);
-  }
   settle(300);
   engine::input::PointerEvent press;
   press.frame = host.FrameCount();
