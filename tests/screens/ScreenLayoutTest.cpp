@@ -107,6 +107,10 @@ const Alternatives kAlternatives[] = {
     {"UIGuidanceForm", {"FirstBattlePanel", "DragShootPanel"}},  // one tutorial step at a time
     {"UIGetCoinForm", {"Panel/AdGroup", "Panel/UsedUpGroup"}},  // a video left today, or none
     {"UIWeaponOfferForm", {"Panel/CoinGroup", "Panel/AdGroup"}},  // the gun costs coins or a video
+    // A gun is bought for a video, for coins the player has, or shows the shortage.
+    {"UIGunPurchaseForm",
+     {"Panel/BuyGroup/AdBuyObject", "Panel/BuyGroup/CoinBuyObject", "Panel/BuyGroup/ShortageGroup"}},
+    {"UIGunPurchaseForm", {"Panel/BuyGroup/WatchForCoinsObject", "Panel/BuyGroup/ShortageGroup"}},
 };
 
 bool Alternative(const std::string& screen, const engine::ui::Widget& root, const engine::ui::Widget& a,
