@@ -437,14 +437,16 @@ void LevelResultForm::ShowTrialOffer() {
     core::ports::ITrialGunOffers& offers = RewardScreenServices::TrialOffers();
     m_OfferedTrialConfig = offers.GetOfferedConfig();
     m_TrialOffered = m_OfferedTrialConfig.has_value();
-    SetActive(FieldList("m_NoTrialObjects"), m_TrialOffered);
-    SetActive(Field("m_TrialGunPicture"), false);
     if (m_TrialOffered) {
       offers.ApplyTryGunParts(*m_OfferedTrialConfig);
       RewardScreenServices::GunDisplay().ShowTrialGun(*m_OfferedTrialConfig);
       ShowTrialAttributes(*m_OfferedTrialConfig);
     }
   }
+  // Shown only while a trial gun is offered: a win offers none, so they go whatever the file says,
+  // and so does the trial gun's picture, which nothing fills (it would draw as a white frame).
+  SetActive(FieldList("m_NoTrialObjects"), m_TrialOffered);
+  SetActive(Field("m_TrialGunPicture"), false);
   SetActive(Field("m_AgainObject"), !m_TrialOffered);
   SetActive(Field("m_TrialGunButtonObject"), m_TrialOffered);
 }
@@ -461,6 +463,10 @@ void LevelResultForm::ShowScenePicture(std::int32_t levelId) {
   if (!shown || picture == nullptr || resources == nullptr) {
     return;
   }
+  // Until its texture arrives an empty picture would draw as a white frame.
+  if (auto* raw = picture->GetComponent<engine::ui::RawImage>()) {
+    raw->SetEnabled(false);
+  }
   engine::Random* random = core::GameManager::Random();
   const int number = random != nullptr ? random->Range(1, kScenePictureCount + 1) : 1;
   const std::string asset = m_ScenePictureFormat.empty()
@@ -475,6 +481,7 @@ void LevelResultForm::ShowScenePicture(std::int32_t levelId) {
     m_ScenePicture = name;
     if (auto* raw = Get<engine::ui::RawImage>(Field("m_ScenePicture"))) {
       raw->SetTexture(TextureNameOf(name));
+      raw->SetEnabled(true);
     }
   };
   callbacks.failure = [opening](const std::string& name, const std::string& reason, const std::any&) {

@@ -62,6 +62,10 @@ TEST_F(LevelResult, AWinShowsTheLevelRewardsAndTheirTotal) {
   EXPECT_EQ(w.TextOf("m_TotalRewardText"), std::to_string(static_cast<int>(expected.TotalReward)));
   EXPECT_EQ(w.TextOf("m_MultiplierText"), "x2");
   EXPECT_TRUE(result->AreClaimControlsEnabled());
+  for (engine::ui::Widget* trialOnly : result->FieldWidgets("m_NoTrialObjects")) {
+    EXPECT_FALSE(trialOnly->IsActiveSelf()) << trialOnly->Path() << ": a win offers no trial gun";
+  }
+  EXPECT_FALSE(result->FieldWidget("m_TrialGunPicture")->IsActiveSelf());
 }
 
 TEST_F(LevelResult, TheNextLevelClaimFliesTheCoinsAndLeavesOnceTheyHaveLanded) {
