@@ -36,6 +36,7 @@
 #include "framework/resource/ResourceManager.h"
 #include "framework/screens/ScreenManager.h"
 #include "framework/sound/SoundManager.h"
+#include "guns/GunShowcaseComponent.h"
 #include "level/ILevelCamera.h"
 #include "level/LevelEntities.h"
 #include "level/camera/KillCamSequence.h"
@@ -185,8 +186,26 @@ std::string LevelController::GetStartFault() {
 }
 
 void LevelController::OnPlayerShown(framework::Entity& player) {
-  // The hero's skin arrives with the player issue; the player is ready at once until then.
-  OnPlayerReady(player);
+  guns::GunShowcaseComponent* showcase = core::GameManager::GunShowcase();
+  const data::HeroInfo* hero = m_PlayerModule != nullptr ? m_PlayerModule->GetCurrentHeroInfo() : nullptr;
+  if (showcase == nullptr || hero == nullptr) {
+    OnPlayerReady(player);
+    return;
+  }
+  const std::int32_t heroId = hero->GetHeroId();
+  const int playerId = player.GetId();
+  showcase->LoadHeroSkinTexture(heroId, [this, alive = Alive(), showcase, heroId, playerId] {
+    framework::EntityManager* entities = alive() ? core::GameManager::Entity() : nullptr;
+    framework::Entity* shown = entities != nullptr ? entities->GetEntity(playerId) : nullptr;
+    if (shown == nullptr) {
+      return;
+    }
+    // A skin that did not load leaves the shooter in plain cloth; the level goes on.
+    if (auto* logic = dynamic_cast<PlayerEntity*>(&shown->GetLogic())) {
+      logic->SetSkinTexture(showcase->GetHeroSkinTexture(heroId));
+    }
+    OnPlayerReady(*shown);
+  });
 }
 
 void LevelController::OnPlayerReady(framework::Entity& player) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/TwoBoneIk.h"
 #include "engine/loop/FrameScheduler.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -31,6 +32,7 @@ enum Bone : int {
 // (and tips an upright bone forward); positive Z swings it toward +X.
 glm::quat Rx(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(1.0f, 0.0f, 0.0f)); }
 glm::quat Rz(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 0.0f, 1.0f)); }
+glm::quat Ry(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 1.0f, 0.0f)); }
 
 enum class Stance : std::uint8_t { Stand, Crouch, Kneel, Sit, Prone, Walk, Run, CrouchRun, Crawl };
 
@@ -78,6 +80,17 @@ void SetArms(FigurePose& pose, FigureRole role, bool firing, bool prone) {
     r[kUpperArmR] = Rz(-10.0f) * Rx(-150.0f);
     r[kForearmL] = Rx(-20.0f);
     r[kForearmR] = Rx(-40.0f);
+    return;
+  }
+  if (role == FigureRole::Player) {
+    // Shouldering the battle gun: the chest turns its left side toward the aim and the head
+    // turns back along the gun; the elbows bend outward, and the holds place the hands.
+    r[kChest] = r[kChest] * Ry(25.0f);
+    r[kHead] = r[kHead] * Ry(-25.0f);
+    r[kUpperArmL] = Rz(-35.0f) * Rx(-70.0f);
+    r[kUpperArmR] = Rz(35.0f) * Rx(-35.0f);
+    r[kForearmL] = Rx(-40.0f);
+    r[kForearmR] = Rx(-100.0f);
     return;
   }
   if (firing) {
@@ -205,16 +218,21 @@ void FigurePoser::OnStart() {
 
 void FigurePoser::SnapToPose() { Evaluate(0.0f, true); }
 
-void FigurePoser::OnLateFrameStep(const engine::FrameContext& frame) { Evaluate(frame.gameDeltaSeconds, false); }
+void FigurePoser::OnLateFrameStep(const engine::FrameContext& frame) {
+  const bool wrote = Evaluate(frame.gameDeltaSeconds, false);
+  if (wrote || m_Reached || m_Held.IsAlive()) {
+    ApplyHolds();
+  }
+}
 
-void FigurePoser::Evaluate(float deltaSeconds, bool snap) {
+bool FigurePoser::Evaluate(float deltaSeconds, bool snap) {
   const engine::Animator* animator = m_Animator.Get();
   const auto* ragdoll = static_cast<const RagdollManager*>(m_Ragdoll.Get());
   const RagdollState ragdollState = ragdoll != nullptr ? ragdoll->GetState() : RagdollState::Animated;
   if (ragdollState == RagdollState::Ragdoll || (animator != nullptr && !animator->IsEnabled())) {
     // Physics holds the bones; the next free frame writes the pose again.
     m_WasFree = false;
-    return;
+    return false;
   }
   // The blend back overwrote the bones last frame and reads the animated pose after this.
   const bool forced = snap || ragdollState == RagdollState::Blend || !m_WasFree;
@@ -232,7 +250,12 @@ void FigurePoser::Evaluate(float deltaSeconds, bool snap) {
   const bool sameAsked = baseState.data() == m_AskedState.data() && baseState.size() == m_AskedState.size() &&
                          firing == m_AskedFiring;
   if (m_Settled && !forced && sameAsked && (rate == 0.0f || frozen)) {
-    return;
+    // The arms a reach bent go back to the pose when it stops.
+    if (m_Reached) {
+      Write();
+      return true;
+    }
+    return false;
   }
   m_AskedState = baseState;
   m_AskedFiring = firing;
@@ -247,7 +270,11 @@ void FigurePoser::Evaluate(float deltaSeconds, bool snap) {
     largest = std::max(largest, AngleBetween(target.rotations[b], m_Current.rotations[b]));
   }
   if (largest < 1e-3f && m_Settled && !forced) {
-    return;
+    if (m_Reached) {
+      Write();
+      return true;
+    }
+    return false;
   }
   m_Current.pelvisOffset = glm::mix(m_Current.pelvisOffset, target.pelvisOffset, t);
   for (std::size_t b = 0; b < static_cast<std::size_t>(kBoneCount); ++b) {
@@ -255,6 +282,7 @@ void FigurePoser::Evaluate(float deltaSeconds, bool snap) {
   }
   m_Settled = largest < 1e-3f;
   Write();
+  return true;
 }
 
 void FigurePoser::Write() {
@@ -275,10 +303,57 @@ void FigurePoser::Write() {
   }
 }
 
+void FigurePoser::ApplyHolds() {
+  m_Reached = false;
+  engine::GameObject* chest = m_Bones[kChest].Get();
+  if (chest == nullptr) {
+    return;
+  }
+  if (engine::GameObject* held = m_Held.Get()) {
+    engine::Transform& holder = held->GetTransform();
+    holder.SetPosition(chest->GetTransform().TransformPoint(m_HeldOffset));
+    holder.SetRotation(GetGameObject().GetTransform().GetRotation());
+    ReachWithArm(kUpperArmR, kForearmR, holder.GetPosition(), 1.0f);
+  }
+  if (const engine::Animator* animator = m_Animator.Get()) {
+    const engine::IkGoalState& hand = animator->GetLastIk().Goal(engine::AvatarIkGoal::LeftHand);
+    if (hand.positionWeight > 0.0f) {
+      ReachWithArm(kUpperArmL, kForearmL, hand.position, hand.positionWeight);
+    }
+  }
+}
+
+void FigurePoser::ReachWithArm(int upper, int forearm, const glm::vec3& target, float weight) {
+  engine::GameObject* upperBone = m_Bones[static_cast<std::size_t>(upper)].Get();
+  engine::GameObject* foreBone = m_Bones[static_cast<std::size_t>(forearm)].Get();
+  if (upperBone == nullptr || foreBone == nullptr) {
+    return;
+  }
+  engine::Transform& upperArm = upperBone->GetTransform();
+  engine::Transform& foreArm = foreBone->GetTransform();
+  // The joints: the shoulder and the elbow are the bones' pivots, the hand the forearm's far end.
+  const glm::vec3 shoulder = upperArm.TransformPoint(m_Pivots[static_cast<std::size_t>(upper)]);
+  const glm::vec3 elbow = foreArm.TransformPoint(m_Pivots[static_cast<std::size_t>(forearm)]);
+  const glm::vec3 hand = foreArm.TransformPoint(-m_Pivots[static_cast<std::size_t>(forearm)]);
+  const glm::vec3 goal = glm::mix(hand, target, std::clamp(weight, 0.0f, 1.0f));
+  // Elbows out and down when the arm is straight.
+  const glm::vec3 hint = shoulder + GetGameObject().GetTransform().TransformDirection(glm::vec3(0.0f, -1.0f, 0.0f));
+  const engine::TwoBoneIkResult solve = engine::SolveTwoBoneIk(shoulder, elbow, hand, goal, hint);
+  const glm::vec3 upperCentre = upperArm.GetPosition();
+  const glm::vec3 foreCentre = foreArm.GetPosition();
+  const glm::quat foreRotation = foreArm.GetRotation();
+  upperArm.SetRotation(glm::normalize(solve.rootDelta * upperArm.GetRotation()));
+  upperArm.SetPosition(shoulder + solve.rootDelta * (upperCentre - shoulder));
+  foreArm.SetRotation(glm::normalize(solve.midDelta * foreRotation));
+  foreArm.SetPosition(solve.midPosition + solve.midDelta * (foreCentre - elbow));
+  m_Reached = true;
+}
+
 void FigurePoser::RemapReferences(const engine::CloneMap& map) {
   for (engine::ObjectHandle& bone : m_Bones) {
     bone = map.Map(bone);
   }
+  m_Held = map.Map(m_Held);
 }
 
 }  // namespace sniper::targets

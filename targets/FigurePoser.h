@@ -53,6 +53,12 @@ class FigurePoser : public engine::Component {
   std::array<glm::vec3, kBoneCount> m_RestPositions{};
   std::array<glm::vec3, kBoneCount> m_Pivots{};
   FigureRole m_Role = FigureRole::Soldier;
+  // What the hands hold (the shooter's gun point, or none): it rides with the chest at this
+  // offset in the chest's space (taken in the standing pose) but stays level and faces where the figure faces, and the right
+  // hand grips it. The left hand reaches for the animator's left-hand IK goal while that has
+  // weight (the gun's fore-grip).
+  engine::ObjectHandle m_Held;
+  glm::vec3 m_HeldOffset{0.0f};
 
   // The pose a state and a role ask for; phase (radians) drives the walking cycles.
   static FigurePose PoseFor(std::string_view baseState, bool firing, FigureRole role, float phase);
@@ -68,8 +74,12 @@ class FigurePoser : public engine::Component {
   void RemapReferences(const engine::CloneMap& map) override;
 
  private:
-  void Evaluate(float deltaSeconds, bool snap);
+  // True when it wrote the bones.
+  bool Evaluate(float deltaSeconds, bool snap);
   void Write();
+  // The holds after the pose: the held node, then each hand that reaches for something.
+  void ApplyHolds();
+  void ReachWithArm(int upper, int forearm, const glm::vec3& target, float weight);
 
   engine::ComponentHandle<engine::Animator> m_Animator;
   engine::ComponentHandle<engine::Component> m_Ragdoll;
@@ -80,6 +90,8 @@ class FigurePoser : public engine::Component {
   bool m_AskedFiring = false;
   bool m_Settled = false;
   bool m_WasFree = true;
+  // A hand reached last frame: the arms are the solve's, not the pose's.
+  bool m_Reached = false;
 };
 
 }  // namespace sniper::targets

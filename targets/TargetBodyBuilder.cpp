@@ -188,21 +188,30 @@ engine::GameObject& TargetBodyBuilder::BuildPerson(engine::Scene& scene, engine:
   const int layer = engine::Layers::NameToLayer(TargetEntityAssetLoader::kTargetLayer);
   engine::GameObject& root = scene.CreateObject(std::move(name), parent);
   MarkAsTarget(root, layer);
+  BuildFigure(scene, root, look, layer, true);
+  return root;
+}
+
+std::array<engine::GameObject*, TargetBodyBuilder::kPersonBoneCount> TargetBodyBuilder::BuildFigure(
+    engine::Scene& scene, engine::GameObject& root, const TargetBodyLook& look, int layer, bool physical) {
   root.AddComponent<engine::Animator>().SetApplyRootMotion(false);
   // Before the ragdoll: its late step reads the pose the poser wrote in the same frame.
   auto& poser = root.AddComponent<FigurePoser>();
   poser.m_Role = look.role;
-  auto& ragdoll = root.AddComponent<RagdollManagerHum>();
-  ragdoll.activeColLayerName = kFallenBoneLayer;
-  ragdoll.inactiveColLayerName = kAnimatedBoneLayer;
-  // Nobody gets up in this game: the blend back only tidies a body away.
-  ragdoll.enableGetUpAnimation = false;
+  RagdollManagerHum* ragdoll = nullptr;
+  if (physical) {
+    ragdoll = &root.AddComponent<RagdollManagerHum>();
+    ragdoll->activeColLayerName = kFallenBoneLayer;
+    ragdoll->inactiveColLayerName = kAnimatedBoneLayer;
+    // Nobody gets up in this game: the blend back only tidies a body away.
+    ragdoll->enableGetUpAnimation = false;
+  }
 
   const std::array<std::shared_ptr<engine::Material>, 4> cloth{
       FlatMaterial(look.bodyMaterial, look.bodyColor), FlatMaterial(look.headMaterial, look.headColor),
       FlatMaterial(look.bodyMaterial + "Legs", look.legsColor.value_or(look.bodyColor)),
       FlatMaterial(look.bodyMaterial + "Arms", look.armsColor.value_or(look.bodyColor))};
-  ports::ITargetOutlineDresser* dresser = ports::TargetPorts::OutlineDresser();
+  ports::ITargetOutlineDresser* dresser = physical ? ports::TargetPorts::OutlineDresser() : nullptr;
 
   std::array<engine::GameObject*, kPersonBoneCount> bones{};
   for (std::size_t i = 0; i < kBones.size(); ++i) {
@@ -212,22 +221,28 @@ engine::GameObject& TargetBodyBuilder::BuildPerson(engine::Scene& scene, engine:
         spec.parent >= 0 ? kBones[static_cast<std::size_t>(spec.parent)].centre : glm::vec3(0.0f);
     engine::GameObject& bone =
         scene.CreateObject(spec.name, parentBone != nullptr ? &parentBone->GetTransform() : &root.GetTransform());
-    MarkAsTarget(bone, layer);
+    if (physical) {
+      MarkAsTarget(bone, layer);
+    } else if (layer >= 0) {
+      bone.SetLayer(layer);
+    }
     bone.GetTransform().SetLocalPosition(spec.centre - parentCentre);
-    engine::Collider& collider = AddBoneCollider(bone, spec);
-    auto& body = bone.AddComponent<engine::Rigidbody>();
-    body.SetKinematic(true);
-    body.SetUseGravity(false);
-    body.SetMass(spec.mass);
-    body.SetDrag(kBoneDrag);
-    body.SetAngularDrag(kBoneAngularDrag);
-    body.SetFriction(kBoneFriction);
-    body.SetSettlesQuickly(true);
-    // The limbs of one figure pass through each other: held poses cross them (a rifle's grip),
-    // and a fall that starts with two of them inside each other would throw them apart.
-    body.SetCollisionGroup(root.GetInstanceId());
-    TargetBodyPart& part = AddBodyPart(bone, collider, root, spec.part, static_cast<int>(i));
-    part.m_ParentRagdollManager = &ragdoll;
+    if (physical) {
+      engine::Collider& collider = AddBoneCollider(bone, spec);
+      auto& body = bone.AddComponent<engine::Rigidbody>();
+      body.SetKinematic(true);
+      body.SetUseGravity(false);
+      body.SetMass(spec.mass);
+      body.SetDrag(kBoneDrag);
+      body.SetAngularDrag(kBoneAngularDrag);
+      body.SetFriction(kBoneFriction);
+      body.SetSettlesQuickly(true);
+      // The limbs of one figure pass through each other: held poses cross them (a rifle's grip),
+      // and a fall that starts with two of them inside each other would throw them apart.
+      body.SetCollisionGroup(root.GetInstanceId());
+      TargetBodyPart& part = AddBodyPart(bone, collider, root, spec.part, static_cast<int>(i));
+      part.m_ParentRagdollManager = ragdoll;
+    }
     auto& renderer = bone.AddComponent<engine::MeshRenderer>();
     renderer.SetMesh(BoneMesh(spec));
     const bool accented = look.accentColor.has_value() && spec.part == BodyPart::Chest;
@@ -237,10 +252,15 @@ engine::GameObject& TargetBodyBuilder::BuildPerson(engine::Scene& scene, engine:
       dresser->AddOutline(renderer, true);
     }
     bones[i] = &bone;
-    ragdoll.RagdollBones.push_back(bone.GetHandle());
+    if (ragdoll != nullptr) {
+      ragdoll->RagdollBones.push_back(bone.GetHandle());
+    }
     poser.m_Bones[i] = bone.GetHandle();
     poser.m_RestPositions[i] = spec.centre - parentCentre;
     poser.m_Pivots[i] = spec.pivot - spec.centre;
+  }
+  if (!physical) {
+    return bones;
   }
   // The joints take their rest from the pose just built.
   for (std::size_t i = 1; i < kBones.size(); ++i) {
@@ -264,7 +284,13 @@ engine::GameObject& TargetBodyBuilder::BuildPerson(engine::Scene& scene, engine:
   if (auto* headPart = bones[static_cast<std::size_t>(BodyPart::Head)]->GetComponent<TargetBodyPart>()) {
     headPart->m_HitTipAnchor = anchor.GetHandle();
   }
-  return root;
+  return bones;
+}
+
+glm::vec3 TargetBodyBuilder::HandPoint(BodyPart forearm) {
+  const BoneSpec& spec = kBones[static_cast<std::size_t>(forearm)];
+  // The end opposite the joint, in the bone's own space.
+  return spec.centre - spec.pivot;
 }
 
 engine::GameObject* TargetBodyBuilder::FindBone(engine::GameObject& root, BodyPart part) {

@@ -75,6 +75,16 @@ class TargetBodyBuilder {
   // motion), the poser, the ragdoll, the articulated figure and the hit-tip anchor above the head.
   static engine::GameObject& BuildPerson(engine::Scene& scene, engine::Transform* parent, std::string name,
                                          const TargetBodyLook& look);
+  // The articulated figure under an existing root: its animator (no root motion), the poser and
+  // the bones in BodyPart order on the layer (when it is one). A physical figure is a target's:
+  // every bone is a kinematic rigid body with its collider, hit part and joint under a humanoid
+  // ragdoll, and the hit-tip anchor shows above the head. A figure that is not physical is only
+  // seen (the shooter's own body): nothing can hit it and it costs the physics step nothing.
+  static std::array<engine::GameObject*, kPersonBoneCount> BuildFigure(engine::Scene& scene, engine::GameObject& root,
+                                                                       const TargetBodyLook& look, int layer,
+                                                                       bool physical);
+  // Where the hand is on a forearm bone (its free end), in the bone's own space.
+  static glm::vec3 HandPoint(BodyPart forearm);
   // The bone of a person's rig for a body part, or null.
   static engine::GameObject* FindBone(engine::GameObject& root, BodyPart part);
   // The object names of the bones, in BodyPart order.

@@ -13,11 +13,14 @@
 #include "data/modules/GunDataModule.h"
 #include "data/scene/SceneInfo.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimationEventReceiver.h"
 #include "engine/animation/AnimatorHooks.h"
 #include "engine/camera/Camera.h"
 #include "engine/math/MathConventions.h"
 #include "engine/math/MathUtil.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Projector.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
@@ -32,6 +35,7 @@
 #include "guns/GunShowcaseComponent.h"
 #include "level/player/BattleGunModel.h"
 #include "level/player/LeftHandIKDriver.h"
+#include "level/player/PlayerFigure.h"
 #include "level/player/PlayerStates.h"
 #include "level/props/BlobShadowProjector.h"
 #include "targets/vehicles/PlayerHelicopterEntity.h"
@@ -39,13 +43,38 @@
 namespace sniper::level {
 namespace {
 
-// Hands the animator's root-motion step to the player logic of the object.
-class PlayerRootMotionLink final : public engine::Component, public engine::RootMotionReceiver {
+// On the animator's object: hands the animator's root-motion step and the run animations'
+// vault events to the player logic of the character.
+class PlayerRootMotionLink final : public engine::Component,
+                                   public engine::RootMotionReceiver,
+                                   public engine::AnimationEventReceiver {
  public:
+  PlayerRootMotionLink() {
+    AnimationEvents().Add("StartVault", [this] {
+      if (PlayerEntity* player = Player()) {
+        player->StartVault();
+      }
+    });
+    AnimationEvents().Add("StopVault", [this] {
+      if (PlayerEntity* player = Player()) {
+        player->StopVault();
+      }
+    });
+  }
+
+  engine::ObjectHandle m_Character;
+
   void OnRootMotionStep(engine::Animator& animator) override {
-    if (auto* player = dynamic_cast<PlayerEntity*>(targets::DataEntityLogic::FromObject(GetGameObject()))) {
+    if (PlayerEntity* player = Player()) {
       player->ApplyRootMotion(animator);
     }
+  }
+
+ private:
+  PlayerEntity* Player() const {
+    engine::GameObject* character = m_Character.Get();
+    return dynamic_cast<PlayerEntity*>(
+        targets::DataEntityLogic::FromObject(character != nullptr ? *character : GetGameObject()));
   }
 };
 
@@ -61,15 +90,20 @@ void PlayerEntity::OnInit(const std::any& userData) {
   if (object == nullptr) {
     return;
   }
+  engine::Transform* mount = object->GetTransform().Find(kGunPointName);
+  m_GunMount = mount != nullptr ? mount->GetGameObject().GetHandle() : engine::ObjectHandle();
+  if (std::vector<engine::ObjectHandle> skinned = PlayerFigure::Build(*object, m_GunMount.Get()); !skinned.empty()) {
+    m_BodyRenderers = std::move(skinned);
+  }
   const auto animators = object->GetComponentsInChildren<engine::Animator>(true);
   m_BodyAnimator = animators.empty() ? nullptr : animators.front();
   m_NavAgent = object->GetComponent<engine::NavMeshAgent>();
-  m_LeftHandIK = object->GetComponent<LeftHandIKDriver>();
-  engine::Transform* mount = object->GetTransform().Find(kGunPointName);
-  m_GunMount = mount != nullptr ? mount->GetGameObject().GetHandle() : engine::ObjectHandle();
+  // On the animator's object: the driver pins the hand in that animator's IK pass.
+  const auto drivers = object->GetComponentsInChildren<LeftHandIKDriver>(true);
+  m_LeftHandIK = drivers.empty() ? nullptr : drivers.front();
   if (engine::Animator* animator = m_BodyAnimator.Get();
       animator != nullptr && animator->GetGameObject().GetComponent<PlayerRootMotionLink>() == nullptr) {
-    animator->GetGameObject().AddComponent<PlayerRootMotionLink>();
+    animator->GetGameObject().AddComponent<PlayerRootMotionLink>().m_Character = object->GetHandle();
   }
 }
 
@@ -441,6 +475,20 @@ void PlayerEntity::ApplyMoveSpeed() {
 void PlayerEntity::SetAnimatorFrozen(bool frozen) {
   if (engine::Animator* animator = GetBodyAnimator()) {
     animator->SetSpeed(frozen ? 0.0f : 1.0f);
+  }
+}
+
+void PlayerEntity::SetSkinTexture(const std::shared_ptr<engine::Texture>& texture) {
+  if (texture == nullptr) {
+    return;
+  }
+  for (const engine::ObjectHandle& handle : m_BodyRenderers) {
+    engine::GameObject* object = handle.Get();
+    auto* renderer = object != nullptr ? object->GetComponent<engine::MeshRenderer>() : nullptr;
+    if (std::shared_ptr<engine::Material> material = renderer != nullptr ? renderer->GetMaterial(0) : nullptr) {
+      material->SetTexture(kSkinTextureProperty, texture);
+      material->SetColor("_Color", glm::vec4(1.0f));
+    }
   }
 }
 

@@ -18,6 +18,7 @@
 
 namespace sniper::engine {
 class Animator;
+class Texture;
 class NavMeshAgent;
 class Transform;
 }  // namespace sniper::engine
@@ -65,6 +66,8 @@ class PlayerEntity : public targets::EntityLogicEx, public core::PausableEntity 
   static constexpr std::string_view kGunPointName = "GunPoint";
   // The blob shadow under the shooter (the targets' shadow asset, drawn from the player layer).
   static constexpr const char* kShadowAsset = "entities/BlobShadow.json";
+  // The character material's property the hero's skin goes under.
+  static constexpr std::string_view kSkinTextureProperty = "_MainTex";
 
   PlayerEntity();
   ~PlayerEntity() override;
@@ -79,6 +82,10 @@ class PlayerEntity : public targets::EntityLogicEx, public core::PausableEntity 
   // 2.5 for a travel pose; "None" keeps the speed it had. The agent takes the speed.
   void ApplyMoveSpeed();
   void SetAnimatorFrozen(bool frozen);
+  // The hero's skin on every body renderer's own material; the texture carries the cloth's
+  // colours, so the tint goes white. Null leaves the body as it is.
+  void SetSkinTexture(const std::shared_ptr<engine::Texture>& texture);
+  const std::vector<engine::ObjectHandle>& GetBodyRenderers() const { return m_BodyRenderers; }
   void StartVault() { m_IsVaulting = true; }
   void StopVault() { m_IsVaulting = false; }
   bool IsVaulting() const { return m_IsVaulting; }
@@ -164,6 +171,7 @@ class PlayerEntity : public targets::EntityLogicEx, public core::PausableEntity 
   engine::ComponentHandle<engine::NavMeshAgent> m_NavAgent;
   engine::ComponentHandle<engine::Component> m_LeftHandIK;
   engine::ObjectHandle m_GunMount;
+  std::vector<engine::ObjectHandle> m_BodyRenderers;
   engine::ComponentHandle<BattleGunModel> m_BattleGun;
   std::unique_ptr<framework::LifeToken> m_GunLife;
   engine::ObjectHandle m_Shadow;
