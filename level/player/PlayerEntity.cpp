@@ -38,6 +38,7 @@
 #include "level/player/PlayerFigure.h"
 #include "level/player/PlayerStates.h"
 #include "level/props/BlobShadowProjector.h"
+#include "level/props/RendererVisibilityProbe.h"
 #include "targets/vehicles/PlayerHelicopterEntity.h"
 
 namespace sniper::level {
@@ -94,6 +95,10 @@ void PlayerEntity::OnInit(const std::any& userData) {
   m_GunMount = mount != nullptr ? mount->GetGameObject().GetHandle() : engine::ObjectHandle();
   if (std::vector<engine::ObjectHandle> skinned = PlayerFigure::Build(*object, m_GunMount.Get()); !skinned.empty()) {
     m_BodyRenderers = std::move(skinned);
+    // The probe woke before the figure was there: it lists the figure's renderers now.
+    if (auto* probe = object->GetComponent<RendererVisibilityProbe>()) {
+      probe->Register();
+    }
   }
   const auto animators = object->GetComponentsInChildren<engine::Animator>(true);
   m_BodyAnimator = animators.empty() ? nullptr : animators.front();

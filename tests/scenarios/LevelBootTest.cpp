@@ -34,6 +34,12 @@
 #include "guns/GunPartEntity.h"
 #include "guns/GunShowcaseComponent.h"
 #include "screens/CoinBarForm.h"
+#include "level/player/PlayerEntity.h"
+#include "data/modules/PlayerDataModule.h"
+#include "data/progress/GamePrefsDataModule.h"
+#include "data/progress/PlayerDataCenter.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "tests/support/Assets.h"
 #include "tests/support/LogCapture.h"
 
@@ -204,6 +210,41 @@ TEST(LevelBoot, ThePlayerHoldsACopyOfTheShowroomGunThatTheLevelCamerasDraw) {
             listed.end());
   EXPECT_FALSE(probe->GunRender.empty());
   EXPECT_EQ(log.ErrorCount(), 0) << ErrorLines(log);
+}
+
+// The hero chosen in the store is the one the shooter wears in the level: its skin is on every
+// body part of the player's figure.
+TEST(LevelBoot, TheShooterWearsTheSkinOfTheChosenHero) {
+  for (const std::int32_t heroId : {1, 3}) {
+    test::LogCapture log;
+    LevelBoot boot(1);
+    ASSERT_TRUE(boot.Host().Boot());
+    const auto store = [] {
+      auto* prefs = FindModule<data::GamePrefsDataModule>();
+      return prefs != nullptr ? prefs->Store() : nullptr;
+    };
+    ASSERT_TRUE(boot.Host().RunUntil([&store] { return store() != nullptr; }, kMaxFramesToLevel));
+    ASSERT_NE(boot.Host().CurrentProcedureName(), "LevelPhase");
+    // As the store's equip button does, before the level.
+    store()->SetCurrentActor(heroId);
+    auto* players = FindModule<data::PlayerDataModule>();
+    ASSERT_NE(players, nullptr);
+    ASSERT_TRUE(boot.RunToWaitingOpenScope()) << ErrorLines(log);
+    ASSERT_EQ(players->GetCurrentHeroInfo()->GetHeroId(), heroId);
+    level::LevelController* controller = boot.Phase()->GetController();
+    framework::Entity* player = boot.Host().Components().entity.GetEntity(*controller->GetPlayerEntityId());
+    auto* logic = player != nullptr ? dynamic_cast<level::PlayerEntity*>(&player->GetLogic()) : nullptr;
+    ASSERT_NE(logic, nullptr);
+    const std::shared_ptr<engine::Texture> skin = core::GameManager::GunShowcase()->GetHeroSkinTexture(heroId);
+    ASSERT_NE(skin, nullptr) << heroId;
+    ASSERT_EQ(logic->GetBodyRenderers().size(), 10u);
+    for (const engine::ObjectHandle& handle : logic->GetBodyRenderers()) {
+      auto* renderer = handle.Get()->GetComponent<engine::MeshRenderer>();
+      EXPECT_EQ(renderer->GetMaterial(0)->GetTexture(level::PlayerEntity::kSkinTextureProperty), skin)
+          << heroId << " " << handle.Get()->GetName();
+    }
+    EXPECT_EQ(log.ErrorCount(), 0) << ErrorLines(log);
+  }
 }
 
 // Every level of the content set boots to its first shooting area without an error: this is
