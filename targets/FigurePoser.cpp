@@ -220,7 +220,24 @@ void FigurePoser::SnapToPose() { Evaluate(0.0f, true); }
 
 void FigurePoser::OnLateFrameStep(const engine::FrameContext& frame) {
   const bool wrote = Evaluate(frame.gameDeltaSeconds, false);
-  if (wrote || m_Reached || m_Held.IsAlive()) {
+  // A still figure whose hand goal stays put keeps the arms the last solve gave it.
+  glm::vec4 goal{0.0f};
+  if (const engine::Animator* animator = m_Animator.Get()) {
+    const engine::IkGoalState& hand = animator->GetLastIk().Goal(engine::AvatarIkGoal::LeftHand);
+    if (hand.positionWeight > 0.0f) {
+      goal = glm::vec4(GetGameObject().GetTransform().InverseTransformPoint(hand.position), hand.positionWeight);
+    }
+  }
+  const bool goalMoved = glm::any(glm::greaterThan(glm::abs(goal - m_LastHandGoal), glm::vec4(1e-4f)));
+  m_LastHandGoal = goal;
+  if (!wrote && !goalMoved) {
+    return;
+  }
+  if (!wrote && m_Reached) {
+    // The solve starts from the pose, not from the last solve.
+    Write();
+  }
+  if (wrote || m_Reached || goal.w > 0.0f || m_Held.IsAlive()) {
     ApplyHolds();
   }
 }
@@ -250,11 +267,6 @@ bool FigurePoser::Evaluate(float deltaSeconds, bool snap) {
   const bool sameAsked = baseState.data() == m_AskedState.data() && baseState.size() == m_AskedState.size() &&
                          firing == m_AskedFiring;
   if (m_Settled && !forced && sameAsked && (rate == 0.0f || frozen)) {
-    // The arms a reach bent go back to the pose when it stops.
-    if (m_Reached) {
-      Write();
-      return true;
-    }
     return false;
   }
   m_AskedState = baseState;
@@ -270,10 +282,6 @@ bool FigurePoser::Evaluate(float deltaSeconds, bool snap) {
     largest = std::max(largest, AngleBetween(target.rotations[b], m_Current.rotations[b]));
   }
   if (largest < 1e-3f && m_Settled && !forced) {
-    if (m_Reached) {
-      Write();
-      return true;
-    }
     return false;
   }
   m_Current.pelvisOffset = glm::mix(m_Current.pelvisOffset, target.pelvisOffset, t);

@@ -92,6 +92,8 @@ class FigurePoser : public engine::Component {
   bool m_WasFree = true;
   // A hand reached last frame: the arms are the solve's, not the pose's.
   bool m_Reached = false;
+  // The left hand's goal in the figure's space and its weight, as last solved.
+  glm::vec4 m_LastHandGoal{0.0f};
 };
 
 }  // namespace sniper::targets
