@@ -85,8 +85,8 @@ void SetArms(FigurePose& pose, FigureRole role, bool firing, bool prone) {
   if (role == FigureRole::Player) {
     // Shouldering the battle gun: the chest turns its left side toward the aim and the head
     // turns back along the gun; the elbows bend outward, and the holds place the hands.
-    r[kChest] = r[kChest] * Ry(25.0f);
-    r[kHead] = r[kHead] * Ry(-25.0f);
+    r[kChest] = r[kChest] * Ry(30.0f);
+    r[kHead] = r[kHead] * Ry(-30.0f);
     r[kUpperArmL] = Rz(-35.0f) * Rx(-70.0f);
     r[kUpperArmR] = Rz(35.0f) * Rx(-35.0f);
     r[kForearmL] = Rx(-40.0f);
@@ -321,7 +321,9 @@ void FigurePoser::ApplyHolds() {
     engine::Transform& holder = held->GetTransform();
     holder.SetPosition(chest->GetTransform().TransformPoint(m_HeldOffset));
     holder.SetRotation(GetGameObject().GetTransform().GetRotation());
-    ReachWithArm(kUpperArmR, kForearmR, holder.GetPosition(), 1.0f);
+    const engine::GameObject* grip = m_Grip.Get();
+    ReachWithArm(kUpperArmR, kForearmR, grip != nullptr ? grip->GetTransform().GetPosition() : holder.GetPosition(),
+                 1.0f);
   }
   if (const engine::Animator* animator = m_Animator.Get()) {
     const engine::IkGoalState& hand = animator->GetLastIk().Goal(engine::AvatarIkGoal::LeftHand);
@@ -362,6 +364,7 @@ void FigurePoser::RemapReferences(const engine::CloneMap& map) {
     bone = map.Map(bone);
   }
   m_Held = map.Map(m_Held);
+  m_Grip = map.Map(m_Grip);
 }
 
 }  // namespace sniper::targets

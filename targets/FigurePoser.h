@@ -59,6 +59,8 @@ class FigurePoser : public engine::Component {
   // weight (the gun's fore-grip).
   engine::ObjectHandle m_Held;
   glm::vec3 m_HeldOffset{0.0f};
+  // Where on the held thing the right hand grips (a gun's own grip); unset: the held node.
+  engine::ObjectHandle m_Grip;
 
   // The pose a state and a role ask for; phase (radians) drives the walking cycles.
   static FigurePose PoseFor(std::string_view baseState, bool firing, FigureRole role, float phase);

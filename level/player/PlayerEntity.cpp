@@ -39,6 +39,7 @@
 #include "level/player/PlayerStates.h"
 #include "level/props/BlobShadowProjector.h"
 #include "level/props/RendererVisibilityProbe.h"
+#include "targets/FigurePoser.h"
 #include "targets/vehicles/PlayerHelicopterEntity.h"
 
 namespace sniper::level {
@@ -331,7 +332,13 @@ void PlayerEntity::OnBattleGunAssembled(std::int32_t gunId, guns::GunModelEntity
   if (battle == nullptr) {
     battle = &object.AddComponent<BattleGunModel>();
   }
+  // The gun itself sits ahead of the gun point at its battle anchor: the right hand grips it there.
+  const engine::ObjectHandle innerGun = copy.m_InnerGun;
   battle->TakeGunParts(copy);
+  if (auto* poser = m_LeftHandIK.Get() != nullptr ? m_LeftHandIK.Get()->GetGameObject().GetComponent<targets::FigurePoser>()
+                                                   : nullptr) {
+    poser->m_Grip = innerGun;
+  }
   if (!object.IsActiveSelf()) {
     object.SetActive(true);
   }

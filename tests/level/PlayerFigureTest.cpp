@@ -47,7 +47,7 @@ struct Character {
   explicit Character(const glm::vec3& feet = glm::vec3(0.0f)) {
     root.GetTransform().SetPosition({4.0f, 1.0f, -3.0f});
     root.GetTransform().SetRotation(glm::angleAxis(glm::radians(70.0f), glm::vec3(0.0f, 1.0f, 0.0f)));
-    gunPoint.GetTransform().SetLocalPosition(feet + glm::vec3(0.2f, 1.42f, 0.1f));
+    gunPoint.GetTransform().SetLocalPosition(feet + glm::vec3(0.08f, 1.45f, 0.24f));
     figureNode.GetTransform().SetLocalPosition(feet);
     grip.GetTransform().SetLocalPosition(kGripOnGun);
     skinned = PlayerFigure::Build(root, &gunPoint);

@@ -34,7 +34,10 @@
 #include "guns/GunPartEntity.h"
 #include "guns/GunShowcaseComponent.h"
 #include "screens/CoinBarForm.h"
+#include "level/player/LeftHandIKDriver.h"
 #include "level/player/PlayerEntity.h"
+#include "targets/BodyPart.h"
+#include "targets/TargetBodyBuilder.h"
 #include "data/modules/PlayerDataModule.h"
 #include "data/progress/GamePrefsDataModule.h"
 #include "data/progress/PlayerDataCenter.h"
@@ -213,7 +216,7 @@ TEST(LevelBoot, ThePlayerHoldsACopyOfTheShowroomGunThatTheLevelCamerasDraw) {
 }
 
 // The hero chosen in the store is the one the shooter wears in the level: its skin is on every
-// body part of the player's figure.
+// body part of the player's figure, whose left hand holds the gun's fore-grip.
 TEST(LevelBoot, TheShooterWearsTheSkinOfTheChosenHero) {
   for (const std::int32_t heroId : {1, 3}) {
     test::LogCapture log;
@@ -243,6 +246,17 @@ TEST(LevelBoot, TheShooterWearsTheSkinOfTheChosenHero) {
       EXPECT_EQ(renderer->GetMaterial(0)->GetTexture(level::PlayerEntity::kSkinTextureProperty), skin)
           << heroId << " " << handle.Get()->GetName();
     }
+    // The left hand holds the battle gun's fore-grip.
+    const level::LeftHandIKDriver* driver = logic->GetLeftHandIK();
+    const level::BattleGunModel* gun = logic->GetBattleGun();
+    ASSERT_TRUE(driver != nullptr && gun != nullptr && gun->GetWeaponIKPoint() != nullptr);
+    EXPECT_TRUE(driver->handIKOn);
+    EXPECT_EQ(driver->handTarget.Get(), gun->TransformWeaponIK.Get());
+    engine::GameObject* forearm = targets::TargetBodyBuilder::FindBone(driver->GetGameObject(), targets::BodyPart::LeftElbow);
+    ASSERT_NE(forearm, nullptr);
+    const glm::vec3 hand =
+        forearm->GetTransform().TransformPoint(targets::TargetBodyBuilder::HandPoint(targets::BodyPart::LeftElbow));
+    EXPECT_LT(glm::distance(hand, gun->GetWeaponIKPoint()->GetPosition()), 0.03f);
     EXPECT_EQ(log.ErrorCount(), 0) << ErrorLines(log);
   }
 }
