@@ -27,7 +27,7 @@ namespace {
 enum class Shape : std::uint8_t { Box, Capsule, Sphere };
 enum class Cloth : std::uint8_t { Body, Head, Legs, Arms };
 
-struct JointSpec {
+struct JointLayout {
   engine::CharacterJointKind kind = engine::CharacterJointKind::ConeTwist;
   glm::vec3 axis{0.0f, 1.0f, 0.0f};
   float swing1 = 0.0f;  // about X (bending forward and back)
@@ -39,7 +39,7 @@ struct JointSpec {
 
 // One bone of a person standing at rest, facing +Z (its left is -X), in the root's space: the
 // pivot is its joint with the parent, the centre its collider's and its mass's middle.
-struct BoneSpec {
+struct BoneLayout {
   const char* name;
   BodyPart part;
   int parent;
@@ -49,7 +49,7 @@ struct BoneSpec {
   glm::vec3 size;  // box: the size; capsule: (radius, length, 0); sphere: (radius, 0, 0)
   float mass;
   Cloth cloth;
-  JointSpec joint;
+  JointLayout joint;
 };
 
 constexpr engine::CharacterJointKind kCone = engine::CharacterJointKind::ConeTwist;
@@ -58,7 +58,7 @@ constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};
 constexpr glm::vec3 kDown{0.0f, -1.0f, 0.0f};
 
 // Elbows bend the hand forward (a turn about -X), knees the foot back (about +X).
-const std::array<BoneSpec, TargetBodyBuilder::kPersonBoneCount> kBones{{
+const std::array<BoneLayout, TargetBodyBuilder::kPersonBoneCount> kBones{{
     {"Body", BodyPart::Spine, -1, {0.0f, 0.97f, 0.0f}, {0.0f, 0.97f, 0.0f}, Shape::Box, {0.34f, 0.2f, 0.2f}, 12.0f,
      Cloth::Legs, {}},
     {"Chest", BodyPart::Chest, 0, {0.0f, 1.07f, 0.0f}, {0.0f, 1.29f, 0.0f}, Shape::Box, {0.38f, 0.44f, 0.22f}, 16.0f,
@@ -91,37 +91,37 @@ constexpr float kBoneFriction = 1.6f;
 constexpr int kLimbSegments = 8;
 constexpr int kLimbRings = 3;
 
-engine::Collider& AddBoneCollider(engine::GameObject& bone, const BoneSpec& spec) {
-  switch (spec.shape) {
+engine::Collider& AddBoneCollider(engine::GameObject& bone, const BoneLayout& layout) {
+  switch (layout.shape) {
     case Shape::Box: {
       auto& box = bone.AddComponent<engine::BoxCollider>();
-      box.SetSize(spec.size);
+      box.SetSize(layout.size);
       return box;
     }
     case Shape::Capsule: {
       auto& capsule = bone.AddComponent<engine::CapsuleCollider>();
-      capsule.SetRadius(spec.size.x);
-      capsule.SetHeight(spec.size.y);
+      capsule.SetRadius(layout.size.x);
+      capsule.SetHeight(layout.size.y);
       return capsule;
     }
     case Shape::Sphere:
       break;
   }
   auto& sphere = bone.AddComponent<engine::SphereCollider>();
-  sphere.SetRadius(spec.size.x);
+  sphere.SetRadius(layout.size.x);
   return sphere;
 }
 
-std::shared_ptr<engine::Mesh> BoneMesh(const BoneSpec& spec) {
-  switch (spec.shape) {
+std::shared_ptr<engine::Mesh> BoneMesh(const BoneLayout& layout) {
+  switch (layout.shape) {
     case Shape::Box:
-      return engine::MeshPrimitives::Box(spec.size);
+      return engine::MeshPrimitives::Box(layout.size);
     case Shape::Capsule:
-      return engine::MeshPrimitives::Capsule(spec.size.x, spec.size.y, kLimbSegments, kLimbRings);
+      return engine::MeshPrimitives::Capsule(layout.size.x, layout.size.y, kLimbSegments, kLimbRings);
     case Shape::Sphere:
       break;
   }
-  return engine::MeshPrimitives::Sphere(spec.size.x, 12, 8);
+  return engine::MeshPrimitives::Sphere(layout.size.x, 12, 8);
 }
 
 engine::GameObject* FindBelow(engine::Transform& transform, std::string_view name) {
@@ -215,24 +215,24 @@ std::array<engine::GameObject*, TargetBodyBuilder::kPersonBoneCount> TargetBodyB
 
   std::array<engine::GameObject*, kPersonBoneCount> bones{};
   for (std::size_t i = 0; i < kBones.size(); ++i) {
-    const BoneSpec& spec = kBones[i];
-    engine::GameObject* parentBone = spec.parent >= 0 ? bones[static_cast<std::size_t>(spec.parent)] : nullptr;
+    const BoneLayout& layout = kBones[i];
+    engine::GameObject* parentBone = layout.parent >= 0 ? bones[static_cast<std::size_t>(layout.parent)] : nullptr;
     const glm::vec3 parentCentre =
-        spec.parent >= 0 ? kBones[static_cast<std::size_t>(spec.parent)].centre : glm::vec3(0.0f);
+        layout.parent >= 0 ? kBones[static_cast<std::size_t>(layout.parent)].centre : glm::vec3(0.0f);
     engine::GameObject& bone =
-        scene.CreateObject(spec.name, parentBone != nullptr ? &parentBone->GetTransform() : &root.GetTransform());
+        scene.CreateObject(layout.name, parentBone != nullptr ? &parentBone->GetTransform() : &root.GetTransform());
     if (physical) {
       MarkAsTarget(bone, layer);
     } else if (layer >= 0) {
       bone.SetLayer(layer);
     }
-    bone.GetTransform().SetLocalPosition(spec.centre - parentCentre);
+    bone.GetTransform().SetLocalPosition(layout.centre - parentCentre);
     if (physical) {
-      engine::Collider& collider = AddBoneCollider(bone, spec);
+      engine::Collider& collider = AddBoneCollider(bone, layout);
       auto& body = bone.AddComponent<engine::Rigidbody>();
       body.SetKinematic(true);
       body.SetUseGravity(false);
-      body.SetMass(spec.mass);
+      body.SetMass(layout.mass);
       body.SetDrag(kBoneDrag);
       body.SetAngularDrag(kBoneAngularDrag);
       body.SetFriction(kBoneFriction);
@@ -240,14 +240,14 @@ std::array<engine::GameObject*, TargetBodyBuilder::kPersonBoneCount> TargetBodyB
       // The limbs of one figure pass through each other: held poses cross them (a rifle's grip),
       // and a fall that starts with two of them inside each other would throw them apart.
       body.SetCollisionGroup(root.GetInstanceId());
-      TargetBodyPart& part = AddBodyPart(bone, collider, root, spec.part, static_cast<int>(i));
+      TargetBodyPart& part = AddBodyPart(bone, collider, root, layout.part, static_cast<int>(i));
       part.m_ParentRagdollManager = ragdoll;
     }
     auto& renderer = bone.AddComponent<engine::MeshRenderer>();
-    renderer.SetMesh(BoneMesh(spec));
-    const bool accented = look.accentColor.has_value() && spec.part == BodyPart::Chest;
+    renderer.SetMesh(BoneMesh(layout));
+    const bool accented = look.accentColor.has_value() && layout.part == BodyPart::Chest;
     renderer.SetSharedMaterials(
-        {accented ? FlatMaterial(look.bodyMaterial + "Accent", *look.accentColor) : cloth[static_cast<std::size_t>(spec.cloth)]});
+        {accented ? FlatMaterial(look.bodyMaterial + "Accent", *look.accentColor) : cloth[static_cast<std::size_t>(layout.cloth)]});
     if (dresser != nullptr) {
       dresser->AddOutline(renderer, true);
     }
@@ -256,26 +256,26 @@ std::array<engine::GameObject*, TargetBodyBuilder::kPersonBoneCount> TargetBodyB
       ragdoll->RagdollBones.push_back(bone.GetHandle());
     }
     poser.m_Bones[i] = bone.GetHandle();
-    poser.m_RestPositions[i] = spec.centre - parentCentre;
-    poser.m_Pivots[i] = spec.pivot - spec.centre;
+    poser.m_RestPositions[i] = layout.centre - parentCentre;
+    poser.m_Pivots[i] = layout.pivot - layout.centre;
   }
   if (!physical) {
     return bones;
   }
   // The joints take their rest from the pose just built.
   for (std::size_t i = 1; i < kBones.size(); ++i) {
-    const BoneSpec& spec = kBones[i];
+    const BoneLayout& layout = kBones[i];
     auto& joint = bones[i]->AddComponent<engine::CharacterJoint>();
-    joint.connectedBody = bones[static_cast<std::size_t>(spec.parent)]->GetComponent<engine::Rigidbody>();
-    joint.kind = spec.joint.kind;
-    joint.anchor = spec.pivot - spec.centre;
-    joint.axis = spec.joint.axis;
+    joint.connectedBody = bones[static_cast<std::size_t>(layout.parent)]->GetComponent<engine::Rigidbody>();
+    joint.kind = layout.joint.kind;
+    joint.anchor = layout.pivot - layout.centre;
+    joint.axis = layout.joint.axis;
     joint.swingAxis = glm::vec3(1.0f, 0.0f, 0.0f);
-    joint.swingLimit1 = spec.joint.swing1;
-    joint.swingLimit2 = spec.joint.swing2;
-    joint.twistLimit = spec.joint.twist;
-    joint.lowLimit = spec.joint.low;
-    joint.highLimit = spec.joint.high;
+    joint.swingLimit1 = layout.joint.swing1;
+    joint.swingLimit2 = layout.joint.swing2;
+    joint.twistLimit = layout.joint.twist;
+    joint.lowLimit = layout.joint.low;
+    joint.highLimit = layout.joint.high;
     joint.ConfigureFromCurrentPose();
   }
 
@@ -288,9 +288,9 @@ std::array<engine::GameObject*, TargetBodyBuilder::kPersonBoneCount> TargetBodyB
 }
 
 glm::vec3 TargetBodyBuilder::HandPoint(BodyPart forearm) {
-  const BoneSpec& spec = kBones[static_cast<std::size_t>(forearm)];
+  const BoneLayout& layout = kBones[static_cast<std::size_t>(forearm)];
   // The end opposite the joint, in the bone's own space.
-  return spec.centre - spec.pivot;
+  return layout.centre - layout.pivot;
 }
 
 engine::GameObject* TargetBodyBuilder::FindBone(engine::GameObject& root, BodyPart part) {
