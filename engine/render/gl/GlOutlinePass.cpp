@@ -80,14 +80,11 @@ void GlOutlinePass::Draw(const std::vector<Item>& items, const glm::mat4& viewPr
   if (items.empty()) {
     return;
   }
-  if (m_Program == nullptr && !m_BuildFailed) {
-    m_Program = GlProgram::Build("outline", kVertex, kFragment);
-    m_BuildFailed = m_Program == nullptr;
-  }
-  if (m_Program == nullptr) {
+  GlProgram* built = BuildOnce(m_Program, m_BuildFailed, "outline", kVertex, kFragment);
+  if (built == nullptr) {
     return;
   }
-  GlProgram& program = *m_Program;
+  GlProgram& program = *built;
   program.Use();
   program.Set("u_ViewProjection", viewProjection);
   program.Set("u_Viewport", glm::max(viewportPixels, glm::vec2(1.0f)));

@@ -90,4 +90,13 @@ void GlProgram::Set(const std::string& uniform, const glm::mat4& value) {
   glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, glm::value_ptr(value));
 }
 
+GlProgram* BuildOnce(std::unique_ptr<GlProgram>& slot, bool& failed, const std::string& name,
+                     const std::string& vertexSource, const std::string& fragmentSource) {
+  if (slot == nullptr && !failed) {
+    slot = GlProgram::Build(name, vertexSource, fragmentSource);
+    failed = slot == nullptr;
+  }
+  return slot.get();
+}
+
 }  // namespace sniper::engine::gl

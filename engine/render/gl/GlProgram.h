@@ -39,4 +39,9 @@ class GlProgram {
   std::map<std::string, GLint, std::less<>> m_Locations;
 };
 
+// The program kept in `slot`, built on first use; one that failed to build is not tried again
+// (its error was logged once). Null then.
+GlProgram* BuildOnce(std::unique_ptr<GlProgram>& slot, bool& failed, const std::string& name,
+                     const std::string& vertexSource, const std::string& fragmentSource);
+
 }  // namespace sniper::engine::gl

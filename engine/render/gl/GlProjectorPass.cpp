@@ -78,14 +78,11 @@ void GlProjectorPass::Draw(const std::vector<Projector*>& projectors, const std:
   if (!any || opaque.empty()) {
     return;
   }
-  if (m_Program == nullptr && !m_BuildFailed) {
-    m_Program = GlProgram::Build("projector", kVertex, kFragment);
-    m_BuildFailed = m_Program == nullptr;
-  }
-  if (m_Program == nullptr) {
+  GlProgram* built = BuildOnce(m_Program, m_BuildFailed, "projector", kVertex, kFragment);
+  if (built == nullptr) {
     return;
   }
-  GlProgram& program = *m_Program;
+  GlProgram& program = *built;
   program.Use();
   program.Set("u_ViewProjection", viewProjection);
   program.Set("u_ShadowTex", 0);
