@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 #include <memory>
+#include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/Screen.h"
@@ -10,6 +13,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Projector.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/gl/GlProjectorPass.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -190,10 +196,12 @@ TEST_F(GlRendererTest, CamerasDrawInDepthOrderWithClearModesAndCullingMasks) {
   EXPECT_TRUE(Near(PixelAt(image, kWidth / 2, kHeight - 2), {0, 0, 0})) << "the solid clear of the first camera";
 
   // A later camera that clears its colour hides the first; a mask without layer 5 hides the left box.
+  EXPECT_EQ(m_Renderer->GetLastFrameStats().cameras, 2);
   front.SetClearMode(CameraClearMode::Skybox);
   image = Draw();
   EXPECT_TRUE(Near(PixelAt(image, leftX, kHeight / 2), ToRgb(m_Scene.GetRenderSettings().skyColor)));
   EXPECT_TRUE(Near(PixelAt(image, rightX, kHeight / 2), {0, 255, 255}));
+  EXPECT_EQ(m_Renderer->GetLastFrameStats().cameras, 1) << "the hidden camera is not drawn at all";
 
   // A narrower field of view makes the same box cover more of the screen.
   front.SetCullingMask(LayerBit(5));
@@ -214,6 +222,112 @@ TEST_F(GlRendererTest, CamerasDrawInDepthOrderWithClearModesAndCullingMasks) {
   // A far plane in front of the box draws nothing of it.
   front.SetFarClipPlane(2.0f);
   EXPECT_EQ(covered(Draw()), 0);
+}
+
+// A blob shadow: a silhouette camera draws its casters white over black into a texture, and a
+// projector on the same spot lays that texture over the ground below.
+TEST_F(GlRendererTest, AProjectedSilhouetteDarkensTheGroundUnderItsCasterOnly) {
+  constexpr int kCasterLayer = 7;
+  const glm::vec4 sand(0.8f, 0.7f, 0.5f, 1.0f);
+  AddMesh("Ground", MeshPrimitives::Plane(40, 40), {0, 0, 0}, Flat(sand, "Unlit/Color"));
+  MeshRenderer& caster = AddMesh("Caster", MeshPrimitives::Box({1, 1, 1}), {0, 1, 0}, Flat({1, 0, 0, 1}, "Unlit"));
+  caster.GetGameObject().SetLayer(kCasterLayer);
+  caster.SetEnabled(true);
+
+  RenderTextureDesc desc;
+  desc.width = desc.height = 64;
+  desc.depthBits = 0;
+  desc.format = TextureFormat::R8;
+  desc.name = "Silhouette";
+  auto texture = std::make_shared<RenderTexture>(desc);
+  GameObject& shadow = m_Scene.CreateObject("Shadow");
+  shadow.GetTransform().SetPosition({0, 10, 0});
+  shadow.GetTransform().LookAt({0, 0, 0});
+  Camera& silhouette = shadow.AddComponent<Camera>();
+  silhouette.SetDepth(-10.0f);
+  silhouette.SetOrthographic(true);
+  silhouette.SetOrthographicSize(5.0f);
+  silhouette.SetClearMode(CameraClearMode::SolidColor);
+  silhouette.SetBackgroundColor({0, 0, 0, 1});
+  silhouette.SetTargetTexture(texture);
+  silhouette.SetCullingMask(LayerBit(kCasterLayer));
+  silhouette.SetReplacementShader("Silhouette", "RenderType");
+  Projector& projector = shadow.AddComponent<Projector>();
+  projector.SetOrthographic(true);
+  projector.SetOrthographicSize(5.0f);
+  projector.SetNearClipPlane(0.1f);
+  projector.SetFarClipPlane(20.0f);
+  projector.SetIgnoreLayers(LayerBit(kCasterLayer));
+  auto material = std::make_shared<Material>("Projector/Shadow", "shadow");
+  material->SetTexture(GlProjectorPass::kTextureParameter, texture);
+  material->SetFloat(GlProjectorPass::kStrengthParameter, 0.8f);
+  projector.SetMaterial(material);
+
+  Camera& eye = AddCamera({0, 8, -8}, {0, 0, 0});
+  eye.SetClearMode(CameraClearMode::SolidColor);
+  eye.SetBackgroundColor({0, 0, 0, 1});
+  // Hide the caster from the eye: only its shadow is left on the ground.
+  eye.SetCullingMask(~LayerBit(kCasterLayer));
+  const auto brightness = [](Rgb c) { return c.r + c.g + c.b; };
+  const glm::vec2 under = eye.WorldToScreenPoint({0, 0, 0});
+  const glm::vec2 beside = eye.WorldToScreenPoint({3.5f, 0, 0});
+  RgbaImage image = Draw();
+  EXPECT_LT(brightness(PixelAt(image, static_cast<int>(under.x), static_cast<int>(under.y))),
+            brightness(ToRgb(sand)) * 2 / 5)
+      << "the shadow below the caster";
+  EXPECT_TRUE(Near(PixelAt(image, static_cast<int>(beside.x), static_cast<int>(beside.y)), ToRgb(sand)))
+      << "inside the box but away from the caster";
+
+  // The caster moved to the box's side takes its shadow along; with no caster there is none.
+  caster.GetTransform().SetPosition({3.5f, 1, 0});
+  image = Draw();
+  EXPECT_TRUE(Near(PixelAt(image, static_cast<int>(under.x), static_cast<int>(under.y)), ToRgb(sand)));
+  EXPECT_LT(brightness(PixelAt(image, static_cast<int>(beside.x), static_cast<int>(beside.y))),
+            brightness(ToRgb(sand)) * 3 / 5);
+  caster.GetGameObject().SetActive(false);
+  image = Draw();
+  EXPECT_TRUE(Near(PixelAt(image, static_cast<int>(beside.x), static_cast<int>(beside.y)), ToRgb(sand)));
+}
+
+// The pixels a projector's box can reach on one object: its share of the object's bounds,
+// clipped in front of the eye.
+TEST(GlProjectorPassPixels, ThePartOfTheBoxInsideTheBoundsInFrontOfTheEye) {
+  const glm::mat4 viewProjection = glm::perspective(glm::radians(60.0f), 1.0f, 0.1f, 100.0f) *
+                                   glm::lookAt(glm::vec3(0, 2, 0), glm::vec3(0, 2, -10), glm::vec3(0, 1, 0));
+  const glm::ivec2 viewport(100, 100);
+  const glm::ivec4 all(0, 0, 100, 100);
+  // Projectors looking straight down from 10 up (their space's z runs up, so the ground is at -10).
+  const auto downFrom = [](glm::vec3 at) { return glm::lookAt(at, at - glm::vec3(0, 10, 0), glm::vec3(0, 0, -1)); };
+  const Bounds ground{{0, -0.05f, 0}, {100, 0.1f, 100}};
+  struct Case {
+    const char* what;
+    glm::mat4 toProjector;
+    glm::vec3 boxMin;
+    glm::vec3 boxMax;
+    bool empty;
+  };
+  const std::vector<Case> cases = {
+      {"a small patch of ground ahead", downFrom({0, 10, -10}), {-1, -1, -20}, {1, 1, -0.1f}, false},
+      {"a box that ends above the ground", downFrom({0, 10, -10}), {-1, -1, -5}, {1, 1, -0.1f}, true},
+      {"a patch behind the eye", downFrom({0, 10, 10}), {-1, -1, -20}, {1, 1, -0.1f}, true},
+  };
+  for (const Case& c : cases) {
+    const glm::ivec4 r =
+        GlProjectorPass::CoveredPixels(c.toProjector, c.boxMin, c.boxMax, ground, viewProjection, viewport, all);
+    EXPECT_EQ(r.z <= 0, c.empty) << c.what;
+  }
+  // The patch 10 ahead of an eye 2 up lies below the middle of the view and is narrow.
+  const glm::ivec4 patch = GlProjectorPass::CoveredPixels(downFrom({0, 10, -10}), {-1, -1, -20}, {1, 1, -0.1f}, ground,
+                                                          viewProjection, viewport, all);
+  EXPECT_LT(patch.y + patch.w, 50);
+  EXPECT_LT(patch.z, 30);
+  EXPECT_GT(patch.x, 30);
+  // Ground round the eye's feet: only the part in front is kept, down to the bottom of the view.
+  const glm::ivec4 feet = GlProjectorPass::CoveredPixels(downFrom({0, 10, 0}), {-5, -5, -20}, {5, 5, -0.1f}, ground,
+                                                         viewProjection, viewport, all);
+  EXPECT_GT(feet.z, 0);
+  EXPECT_EQ(feet.y, 0);
+  EXPECT_LT(feet.y + feet.w, 50);
 }
 
 TEST_F(GlRendererTest, FogTurnsFarThingsToTheFogColour) {

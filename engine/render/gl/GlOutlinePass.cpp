@@ -76,7 +76,7 @@ GlOutlinePass::Item GlOutlinePass::Find(const MeshRenderer& renderer, const GlMe
 }
 
 void GlOutlinePass::Draw(const std::vector<Item>& items, const glm::mat4& viewProjection,
-                         glm::vec2 viewportPixels, int& drawCalls) {
+                         glm::vec2 viewportPixels, bool stencilClear, int& drawCalls) {
   if (items.empty()) {
     return;
   }
@@ -94,7 +94,9 @@ void GlOutlinePass::Draw(const std::vector<Item>& items, const glm::mat4& viewPr
   glDisable(GL_CULL_FACE);
   glEnable(GL_STENCIL_TEST);
   glStencilMask(0xFF);
-  glClear(GL_STENCIL_BUFFER_BIT);
+  if (stencilClear) {
+    glClear(GL_STENCIL_BUFFER_BIT);
+  }
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   // Every mask first, then every fill outside all of them: the parts of one figure (and figures

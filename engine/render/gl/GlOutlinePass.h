@@ -44,10 +44,11 @@ class GlOutlinePass {
   // The renderer's outline materials, or none (an item without a fill draws nothing).
   static Item Find(const MeshRenderer& renderer, const GlMesh* mesh);
 
-  // Leaves the depth test as it found it (less-or-equal), depth writes on, no stencil test, no
-  // blending and back faces culled.
+  // Needs the stencil at zero: stencilClear clears it first (a camera that cleared its stencil
+  // with its depth saves that pass). Leaves the depth test as it found it (less-or-equal), depth
+  // writes on, no stencil test, no blending and back faces culled.
   void Draw(const std::vector<Item>& items, const glm::mat4& viewProjection, glm::vec2 viewportPixels,
-            int& drawCalls);
+            bool stencilClear, int& drawCalls);
 
  private:
   std::unique_ptr<GlProgram> m_Program;

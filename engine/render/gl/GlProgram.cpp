@@ -64,29 +64,31 @@ std::unique_ptr<GlProgram> GlProgram::Build(const std::string& name, const std::
 
 GlProgram::~GlProgram() { glDeleteProgram(m_Id); }
 
-GLint GlProgram::Location(const std::string& uniform) {
+GLint GlProgram::Location(std::string_view uniform) {
   auto it = m_Locations.find(uniform);
   if (it == m_Locations.end()) {
-    it = m_Locations.emplace(uniform, glGetUniformLocation(m_Id, uniform.c_str())).first;
+    std::string name(uniform);
+    const GLint location = glGetUniformLocation(m_Id, name.c_str());
+    it = m_Locations.emplace(std::move(name), location).first;
   }
   return it->second;
 }
 
-void GlProgram::Set(const std::string& uniform, int value) { glUniform1i(Location(uniform), value); }
-void GlProgram::Set(const std::string& uniform, float value) { glUniform1f(Location(uniform), value); }
-void GlProgram::Set(const std::string& uniform, const glm::vec2& value) {
+void GlProgram::Set(std::string_view uniform, int value) { glUniform1i(Location(uniform), value); }
+void GlProgram::Set(std::string_view uniform, float value) { glUniform1f(Location(uniform), value); }
+void GlProgram::Set(std::string_view uniform, const glm::vec2& value) {
   glUniform2fv(Location(uniform), 1, glm::value_ptr(value));
 }
-void GlProgram::Set(const std::string& uniform, const glm::vec3& value) {
+void GlProgram::Set(std::string_view uniform, const glm::vec3& value) {
   glUniform3fv(Location(uniform), 1, glm::value_ptr(value));
 }
-void GlProgram::Set(const std::string& uniform, const glm::vec4& value) {
+void GlProgram::Set(std::string_view uniform, const glm::vec4& value) {
   glUniform4fv(Location(uniform), 1, glm::value_ptr(value));
 }
-void GlProgram::Set(const std::string& uniform, const glm::mat3& value) {
+void GlProgram::Set(std::string_view uniform, const glm::mat3& value) {
   glUniformMatrix3fv(Location(uniform), 1, GL_FALSE, glm::value_ptr(value));
 }
-void GlProgram::Set(const std::string& uniform, const glm::mat4& value) {
+void GlProgram::Set(std::string_view uniform, const glm::mat4& value) {
   glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, glm::value_ptr(value));
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -23,14 +24,14 @@ class GlProgram {
 
   void Use() const { glUseProgram(m_Id); }
   // -1 when the program has no such active uniform.
-  GLint Location(const std::string& uniform);
-  void Set(const std::string& uniform, int value);
-  void Set(const std::string& uniform, float value);
-  void Set(const std::string& uniform, const glm::vec2& value);
-  void Set(const std::string& uniform, const glm::vec3& value);
-  void Set(const std::string& uniform, const glm::vec4& value);
-  void Set(const std::string& uniform, const glm::mat3& value);
-  void Set(const std::string& uniform, const glm::mat4& value);
+  GLint Location(std::string_view uniform);
+  void Set(std::string_view uniform, int value);
+  void Set(std::string_view uniform, float value);
+  void Set(std::string_view uniform, const glm::vec2& value);
+  void Set(std::string_view uniform, const glm::vec3& value);
+  void Set(std::string_view uniform, const glm::vec4& value);
+  void Set(std::string_view uniform, const glm::mat3& value);
+  void Set(std::string_view uniform, const glm::mat4& value);
 
  private:
   GlProgram(std::string name, GLuint id) : m_Name(std::move(name)), m_Id(id) {}

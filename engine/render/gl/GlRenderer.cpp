@@ -91,7 +91,6 @@ void GlDynamicBuffer::Destroy() {
 }
 
 GlRenderer::Impl::Impl(GlRendererConfig c) : config(std::move(c)), textures(config.texturesDir) {
-  meshProgram = GlProgram::Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment);
   skyProgram = GlProgram::Build("sky", shaders::kSkyVertex, shaders::kSkyFragment);
   lensRingProgram = GlProgram::Build("lens ring", shaders::kLensRingVertex, shaders::kLensRingFragment);
   particleProgram = GlProgram::Build("particles", shaders::kParticleVertex, shaders::kParticleFragment);
@@ -198,6 +197,50 @@ void DrawSky(GlProgram& sky, GLuint emptyVao, const RenderSettings& settings, co
   glDepthMask(GL_TRUE);
 }
 
+// What a camera drew into its texture, for the projectors that cast it: a silhouette camera over
+// a black clear leaves black outside its objects' rectangle; anything else may darken anywhere.
+void NoteSilhouetteArea(std::vector<GlSilhouetteArea>& areas, const Camera& camera, bool silhouette,
+                        const std::vector<GlDrawItem>& drawn, const glm::mat4& viewProjection, std::int64_t frame) {
+  const RenderTexture* texture = camera.GetTargetTexture().get();
+  auto it = std::find_if(areas.begin(), areas.end(), [&](const GlSilhouetteArea& a) { return a.texture == texture; });
+  if (it == areas.end()) {
+    // Entries of textures gone or no longer drawn are reused: the list stays as long as the cameras.
+    it = std::find_if(areas.begin(), areas.end(), [&](const GlSilhouetteArea& a) { return a.frame < frame - 1; });
+    if (it == areas.end()) {
+      it = areas.insert(areas.end(), GlSilhouetteArea{});
+    }
+    it->texture = texture;
+  }
+  it->frame = frame;
+  it->uv = glm::vec4(0.0f, 0.0f, 1.0f, 1.0f);
+  if (!silhouette || camera.GetClearMode() != CameraClearMode::SolidColor || camera.GetBackgroundColor().r > 0.0f) {
+    return;
+  }
+  glm::vec2 low(1.0f);
+  glm::vec2 high(0.0f);
+  for (const GlDrawItem& item : drawn) {
+    const Bounds bounds = item.renderer->GetWorldBounds();
+    for (int i = 0; i < 8; ++i) {
+      const glm::vec3 corner = bounds.center + bounds.size * 0.5f *
+                                                   glm::vec3((i & 1) != 0 ? 1.0f : -1.0f, (i & 2) != 0 ? 1.0f : -1.0f,
+                                                             (i & 4) != 0 ? 1.0f : -1.0f);
+      const glm::vec4 clip = viewProjection * glm::vec4(corner, 1.0f);
+      if (clip.w <= 1e-4f) {
+        return;  // round the eye of a perspective camera: the whole texture
+      }
+      const glm::vec2 uv = glm::vec2(clip) / clip.w * 0.5f + 0.5f;
+      low = glm::min(low, uv);
+      high = glm::max(high, uv);
+    }
+  }
+  // Two texels of margin for the filtering; nothing drawn gives an empty rectangle.
+  const glm::vec2 margin(2.0f / static_cast<float>(std::max(camera.GetPixelWidth(), 1)),
+                         2.0f / static_cast<float>(std::max(camera.GetPixelHeight(), 1)));
+  low = glm::clamp(low - margin, 0.0f, 1.0f);
+  high = glm::clamp(high + margin, 0.0f, 1.0f);
+  it->uv = drawn.empty() ? glm::vec4(0.0f) : glm::vec4(low, high);
+}
+
 }  // namespace
 
 void GlRenderer::Render(Scene& scene) {
@@ -205,7 +248,20 @@ void GlRenderer::Render(Scene& scene) {
   ++s.frame;
   s.stats = GlFrameStats{};
   s.frameOpen = true;
-  s.ClearScreen();
+  // Cameras have no viewport rectangle: a screen camera that clears its colour hides every
+  // screen camera before it (the overview behind the open scope) and the screen's own clear.
+  Camera* screenCover = nullptr;
+  Camera::GetAllCameras(scene, s.cameras);
+  for (Camera* camera : s.cameras) {
+    if (camera->IsActiveAndEnabled() && camera->GetTargetTexture() == nullptr &&
+        (camera->GetClearMode() == CameraClearMode::Skybox || camera->GetClearMode() == CameraClearMode::SolidColor ||
+         camera->GetLensRadius() > 0.0f)) {
+      screenCover = camera;
+    }
+  }
+  if (screenCover == nullptr) {
+    s.ClearScreen();
+  }
   const bool passes = !s.screenPasses.empty();
   s.screenTarget = 0;
   if (passes) {
@@ -226,6 +282,12 @@ void GlRenderer::Render(Scene& scene) {
 
   const RenderSettings& settings = scene.GetRenderSettings();
   RenderWalk::ForEachCamera(scene, s.cameras, [&](Camera& camera) {
+    if (screenCover != nullptr && camera.GetTargetTexture() == nullptr) {
+      if (&camera != screenCover) {
+        return;
+      }
+      screenCover = nullptr;
+    }
     ++s.stats.cameras;
     GLuint framebuffer = s.screenTarget;
     int width = s.screenWidth;
@@ -247,6 +309,7 @@ void GlRenderer::Render(Scene& scene) {
     glDisable(GL_STENCIL_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
     GLbitfield clear = 0;
     glm::vec4 clearColor(0.0f);
     switch (camera.GetClearMode()) {
@@ -255,20 +318,30 @@ void GlRenderer::Render(Scene& scene) {
       case CameraClearMode::DepthOnly: clear = GL_DEPTH_BUFFER_BIT; break;
       case CameraClearMode::Nothing: break;
     }
+    // The stencil is cleared with the depth, in one pass: the outline pass then finds it clear.
+    bool stencilCleared = (clear & GL_DEPTH_BUFFER_BIT) != 0;
+    if (stencilCleared) {
+      clear |= GL_STENCIL_BUFFER_BIT;
+    }
     // The scope's lens: black around it; the scene is drawn only inside its square, and the
     // ring between circle and square, drawn first at the near plane, keeps it out of the corners.
     glm::vec3 lens(0.0f);
+    glm::ivec4 area(0, 0, width, height);
     if (camera.GetLensRadius() > 0.0f) {
       lens = glm::vec3(static_cast<float>(width) * 0.5f, static_cast<float>(height) * 0.5f,
                        0.5f * camera.GetLensRadius() * static_cast<float>(std::min(width, height)));
       glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+      // Inside the lens only the colour is left to clear (a cut-out clear is a drawn quad).
+      clear &= GL_COLOR_BUFFER_BIT;
+      stencilCleared = true;
       const int left = std::max(0, static_cast<int>(std::floor(lens.x - lens.z)));
       const int bottom = std::max(0, static_cast<int>(std::floor(lens.y - lens.z)));
       const int right = std::min(width, static_cast<int>(std::ceil(lens.x + lens.z)));
       const int top = std::min(height, static_cast<int>(std::ceil(lens.y + lens.z)));
+      area = glm::ivec4(left, bottom, std::max(0, right - left), std::max(0, top - bottom));
       glEnable(GL_SCISSOR_TEST);
-      glScissor(left, bottom, std::max(0, right - left), std::max(0, top - bottom));
+      glScissor(area.x, area.y, area.z, area.w);
     }
     // Through the narrow lens the sky is one shade: the gradient toward the middle of the view,
     // cleared instead of drawn (a pass over the lens costs a software rasteriser dearly).
@@ -355,41 +428,42 @@ void GlRenderer::Render(Scene& scene) {
       return a.distance != b.distance ? a.distance < b.distance : a.order < b.order;
     });
 
-    GlProgram& program = *s.meshProgram;
-    program.Use();
-    program.Set("u_ViewProjection", viewProjection);
-    program.Set("u_CameraPosition", eye);
-    program.Set("u_Ambient", settings.EffectiveAmbient());
-    program.Set("u_SunDirection", settings.EffectiveSunDirection());
-    program.Set("u_SunColor", settings.EffectiveSunColor());
-    program.Set("u_FogMode", settings.fogEnabled && !silhouette ? static_cast<int>(settings.fogMode) : 0);
-    program.Set("u_FogColor", glm::vec3(settings.fogColor));
-    program.Set("u_FogParams", glm::vec3(settings.fogStartDistance, settings.fogEndDistance, settings.fogDensity));
-    program.Set("u_MainTex", 0);
-    program.Set("u_DetailTex", 1);
+    GlMeshPrograms::CameraUniforms uniforms;
+    uniforms.viewProjection = viewProjection;
+    uniforms.eye = eye;
+    uniforms.ambient = settings.EffectiveAmbient();
+    uniforms.sunDirection = settings.EffectiveSunDirection();
+    uniforms.sunColor = settings.EffectiveSunColor();
+    uniforms.fogMode = settings.fogEnabled && !silhouette ? static_cast<int>(settings.fogMode) : 0;
+    uniforms.fogColor = glm::vec3(settings.fogColor);
+    uniforms.fogParams = glm::vec3(settings.fogStartDistance, settings.fogEndDistance, settings.fogDensity);
     // A texel of a 128-texel surface per pixel at one unit of distance through this lens.
-    program.Set("u_DetailTexels",
-                128.0f * 2.0f * std::tan(glm::radians(camera.GetFieldOfView()) * 0.5f) /
-                    static_cast<float>(std::max(height, 1)));
+    uniforms.detailTexels = 128.0f * 2.0f * std::tan(glm::radians(camera.GetFieldOfView()) * 0.5f) /
+                            static_cast<float>(std::max(height, 1));
+    s.meshPrograms.BeginCamera(uniforms);
     glActiveTexture(GL_TEXTURE0);
 
     auto draw = [&](const DrawItem& item) {
+      const Material& material = *item.material;
+      const auto texture = silhouette ? nullptr : material.GetTexture("_MainTex");
+      const auto detail = silhouette ? nullptr : material.GetTexture("_DetailTex");
+      const float detailStrength = detail != nullptr ? material.GetFloat("_DetailStrength", 0.5f) : 0.0f;
+      GlProgram* program = s.meshPrograms.Use(texture != nullptr, detailStrength > 0.0f, !silhouette && !IsUnlit(material));
+      if (program == nullptr) {
+        return;
+      }
       const glm::mat4& model = item.renderer->GetTransform().GetLocalToWorldMatrix();
       const glm::mat3 linear(model);
-      program.Set("u_Model", model);
-      program.Set("u_NormalMatrix", glm::inverseTranspose(linear));
+      program->Set("u_Model", model);
+      program->Set("u_NormalMatrix", glm::inverseTranspose(linear));
       // Our front faces wind clockwise; a mirroring transform turns them round.
       glFrontFace(glm::determinant(linear) < 0.0f ? GL_CCW : GL_CW);
-      const Material& material = *item.material;
-      program.Set("u_Color", silhouette ? glm::vec4(1.0f) : material.GetColor("_Color", glm::vec4(1.0f)));
-      program.Set("u_Lit", silhouette || IsUnlit(material) ? 0 : 1);
-      const auto texture = silhouette ? nullptr : material.GetTexture("_MainTex");
-      program.Set("u_Textured", texture != nullptr ? 1 : 0);
-      glBindTexture(GL_TEXTURE_2D, s.textures.Resolve(texture.get(), s.frame));
-      const auto detail = material.GetTexture("_DetailTex");
-      const float detailStrength = detail != nullptr ? material.GetFloat("_DetailStrength", 0.5f) : 0.0f;
-      program.Set("u_Detail", glm::vec2(1.0f / std::max(material.GetFloat("_DetailTile", 4.0f), 0.01f), detailStrength));
+      program->Set("u_Color", silhouette ? glm::vec4(1.0f) : material.GetColor("_Color", glm::vec4(1.0f)));
+      if (texture != nullptr) {
+        glBindTexture(GL_TEXTURE_2D, s.textures.Resolve(texture.get(), s.frame));
+      }
       if (detailStrength > 0.0f) {
+        program->Set("u_Detail", glm::vec2(1.0f / std::max(material.GetFloat("_DetailTile", 4.0f), 0.01f), detailStrength));
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, s.textures.Resolve(detail.get(), s.frame));
         glActiveTexture(GL_TEXTURE0);
@@ -406,7 +480,7 @@ void GlRenderer::Render(Scene& scene) {
       if (skyPass && !silhouette) {
         DrawSky(*s.skyProgram, s.emptyVao, settings, viewProjection);
         ++s.stats.drawCalls;
-        program.Use();
+        s.meshPrograms.Forget();
       }
     };
     glDisable(GL_BLEND);
@@ -416,6 +490,9 @@ void GlRenderer::Render(Scene& scene) {
     for (const DrawItem& item : opaque) {
       draw(item);
     }
+    if (intoTexture) {
+      NoteSilhouetteArea(s.silhouetteAreas, camera, silhouette, opaque, viewProjection, s.frame);
+    }
     if (silhouette) {
       glDisable(GL_SCISSOR_TEST);
       glBindVertexArray(0);
@@ -423,8 +500,12 @@ void GlRenderer::Render(Scene& scene) {
     }
     scene.CollectComponents(s.projectors);
     if (!s.projectors.empty()) {
-      s.projectorPass.Draw(s.projectors, opaque, viewProjection, s.textures, s.frame, s.stats.drawCalls);
-      program.Use();
+      s.projectorPass.Draw(s.projectors, opaque, s.silhouetteAreas, viewProjection, glm::ivec2(width, height), area,
+                           s.textures, s.frame, s.stats.drawCalls);
+      if (lens.z <= 0.0f) {
+        glDisable(GL_SCISSOR_TEST);
+      }
+      s.meshPrograms.Forget();
     }
     if (depth) {
       drawSky();
@@ -432,8 +513,8 @@ void GlRenderer::Render(Scene& scene) {
     if (!outlined.empty()) {
       const glm::vec2 viewport(static_cast<float>(camera.GetPixelWidth()),
                                static_cast<float>(camera.GetPixelHeight()));
-      s.outlines.Draw(outlined, viewProjection, viewport, s.stats.drawCalls);
-      program.Use();
+      s.outlines.Draw(outlined, viewProjection, viewport, !stencilCleared, s.stats.drawCalls);
+      s.meshPrograms.Forget();
     }
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -13,6 +13,7 @@
 #include "engine/render/gl/GlApi.h"
 #include "engine/render/gl/GlGlyphAtlas.h"
 #include "engine/render/gl/GlMeshCache.h"
+#include "engine/render/gl/GlMeshPrograms.h"
 #include "engine/render/gl/GlOutlinePass.h"
 #include "engine/render/gl/GlProjectorPass.h"
 #include "engine/render/gl/GlProgram.h"
@@ -79,7 +80,7 @@ struct GlRenderer::Impl {
 
   GlMeshCache meshes;
   GlTextureCache textures;
-  std::unique_ptr<GlProgram> meshProgram;
+  GlMeshPrograms meshPrograms;
   std::unique_ptr<GlProgram> skyProgram;
   std::unique_ptr<GlProgram> lensRingProgram;
   GlOutlinePass outlines;
@@ -109,8 +110,10 @@ struct GlRenderer::Impl {
   std::vector<GlOutlinePass::Item> outlined;
   std::vector<ParticleSystem*> particleSystems;
   std::vector<Projector*> projectors;
+  std::vector<GlSilhouetteArea> silhouetteAreas;
   std::vector<GlSprite> sprites;
 
+  bool uiStencilCleared = false;
   // Consecutive graphics that draw with the same state go out as one draw, in order.
   struct UiBatch {
     GLuint texture = 0;

@@ -115,9 +115,9 @@ void GlRenderer::RenderWidgets(ui::WidgetTree& tree) {
   glEnable(GL_BLEND);
   // The screen's alpha stays opaque whatever is drawn over it.
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-  glStencilMask(0xFF);
-  glClearStencil(0);
-  glClear(GL_STENCIL_BUFFER_BIT);
+  // The stencil is cleared before the first mask: most screens have none, and clearing only the
+  // stencil of the screen costs a software rasteriser a pass over every pixel.
+  s.uiStencilCleared = false;
   const glm::vec2 screen(std::max(tree.ScreenWidth(), 1), std::max(tree.ScreenHeight(), 1));
   s.uiFlatProgram->Use();
   s.uiFlatProgram->Set("u_ScreenSize", screen);
@@ -181,6 +181,12 @@ void GlRenderer::Impl::DrawSubtree(ui::Widget& widget, const ui::Widget& batchRo
       }
     }
     depth = std::min(MaskDepth(widget, batchRoot), 8);
+  }
+  if (maskGraphic != nullptr && !uiStencilCleared) {
+    uiStencilCleared = true;
+    glStencilMask(0xFF);
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
   }
   if (maskGraphic != nullptr) {
     // Marks this mask's bit where the masks above already passed.

@@ -22,61 +22,64 @@ void main() {
 }
 )";
 
-// Fog modes: 0 none, 1 linear, 2 exponential, 3 exponential squared.
-inline constexpr const char* kMeshFragment = R"(#version 330 core
+// The mesh fragment shader's body; the renderer builds one program per set of features, with
+// TEXTURED, DETAIL, LIT (0 or 1) and FOG_MODE (0 none, 1 linear, 2 exponential, 3 exponential
+// squared) defined after the version line: a software rasteriser runs both sides of a branch.
+inline constexpr const char* kMeshFragmentBody = R"(
 in vec3 v_WorldPosition;
 in vec3 v_Normal;
 in vec2 v_Uv;
 uniform vec4 u_Color;
 uniform sampler2D u_MainTex;
-uniform int u_Textured;
-uniform int u_Lit;
 uniform vec3 u_Ambient;
 uniform vec3 u_SunDirection;
 uniform vec3 u_SunColor;
-uniform int u_FogMode;
 uniform vec3 u_FogColor;
 uniform vec3 u_FogParams;
 uniform vec3 u_CameraPosition;
 uniform sampler2D u_DetailTex;
-uniform vec2 u_Detail;  // world units per tile inverted, strength (0: none)
+uniform vec2 u_Detail;  // world units per tile inverted, strength
 uniform float u_DetailTexels;  // texels per tile over the pixels per unit of distance
 out vec4 o_Color;
 void main() {
-  // Most of the world is plain colour: no texture fetch for a material without one.
-  vec4 base = u_Textured == 1 ? texture(u_MainTex, v_Uv) * u_Color : u_Color;
+#if TEXTURED
+  vec4 base = texture(u_MainTex, v_Uv) * u_Color;
+#else
+  vec4 base = u_Color;
+#endif
+#if DETAIL || FOG_MODE != 0
   float distance = length(v_WorldPosition - u_CameraPosition);
+#endif
+#if DETAIL
   // A tiling surface texture in world space, projected along the face's main axis, so large
   // boxes and the ground get grain at one scale whatever their size. Its level of detail comes
   // from the distance (one fetch, no derivatives), and far away, where it would average out to
   // grey, it is not fetched at all.
-  if (u_Detail.y > 0.0) {
-    float detailLod = log2(max(distance * u_Detail.x * u_DetailTexels, 1.0));
-    if (detailLod < 5.0) {
-      vec3 n = abs(v_Normal);
-      vec2 uv = n.y >= max(n.x, n.z) ? v_WorldPosition.xz : (n.x >= n.z ? v_WorldPosition.zy : v_WorldPosition.xy);
-      vec3 detail = textureLod(u_DetailTex, uv * u_Detail.x, detailLod).rgb;
-      base.rgb *= mix(vec3(1.0), detail * 2.0, u_Detail.y * (1.0 - smoothstep(3.5, 5.0, detailLod)));
-    }
+  float detailLod = log2(max(distance * u_Detail.x * u_DetailTexels, 1.0));
+  if (detailLod < 5.0) {
+    vec3 n = abs(v_Normal);
+    vec2 uv = n.y >= max(n.x, n.z) ? v_WorldPosition.xz : (n.x >= n.z ? v_WorldPosition.zy : v_WorldPosition.xy);
+    vec3 detail = textureLod(u_DetailTex, uv * u_Detail.x, detailLod).rgb;
+    base.rgb *= mix(vec3(1.0), detail * 2.0, u_Detail.y * (1.0 - smoothstep(3.5, 5.0, detailLod)));
   }
+#endif
   vec3 rgb = base.rgb;
-  if (u_Lit == 1) {
-    float len = length(v_Normal);
-    float diffuse = len > 1e-6 ? max(dot(v_Normal / len, -u_SunDirection), 0.0) : 0.5;
-    rgb = base.rgb * (u_Ambient + u_SunColor * diffuse);
-  }
-  if (u_FogMode != 0) {
-    float visible = 1.0;
-    if (u_FogMode == 1) {
-      visible = clamp((u_FogParams.y - distance) / max(u_FogParams.y - u_FogParams.x, 1e-4), 0.0, 1.0);
-    } else if (u_FogMode == 2) {
-      visible = exp(-u_FogParams.z * distance);
-    } else {
-      float d = u_FogParams.z * distance;
-      visible = exp(-d * d);
-    }
-    rgb = mix(u_FogColor, rgb, visible);
-  }
+#if LIT
+  float len = length(v_Normal);
+  float diffuse = len > 1e-6 ? max(dot(v_Normal / len, -u_SunDirection), 0.0) : 0.5;
+  rgb = base.rgb * (u_Ambient + u_SunColor * diffuse);
+#endif
+#if FOG_MODE == 1
+  float visible = clamp((u_FogParams.y - distance) / max(u_FogParams.y - u_FogParams.x, 1e-4), 0.0, 1.0);
+#elif FOG_MODE == 2
+  float visible = exp(-u_FogParams.z * distance);
+#elif FOG_MODE == 3
+  float d = u_FogParams.z * distance;
+  float visible = exp(-d * d);
+#endif
+#if FOG_MODE != 0
+  rgb = mix(u_FogColor, rgb, visible);
+#endif
   o_Color = vec4(rgb, base.a);
 }
 )";
