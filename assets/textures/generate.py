@@ -439,12 +439,16 @@ def button_face(x, y, width=128, height=64):
     return (level, level, level, 255)
 
 
-def panel_face(x, y, width=128, height=128):
+# Panels are stretched over boxes of any shape, so the face is large with small corners: its rim
+# and corners stay thin on a wide window as on a tall card.
+def panel_face(x, y, width=512, height=512):
     edge = min(x, y, width - 1 - x, height - 1 - y)
-    if edge < 2:
+    if edge < 3:
         return (150, 160, 176, 255)
     t = y / (height - 1)
-    return (30 - 8 * t, 36 - 8 * t, 46 - 8 * t, 236)
+    # A faint sheen under the top rim, then dark glass getting darker downwards.
+    sheen = 10 * max(0.0, 1.0 - (y - 3) / 40)
+    return (30 + sheen - 8 * t, 36 + sheen - 8 * t, 46 + sheen - 8 * t, 236)
 
 
 def star(dx, dy, size):
@@ -473,5 +477,5 @@ def coin(size=64):
 
 
 write_png("ui/button", 128, 64, rounded(128, 64, 12, button_face))
-write_png("ui/panel", 128, 128, rounded(128, 128, 10, panel_face))
+write_png("ui/panel", 512, 512, rounded(512, 512, 20, panel_face))
 write_png("icons/coin", 64, 64, coin())

@@ -10,6 +10,7 @@
 #include "core/screens/ScreenFit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScreenLoader.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
@@ -227,6 +228,50 @@ TEST(ScreenLayout, EveryScreenFitsDesktopWindowsWithoutButtonsOrTextsOverlapping
                 << b.rect.width << "x" << b.rect.height;
           }
         }
+      }
+    }
+  }
+}
+
+// The type scale of docs/screens.md: every text of every screen is on it, a screen's title is the
+// title step, and a text's authored words fit its rectangle at the desktop window (texts filled in
+// by the logic are checked where they are shown). Window and card panels wear the panel face.
+TEST(ScreenLayout, EveryScreenTextIsOnTheTypeScaleAndFitsItsBox) {
+  core::RegisterCoreComponentTypes();
+  RegisterRewardComponentTypes();
+  RewardFlyComponent::RegisterTypes();
+  constexpr int kScale[] = {24, 32, 40, 48, 64, 120};
+  constexpr int kTitle = 64;
+  for (const std::filesystem::path& file : ScreenFiles()) {
+    SCOPED_TRACE(file.stem().string());
+    engine::ui::WidgetTree tree;
+    tree.SetScreenSize(1280, 720);
+    engine::ui::ScreenLoader loader;
+    const engine::ui::ScreenLoadResult loaded =
+        loader.LoadString(ReadFile(file), file.filename().string(), tree, nullptr);
+    ASSERT_TRUE(loaded.ok) << loaded.error;
+    core::ScreenFit::Apply(*loaded.root);
+    for (const engine::ui::Text* text : loaded.root->GetComponentsInChildren<engine::ui::Text>(true)) {
+      const engine::ui::Widget& widget = text->GetWidget();
+      EXPECT_NE(std::find(std::begin(kScale), std::end(kScale), text->GetFontSize()), std::end(kScale))
+          << widget.Path() << " has font size " << text->GetFontSize() << ", off the type scale";
+      const std::string& name = widget.Name();
+      if (name == "Title" || name == "WinTitle" || name == "LoseTitle") {
+        EXPECT_EQ(text->GetFontSize(), kTitle) << widget.Path() << " is a title";
+      }
+      const engine::ui::UiRect box = widget.Rect().GetWorldRect();
+      if (text->GetText().empty() || box.width <= 0.5f) {
+        continue;
+      }
+      constexpr float kSlack = 1.0f;
+      EXPECT_LE(text->GetPreferredWidth() * text->PixelsPerUnit(), box.width + kSlack)
+          << widget.Path() << " '" << text->GetText() << "' is wider than its box";
+      EXPECT_LE(text->GetPreferredHeight() * text->PixelsPerUnit(), box.height + kSlack)
+          << widget.Path() << " '" << text->GetText() << "' is taller than its box";
+    }
+    for (const engine::ui::Image* image : loaded.root->GetComponentsInChildren<engine::ui::Image>(true)) {
+      if (image->GetWidget().Name() == "Panel") {
+        EXPECT_EQ(image->GetSprite(), "ui/panel") << image->GetWidget().Path() << " is a window panel";
       }
     }
   }
