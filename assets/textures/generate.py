@@ -417,7 +417,7 @@ surface("metal", lambda u, v: grey(0.5 + 0.07 * math.sin(u * 16 * math.tau) + (_
 
 
 # The screens' kit: a button face (white, so a button's colour tints it: a light top edge, a
-# darker lip at the bottom, round corners), a panel (dark glass with a thin light rim) and the
+# darker lip at the bottom, round corners), a panel (dark, opaque, with a thin light rim) and the
 # coin (a gold disc with a rim and a star).
 def rounded(width, height, radius, shade):
     def pixel(x, y):
@@ -448,7 +448,7 @@ def panel_face(x, y, width=512, height=512):
     t = y / (height - 1)
     # A faint sheen under the top rim, then dark glass getting darker downwards.
     sheen = 10 * max(0.0, 1.0 - (y - 3) / 40)
-    return (30 + sheen - 8 * t, 36 + sheen - 8 * t, 46 + sheen - 8 * t, 236)
+    return (30 + sheen - 8 * t, 36 + sheen - 8 * t, 46 + sheen - 8 * t, 255)
 
 
 def star(dx, dy, size):
