@@ -12,6 +12,9 @@ struct Particle {
   float size = 1.0f;
   float ageSeconds = 0.0f;
   float lifetimeSeconds = 1.0f;
+  // As emitted: size and alpha change from these over the particle's life.
+  float startSize = 1.0f;
+  float startAlpha = 1.0f;
 };
 
 }  // namespace sniper::engine

@@ -143,6 +143,8 @@ void ParticleSystem::Emit(int count) {
     p.size = m_Random.Range(m_Main.startSizeMin, m_Main.startSizeMax);
     p.lifetimeSeconds = m_Random.Range(m_Main.startLifetimeMin, m_Main.startLifetimeMax);
     p.color = m_Main.startColor;
+    p.startSize = p.size;
+    p.startAlpha = p.color.a;
     m_Particles.push_back(p);
     ++m_EmittedCount;
   }
@@ -165,10 +167,17 @@ void ParticleSystem::EmitOver(float fromSeconds, float toSeconds) {
 
 void ParticleSystem::AgeParticles(float deltaSeconds) {
   const glm::vec3 gravity = kGravity * m_Main.gravityModifier;
+  const float damping = m_Main.drag > 0.0f ? std::exp(-m_Main.drag * deltaSeconds) : 1.0f;
+  const float fadeShare = std::clamp(m_Main.fadeOutShare, 0.0f, 1.0f);
   for (Particle& p : m_Particles) {
     p.ageSeconds += deltaSeconds;
-    p.velocity += gravity * deltaSeconds;
+    p.velocity = (p.velocity + gravity * deltaSeconds) * damping;
     p.position += p.velocity * deltaSeconds;
+    const float life = p.lifetimeSeconds > 0.0f ? std::clamp(p.ageSeconds / p.lifetimeSeconds, 0.0f, 1.0f) : 1.0f;
+    p.size = p.startSize * (1.0f + (m_Main.endSizeScale - 1.0f) * life);
+    if (fadeShare > 0.0f) {
+      p.color.a = p.startAlpha * std::clamp((1.0f - life) / fadeShare, 0.0f, 1.0f);
+    }
   }
   m_Particles.erase(std::remove_if(m_Particles.begin(), m_Particles.end(),
                                    [](const Particle& p) { return p.ageSeconds >= p.lifetimeSeconds; }),

@@ -36,6 +36,12 @@ struct ParticleMainSettings {
   bool useUnscaledTime = false;
   // Plays whenever its object becomes active.
   bool playOnAwake = true;
+  // Over each particle's life: its size goes linearly from its start size to endSizeScale times
+  // it, its speed falls by drag (share lost per second, exponentially), and its alpha fades to 0
+  // over the last fadeOutShare of its life (0: it vanishes at full alpha).
+  float endSizeScale = 1.0f;
+  float drag = 0.0f;
+  float fadeOutShare = 0.0f;
 };
 
 struct ParticleBurst {

@@ -1,5 +1,6 @@
 #include "targets/effects/EffectEntities.h"
 
+#include <algorithm>
 #include <string>
 #include <typeindex>
 
@@ -14,6 +15,7 @@
 #include "targets/effects/HitTipEntity.h"
 #include "targets/effects/HitTipSettings.h"
 #include "targets/effects/ParticleEntity.h"
+#include "targets/effects/ViewSizedEffect.h"
 
 namespace sniper::targets {
 
@@ -65,6 +67,21 @@ void ReadParticleSystem(engine::ParticleSystem& system, engine::FieldReader& fie
     fields.AddError("maxParticles", "a particle count is not negative");
     main.maxParticles = 0;
   }
+  main.endSizeScale = fields.GetFloat("endSizeScale", main.endSizeScale);
+  if (main.endSizeScale < 0.0f) {
+    fields.AddError("endSizeScale", "a size scale is not negative");
+    main.endSizeScale = 1.0f;
+  }
+  main.drag = fields.GetFloat("drag", main.drag);
+  if (main.drag < 0.0f) {
+    fields.AddError("drag", "a drag is not negative");
+    main.drag = 0.0f;
+  }
+  main.fadeOutShare = fields.GetFloat("fadeOutShare", main.fadeOutShare);
+  if (main.fadeOutShare < 0.0f || main.fadeOutShare > 1.0f) {
+    fields.AddError("fadeOutShare", "a share of the lifetime lies between 0 and 1");
+    main.fadeOutShare = std::clamp(main.fadeOutShare, 0.0f, 1.0f);
+  }
   main.useUnscaledTime = fields.GetBool("useUnscaledTime", main.useUnscaledTime);
   main.playOnAwake = fields.GetBool("playOnAwake", main.playOnAwake);
   system.SetRandomSeed(static_cast<std::uint64_t>(fields.GetInt("randomSeed", 1)));
@@ -108,6 +125,16 @@ void RegisterEffectEntities(framework::EntityLogicFactory& factory, engine::Comp
         "AutoHideParticleSettings", [](AutoHideParticleSettings& settings, engine::FieldReader& fields) {
           settings.m_HideTime = fields.GetFloat("m_HideTime", settings.m_HideTime);
         });
+  }
+  if (components.Find("ViewSizedEffect") == nullptr) {
+    components.Register<ViewSizedEffect>("ViewSizedEffect", [](ViewSizedEffect& effect, engine::FieldReader& fields) {
+      effect.m_ViewShare = fields.GetFloat("m_ViewShare", effect.m_ViewShare);
+      effect.m_MaxScale = fields.GetFloat("m_MaxScale", effect.m_MaxScale);
+      if (!(effect.m_ViewShare >= 0.0f)) {
+        fields.AddError("m_ViewShare", "a share of the view is not negative");
+        effect.m_ViewShare = 0.0f;
+      }
+    });
   }
   if (components.Find("HitTipSettings") == nullptr) {
     components.Register<HitTipSettings>("HitTipSettings", [](HitTipSettings& settings, engine::FieldReader& fields) {

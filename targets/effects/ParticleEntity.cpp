@@ -7,6 +7,7 @@
 #include "core/sound/SoundHelper.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
+#include "targets/effects/ViewSizedEffect.h"
 
 namespace sniper::targets {
 
@@ -49,6 +50,12 @@ void ParticleEntity::OnShow(const std::any& userData) {
   m_Paused = false;
   m_EffectData = dynamic_cast<core::TargetShowData*>(GetEntityShowData());
   m_IsExplosion = false;
+  // Before the first emission: the show has put the object at its point.
+  if (engine::GameObject* object = GetGameObject()) {
+    if (auto* sizing = object->GetComponent<ViewSizedEffect>()) {
+      sizing->Apply();
+    }
+  }
   if (m_EffectData == nullptr) {
     return;
   }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/loop/FrameScheduler.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/ParticleSystemUpdater.h"
@@ -141,6 +143,38 @@ TEST_F(ParticleFixture, UnscaledSystemsRunAtGameSpeedZeroAndScaledOnesWait) {
   EXPECT_FLOAT_EQ(sparks.GetTime(), 0.0f);
   system.SetUseUnscaledTime(false, true);
   EXPECT_FALSE(sparks.GetMain().useUnscaledTime);
+}
+
+// A dust puff: each particle grows, slows and fades out over its life instead of vanishing.
+TEST_F(ParticleFixture, AParticleGrowsSlowsAndFadesOutOverItsLife) {
+  ParticleMainSettings& main = system.GetMain();
+  main.loop = false;
+  main.durationSeconds = 0.1f;
+  main.startLifetimeMin = main.startLifetimeMax = 1.0f;
+  main.startSpeedMin = main.startSpeedMax = 2.0f;
+  main.startSizeMin = main.startSizeMax = 0.5f;
+  main.startColor = glm::vec4(0.4f, 0.3f, 0.2f, 0.8f);
+  main.endSizeScale = 3.0f;
+  main.drag = 2.0f;
+  main.fadeOutShare = 0.5f;
+  system.GetEmission() = ParticleEmissionSettings{true, 0.0f, {ParticleBurst{0.0f, 1}}};
+  system.Stop(false, ParticleStopBehavior::StopEmittingAndClear);
+  system.Play(false);
+  system.Simulate(kStep);
+  ASSERT_EQ(system.GetParticleCount(), 1);
+  Run(system, 0.25f);
+  const Particle quarter = system.Particles().front();
+  EXPECT_NEAR(quarter.ageSeconds, 0.25f, 1e-4f);
+  EXPECT_NEAR(quarter.size, 0.5f * 1.5f, 1e-3f);
+  EXPECT_FLOAT_EQ(quarter.color.a, 0.8f) << "full alpha before the fade";
+  EXPECT_NEAR(glm::length(quarter.velocity), 2.0f * std::exp(-2.0f * 0.25f), 1e-3f);
+  Run(system, 0.5f);
+  const Particle threeQuarters = system.Particles().front();
+  EXPECT_NEAR(threeQuarters.size, 0.5f * 2.5f, 1e-3f);
+  EXPECT_NEAR(threeQuarters.color.a, 0.4f, 1e-3f) << "half way through the fade";
+  EXPECT_FLOAT_EQ(threeQuarters.color.r, 0.4f);
+  Run(system, 0.3f);
+  EXPECT_EQ(system.GetParticleCount(), 0);
 }
 
 }  // namespace

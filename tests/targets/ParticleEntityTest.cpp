@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <memory>
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "core/ids/EntityTypeId.h"
+#include "engine/camera/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/Handle.h"
 #include "engine/scenefile/ComponentRegistry.h"
 #include "engine/scenefile/SceneLoader.h"
@@ -12,6 +19,7 @@
 #include "targets/effects/AutoHideParticleEntity.h"
 #include "targets/effects/AutoHideParticleSettings.h"
 #include "targets/effects/ParticleEntity.h"
+#include "targets/effects/ViewSizedEffect.h"
 #include "tests/support/LogCapture.h"
 #include "tests/targets/ParticleFixture.h"
 
@@ -132,14 +140,14 @@ TEST_F(ParticleTest, AMissEffectShownWithPlainShowDataStandsAtItsPointPlaysAndHi
   EXPECT_EQ(TransformOf(id).GetLocalScale(), glm::vec3(1.0f));
   EXPECT_TRUE(effect->GetParticleSystem()->IsPlaying());
   EXPECT_EQ(sound.PlayingCount(), 0);
-  EXPECT_FLOAT_EQ(effect->m_HideTime, 1.0f);
+  EXPECT_FLOAT_EQ(effect->m_HideTime, 1.8f);
   EXPECT_TRUE(effect->IsAutoHide());
-  Frames(5, 0.25f, 0.25f);
+  Frames(8, 0.25f, 0.25f);
   EXPECT_EQ(HideCount(id), 1);
 }
 
 TEST_F(ParticleTest, AutoHideAsksOnTheFirstFrameAfterItsHideTimeOfUnpausedGameTimeAndUntilHidden) {
-  const int id = Show<AutoHideParticleEntity>("entities/Fx_miss.json", Attached(engine::ObjectHandle()));
+  const int id = Show<AutoHideParticleEntity>("entities/Blood.json", Attached(engine::ObjectHandle()));
   auto* effect = Logic<AutoHideParticleEntity>(id);
   ASSERT_NE(effect, nullptr);
   Frames(2, 0.25f, 0.25f);
@@ -223,6 +231,61 @@ TEST_F(ParticleTest, ABadParticleFieldRefusesTheFile) {
   EXPECT_FALSE(result.ok);
   EXPECT_GE(result.errors.size(), 2u);
   EXPECT_EQ(scene.Find("Fx"), nullptr);
+}
+
+// A bullet's mark, seen through a 20-degree scope: near it keeps its authored size, at the
+// levels' ranges its largest particle spans its share of the view, and far off it stops growing.
+TEST_F(ParticleTest, ABulletsMarkGrowsWithItsDistanceFromTheViewingCamera) {
+  engine::GameObject& eye = scene.CreateObject("Scope");
+  engine::Camera& scope = eye.AddComponent<engine::Camera>();
+  scope.SetFieldOfView(20.0f);
+  const float viewHeightPerUnit = 2.0f * std::tan(glm::radians(10.0f));
+  // A camera drawing into a texture and one that sees nothing of the effect's layer are not the
+  // player's view, even when drawn last.
+  engine::GameObject& mirror = scene.CreateObject("Mirror");
+  engine::Camera& texture = mirror.AddComponent<engine::Camera>();
+  texture.SetDepth(5.0f);
+  texture.SetTargetTexture(std::make_shared<engine::RenderTexture>(engine::RenderTextureDesc{}));
+  engine::GameObject& blind = scene.CreateObject("Blind");
+  engine::Camera& none = blind.AddComponent<engine::Camera>();
+  none.SetDepth(6.0f);
+  none.SetCullingMask(0u);
+
+  struct Case {
+    const char* asset;
+    float distance;
+    bool scaled;  // false: the authored size (close up) or the cap (far off)
+  };
+  const Case cases[] = {
+      {"entities/Fx_miss.json", 3.0f, false},     {"entities/Fx_miss.json", 70.0f, true},
+      {"entities/Fx_miss.json", 150.0f, true},    {"entities/Eff_HitWood.json", 130.0f, true},
+      {"entities/Eff_HitStone.json", 90.0f, true}, {"entities/Fx_miss.json", 5000.0f, false},
+      {"entities/Fx_miss.json", 3.0f, false},
+  };
+  float nearLargest = 0.0f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.asset << " at " << c.distance);
+    const int id = Show<AutoHideParticleEntity>(c.asset, core::EntityShowData::Create(glm::vec3(0.5f, -1.0f, c.distance)));
+    const auto* sizing = entities.GetEntity(id)->GetGameObject()->GetComponent<ViewSizedEffect>();
+    ASSERT_NE(sizing, nullptr);
+    float largest = 0.0f;
+    for (const engine::ParticleSystem* system : SystemsOf(id)) {
+      largest = std::max(largest, system->GetMain().startSizeMax);
+    }
+    if (c.scaled) {
+      EXPECT_NEAR(largest, sizing->m_ViewShare * viewHeightPerUnit * c.distance, 1e-3f * c.distance);
+    } else if (c.distance < 10.0f) {
+      EXPECT_FLOAT_EQ(sizing->GetAppliedScale(), 1.0f);
+      // A pooled mark shown far before is back at its authored size, not grown twice.
+      if (nearLargest > 0.0f) {
+        EXPECT_FLOAT_EQ(largest, nearLargest);
+      }
+      nearLargest = largest;
+    } else {
+      EXPECT_FLOAT_EQ(sizing->GetAppliedScale(), sizing->m_MaxScale);
+    }
+    entities.HideEntity(id);
+  }
 }
 
 }  // namespace
