@@ -4,6 +4,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
 
 #include "app/Autoplay.h"
 #include "app/GameHost.h"
@@ -19,6 +22,8 @@
 #include "data/modules/DataComponent.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "level/camera/KillCamSequence.h"
 #include "engine/time/WallClock.h"
 #include "tests/scenarios/GoldenImage.h"
 #include "tests/support/Assets.h"
@@ -33,6 +38,8 @@ namespace {
 constexpr int kMaxFrames = 12000;
 // The screens' fade-in and tweens.
 constexpr int kScreenSettleFrames = 90;
+// How far from its target the kill camera's bullet is shown, in units.
+constexpr float kKillCamFramingDistance = 15.0f;
 
 data::LevelDataModule* Levels() {
   data::DataComponent* modules = core::GameManager::DataModules();
@@ -123,7 +130,18 @@ TEST_F(ScreensImageTest, TheKillCameraFollowsTheBullet) {
     return killCam != nullptr && killCam->IsActiveInHierarchy() && levels != nullptr &&
            levels->GetCurrentState() == core::LevelState::Pause;
   }));
-  Settle(150);  // the camera has flown in behind the bullet
+  const std::vector<level::KillCamSequence*> sequences =
+      m_Host->Components().world.FindComponents<level::KillCamSequence>(true);
+  ASSERT_EQ(sequences.size(), 1u);
+  const level::KillCamSequence& sequence = *sequences.front();
+  // Late in the flight, the camera riding behind the bullet with the soldier ahead of it.
+  ASSERT_TRUE(m_Host->RunUntil(
+      [&] {
+        const engine::Transform* bullet = sequence.BulletTransform();
+        return sequence.IsBulletArmed() && bullet != nullptr &&
+               glm::distance(bullet->GetPosition(), sequence.GetHitPoint()) < kKillCamFramingDistance;
+      },
+      kMaxFrames));
   ExpectMatchesGolden("level2_killcam");
   EXPECT_EQ(log.ErrorCount(), 0);
 }
