@@ -204,6 +204,7 @@ void PlayerEntity::OnShadowLoaded(const std::string& text) {
   m_Shadow = result.roots.front();
   shadow->m_ForPlayer = true;
   shadow->m_ShadowTarget = self->GetHandle();
+  shadow->SetVisible(m_ShadowShown);
   if (const data::LevelSessionData* session = Session()) {
     if (const data::SceneInfo* scene = session->GetSceneInfo()) {
       const std::vector<float>& angles = scene->GetLightAngle();
@@ -215,6 +216,7 @@ void PlayerEntity::OnShadowLoaded(const std::string& text) {
 }
 
 void PlayerEntity::SetShadowVisible(bool visible) {
+  m_ShadowShown = visible;
   engine::GameObject* object = m_Shadow.Get();
   if (auto* shadow = object != nullptr ? object->GetComponent<BlobShadowProjector>() : nullptr) {
     shadow->SetVisible(visible);

@@ -176,6 +176,8 @@ class PlayerEntity : public targets::EntityLogicEx, public core::PausableEntity 
   std::unique_ptr<framework::LifeToken> m_GunLife;
   engine::ObjectHandle m_Shadow;
   std::unique_ptr<framework::LifeToken> m_ShadowLife;
+  // Whether the shadow shows now (hidden while the scope is open), for one that loads later.
+  bool m_ShadowShown = true;
   PlayerPose m_TravelPose = PlayerPose::None;
   PlayerPose m_CoverPose = PlayerPose::None;
   PlayerPose m_NextCoverPose = PlayerPose::None;

@@ -69,9 +69,11 @@ void BlobShadowProjector::OnStart() {
   camera.SetAllowHdr(false);
   camera.SetCullingMask(engine::Layers::GetMask({m_ForPlayer ? kPlayerLayer : kTargetLayer}));
   camera.SetReplacementShader(kSilhouetteShader, kReplacementTag);
+  SetVisible(m_Visible);
 }
 
 void BlobShadowProjector::SetVisible(bool visible) {
+  m_Visible = visible;
   if (engine::Camera* camera = m_ShadowCamera.Get()) {
     camera->SetEnabled(visible);
   }

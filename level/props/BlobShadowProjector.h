@@ -45,6 +45,8 @@ class BlobShadowProjector : public engine::Component {
   std::vector<std::shared_ptr<engine::Material>> m_ShadowMaterials;
 
   // Shadow camera and projector on or off (each when present).
+  // Kept until the shadow starts when it is not started yet (a shadow loaded while the scope is
+  // open starts hidden).
   void SetVisible(bool visible);
   void Follow();
 
@@ -61,6 +63,7 @@ class BlobShadowProjector : public engine::Component {
   engine::ComponentHandle<engine::Camera> m_ShadowCamera;
   std::shared_ptr<engine::RenderTexture> m_ShadowTexture;
   bool m_TextureFromRenderer = false;
+  bool m_Visible = true;
 };
 
 }  // namespace sniper::level

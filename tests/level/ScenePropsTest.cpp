@@ -370,6 +370,23 @@ TEST(ScenePropsTest, ABlobShadowSetsUpItsCameraAndProjectorForItsOwnerAndFollows
   }
 }
 
+TEST(ScenePropsTest, ABlobShadowHiddenBeforeItStartsStartsHidden) {
+  engine::Scene scene("shadow");
+  engine::GameObject& object = scene.CreateObject("Shadow");
+  engine::Projector& projector = object.AddComponent<engine::Projector>();
+  auto& shadow = object.AddComponent<BlobShadowProjector>();
+  shadow.m_ForPlayer = true;
+  shadow.SetVisible(false);
+  engine::FrameContext frame;
+  scene.FrameStep(frame);
+  ASSERT_NE(shadow.GetShadowCamera(), nullptr);
+  EXPECT_FALSE(shadow.GetShadowCamera()->IsEnabled()) << "no silhouettes drawn for a hidden shadow";
+  EXPECT_FALSE(projector.IsEnabled());
+  shadow.SetVisible(true);
+  EXPECT_TRUE(shadow.GetShadowCamera()->IsEnabled());
+  EXPECT_TRUE(projector.IsEnabled());
+}
+
 
 // A tower of two loose parts, a hit box and a lamp, in wave one.
 struct TowerRig {
