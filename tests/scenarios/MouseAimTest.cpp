@@ -25,6 +25,7 @@
 #include "engine/time/WallClock.h"
 #include "level/camera/SniperCameraController.h"
 #include "targets/effects/ViewSizedEffect.h"
+#include "tests/scenarios/ScenarioHost.h"
 #include "tests/support/Assets.h"
 
 // The first level aimed with a mouse as a person does: the press that opens the scope, a slow
@@ -41,12 +42,7 @@ T* FindModule() {
 class MouseAim : public ::testing::Test {
  protected:
   void SetUp() override {
-    app::GameHostConfig config;
-    config.assetsDir = test::AssetsDir();
-    config.dataDir = m_Data.Path();
-    config.startLevel = 1;
-    config.wallClock = std::make_shared<engine::FixedWallClock>();
-    m_Host = std::make_unique<app::GameHost>(config);
+    m_Host = MakeHost(m_Data.Path(), 1);
     ASSERT_TRUE(m_Host->Boot());
   }
   void TearDown() override {

@@ -13,6 +13,7 @@
 #include "engine/camera/Screen.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/time/WallClock.h"
+#include "tests/scenarios/ScenarioHost.h"
 #include "tests/support/Assets.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/counting/AllocationCounter.h"
@@ -35,12 +36,7 @@ bool InState(core::LevelState state) {
 class SteadyFrame : public ::testing::Test {
  protected:
   void SetUp() override {
-    app::GameHostConfig config;
-    config.assetsDir = test::AssetsDir();
-    config.dataDir = m_Data.Path();
-    config.startLevel = 1;
-    config.wallClock = std::make_shared<engine::FixedWallClock>();
-    m_Host = std::make_unique<app::GameHost>(config);
+    m_Host = MakeHost(m_Data.Path(), 1);
     ASSERT_TRUE(m_Host->Boot());
     // A player who has done the first battle's guidance: its hint would cover the level.
     ASSERT_TRUE(m_Host->RunUntil(
