@@ -479,3 +479,177 @@ def coin(size=64):
 write_png("ui/button", 128, 64, rounded(128, 64, 12, button_face))
 write_png("ui/panel", 512, 512, rounded(512, 512, 20, panel_face))
 write_png("icons/coin", 64, 64, coin())
+
+
+# The kill banner: an icon for each kind of kill and its caption in block letters (a 5x7 grid a
+# letter, slanted, with a dark edge), so the words read on any scene behind them.
+def annulus(cx, cy, r0, r1):
+    return lambda u, v, grow=0.0: r0 - grow <= math.hypot(u - cx, v - cy) <= r1 + grow
+
+
+def reticle(cx, cy, r, colour, dot=(214, 48, 48, 255)):
+    w = r * 0.12
+    return [(annulus(cx, cy, r * 0.78, r), colour),
+            (box(cx - w, cy - r * 1.25, cx + w, cy - r * 0.45), colour), (box(cx - w, cy + r * 0.45, cx + w, cy + r * 1.25), colour),
+            (box(cx - r * 1.25, cy - w, cx - r * 0.45, cy + w), colour), (box(cx + r * 0.45, cy - w, cx + r * 1.25, cy + w), colour),
+            (circle(cx, cy, r * 0.16), dot)]
+
+
+WHITE = (245, 245, 240, 255)
+icon("kill_icon_normal", reticle(0.5, 0.5, 0.34, WHITE), size=128, folder="")
+icon("kill_icon_double", reticle(0.36, 0.42, 0.24, (250, 196, 40, 255)) + reticle(0.64, 0.6, 0.24, WHITE), size=128, folder="")
+icon("kill_icon_headshot", [(box(0.2, 0.62, 0.8, 1.0, 0.16), (70, 74, 80, 255)), (circle(0.5, 0.4, 0.2), (96, 100, 106, 255))]
+     + reticle(0.5, 0.4, 0.2, (250, 196, 40, 255)), size=128, folder="")
+
+FONT = {
+    "A": ["01110", "10001", "10001", "11111", "10001", "10001", "10001"],
+    "B": ["11110", "10001", "10001", "11110", "10001", "10001", "11110"],
+    "D": ["11110", "10001", "10001", "10001", "10001", "10001", "11110"],
+    "E": ["11111", "10000", "10000", "11110", "10000", "10000", "11111"],
+    "H": ["10001", "10001", "10001", "11111", "10001", "10001", "10001"],
+    "I": ["11111", "00100", "00100", "00100", "00100", "00100", "11111"],
+    "K": ["10001", "10010", "10100", "11000", "10100", "10010", "10001"],
+    "L": ["10000", "10000", "10000", "10000", "10000", "10000", "11111"],
+    "O": ["01110", "10001", "10001", "10001", "10001", "10001", "01110"],
+    "S": ["01111", "10000", "10000", "01110", "00001", "00001", "11110"],
+    "T": ["11111", "00100", "00100", "00100", "00100", "00100", "00100"],
+    "U": ["10001", "10001", "10001", "10001", "10001", "10001", "01110"],
+    " ": ["00000"] * 7,
+}
+
+
+def caption(text, top, bottom, width=640, height=200, slant=0.18, edge=0.38, largest=13):
+    cells = set()
+    for i, letter in enumerate(text):
+        for row, bits in enumerate(FONT[letter]):
+            for col, bit in enumerate(bits):
+                if bit == "1":
+                    cells.add((i * 6 + col, row))
+    columns = len(text) * 6 - 1
+    # One letter size for every caption, so the banner's words do not jump in size between kills.
+    cell = min((width - 40) / (columns + 7 * slant), (height - 40) / 7, largest)
+    x0 = (width - cell * (columns + 7 * slant)) / 2
+    y0 = (height - cell * 7) / 2
+
+    def sample(px, py):
+        gy = (py - y0) / cell
+        gx = (px - x0) / cell - (7 - gy) * slant
+        cx, cy = math.floor(gx), math.floor(gy)
+        if (cx, cy) in cells:
+            return mix(top, bottom, max(0.0, min(1.0, gy / 7)))
+        for nx in (cx - 1, cx, cx + 1):
+            for ny in (cy - 1, cy, cy + 1):
+                if (nx, ny) in cells:
+                    dx = max(nx - gx, 0.0, gx - (nx + 1))
+                    dy = max(ny - gy, 0.0, gy - (ny + 1))
+                    if math.hypot(dx, dy) < edge:
+                        return EDGE
+        return (0, 0, 0, 0)
+
+    def pixel(x, y):
+        acc = [0.0, 0.0, 0.0, 0.0]
+        for sx, sy in ((0.25, 0.25), (0.75, 0.25), (0.25, 0.75), (0.75, 0.75)):
+            c = sample(x + sx, y + sy)
+            for i in range(3):
+                acc[i] += c[i] * c[3] / 255.0
+            acc[3] += c[3]
+        if acc[3] <= 0.0:
+            return (0, 0, 0, 0)
+        scale = 255.0 / acc[3]
+        return (acc[0] * scale, acc[1] * scale, acc[2] * scale, acc[3] / 4.0)
+    write_png(text_name(text), width, height, pixel)
+
+
+def text_name(text):
+    return {"KILL": "kill_caption_normal", "DOUBLE KILL": "kill_caption_double", "HEADSHOT": "kill_caption_headshot"}[text]
+
+
+caption("KILL", (255, 255, 255, 255), (200, 204, 210, 255))
+caption("DOUBLE KILL", (255, 226, 110, 255), (236, 140, 30, 255))
+caption("HEADSHOT", (255, 120, 90, 255), (200, 40, 30, 255))
+
+
+# Rewards: piles of coins that grow through the week, a chest for its last day, and the crate a
+# gun is won in.
+GOLD = (250, 196, 40, 255)
+GOLD_RIM = (196, 128, 20, 255)
+
+
+def coins(positions, r=0.17):
+    shapes = []
+    for cx, cy in positions:
+        shapes += [(circle(cx, cy, r), GOLD_RIM), (circle(cx, cy, r * 0.8), GOLD),
+                   (circle(cx - r * 0.25, cy - r * 0.25, r * 0.25), (255, 236, 140, 255))]
+    return shapes
+
+
+PILES = [
+    [(0.5, 0.5)],
+    [(0.38, 0.58), (0.62, 0.42)],
+    [(0.3, 0.62), (0.7, 0.62), (0.5, 0.38)],
+    [(0.3, 0.66), (0.7, 0.66), (0.38, 0.38), (0.62, 0.44)],
+    [(0.22, 0.68), (0.5, 0.7), (0.78, 0.68), (0.36, 0.44), (0.64, 0.44)],
+    [(0.2, 0.72), (0.5, 0.74), (0.8, 0.72), (0.34, 0.5), (0.66, 0.5), (0.5, 0.27)],
+]
+for day, (pile, radius) in enumerate(zip(PILES, (0.3, 0.25, 0.22, 0.2, 0.18, 0.17)), start=1):
+    icon("signin_day%d" % day, coins(pile, radius), size=128, folder="")
+
+WOOD = (150, 96, 48, 255)
+WOOD_DARK = (104, 64, 30, 255)
+icon("signin_day7", coins([(0.3, 0.34), (0.5, 0.28), (0.7, 0.34)], 0.15)
+     + [(box(0.12, 0.38, 0.88, 0.88, 0.04), WOOD), (box(0.12, 0.38, 0.88, 0.5, 0.04), WOOD_DARK),
+        (box(0.12, 0.58, 0.88, 0.62), WOOD_DARK), (box(0.44, 0.46, 0.56, 0.66, 0.02), GOLD)], size=128, folder="")
+icon("gun_box", [(box(0.06, 0.22, 0.94, 0.86, 0.03), (92, 110, 58, 255)), (box(0.06, 0.22, 0.94, 0.32), (64, 78, 40, 255)),
+                 (box(0.06, 0.76, 0.94, 0.86), (64, 78, 40, 255)),
+                 (polygon([(0.18, 0.5), (0.62, 0.5), (0.62, 0.46), (0.84, 0.46), (0.84, 0.52), (0.62, 0.56), (0.4, 0.56),
+                           (0.34, 0.66), (0.28, 0.66), (0.3, 0.56), (0.18, 0.58)]), (210, 214, 200, 255))],
+     size=128, folder="icons/")
+
+
+# Row faces of the task list (a card for each task, amber for the one that crowns the day) and
+# the pressed and greyed states of two buttons.
+def card(fill, rim, width=256, height=64):
+    def shade(x, y):
+        edge = min(x, y, width - 1 - x, height - 1 - y)
+        if edge < 2:
+            return rim
+        t = y / (height - 1)
+        return mix(fill, tuple(c * 0.8 for c in fill[:3]) + (255,), t)
+    return rounded(width, height, 10, shade)
+
+
+def pressed_face(x, y, width=128, height=64):
+    level = 200 - 30 * (1.0 - y / (height - 1))
+    if y < 5:
+        level = 140
+    return (level, level, level, 255)
+
+
+def greyed_face(x, y, width=128, height=64):
+    level = 150 - 20 * (y / (height - 1))
+    return (level, level, level, 255)
+
+
+write_png("task_row", 256, 64, card((52, 78, 116, 255), (96, 124, 164, 255)))
+write_png("task_row_final", 256, 64, card((120, 84, 40, 255), (230, 190, 96, 255)))
+write_png("btn_double_pressed", 128, 64, rounded(128, 64, 12, pressed_face))
+write_png("btn_double_idle", 128, 64, rounded(128, 64, 12, greyed_face))
+write_png("btn_close_down", 64, 64, disc((150, 36, 30, 255), 64, ring=(200, 200, 200, 255), mark=cross))
+write_png("btn_close_off", 64, 64, disc((110, 110, 110, 255), 64, ring=(170, 170, 170, 255), mark=cross))
+# The mark a headshot flashes over the scope: a red badge with a marked head.
+icon("headshot_marker", [(circle(0.5, 0.5, 0.46), (200, 40, 30, 255)), (annulus(0.5, 0.5, 0.38, 0.42), (250, 140, 110, 255)),
+                         (box(0.3, 0.62, 0.7, 0.84, 0.1), WHITE), (circle(0.5, 0.42, 0.15), WHITE)]
+     + reticle(0.5, 0.42, 0.13, (250, 196, 40, 255)), size=128, folder="")
+
+
+# Small marks: a rifle round for the ammunition row, the play sign of a rewarded video, and the
+# gift box the online reward comes in.
+# The round is drawn into a box three times as tall as wide, so it spans the icon's whole width.
+icon("bullet", [(box(0.1, 0.34, 0.9, 0.94, 0.06), (214, 160, 60, 255)), (box(0.1, 0.84, 0.9, 0.94), (170, 120, 40, 255)),
+                (polygon([(0.1, 0.36), (0.22, 0.16), (0.5, 0.04), (0.78, 0.16), (0.9, 0.36)]), (190, 110, 60, 255))],
+     size=64, folder="icons/")
+icon("video", [(box(0.08, 0.2, 0.92, 0.8, 0.12), (210, 50, 40, 255)), (polygon([(0.4, 0.34), (0.66, 0.5), (0.4, 0.66)]), WHITE)],
+     size=64, folder="icons/")
+icon("gift_box", [(box(0.14, 0.4, 0.86, 0.9, 0.03), (200, 60, 50, 255)), (box(0.1, 0.28, 0.9, 0.42, 0.03), (226, 80, 66, 255)),
+                  (box(0.44, 0.28, 0.56, 0.9), GOLD), (circle(0.4, 0.2, 0.1), GOLD), (circle(0.6, 0.2, 0.1), GOLD)],
+     size=128, folder="icons/")

@@ -7,6 +7,7 @@
 
 #include "data/validate/ContentValidator.h"
 #include "data/validate/LayoutChecks.h"
+#include "data/validate/SpriteChecks.h"
 #include "data/validate/TableChecks.h"
 
 int main(int argc, char** argv) {
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
   sniper::data::ContentValidator validator;
   sniper::data::AddTableChecks(validator);
   sniper::data::AddLayoutChecks(validator);
+  sniper::data::AddSpriteChecks(validator);
   const sniper::data::ContentReport report = validator.Run(assetsDir);
   for (const auto& problem : report.Problems()) {
     std::fprintf(stderr, "%s\n", sniper::data::ContentReport::Format(problem).c_str());
