@@ -618,22 +618,20 @@ def card(fill, rim, width=256, height=64):
     return rounded(width, height, 10, shade)
 
 
-def pressed_face(x, y, width=128, height=64):
-    level = 200 - 30 * (1.0 - y / (height - 1))
-    if y < 5:
-        level = 140
-    return (level, level, level, 255)
-
-
-def greyed_face(x, y, width=128, height=64):
-    level = 150 - 20 * (y / (height - 1))
-    return (level, level, level, 255)
+def plain_face(top, bottom, lip=0, lip_level=0):
+    # A face without the raised look: pressed (darker, a shadow under the top edge) or greyed.
+    def shade(x, y, width=128, height=64):
+        level = top + (bottom - top) * y / (height - 1)
+        if y < lip:
+            level = lip_level
+        return (level, level, level, 255)
+    return shade
 
 
 write_png("task_row", 256, 64, card((52, 78, 116, 255), (96, 124, 164, 255)))
 write_png("task_row_final", 256, 64, card((120, 84, 40, 255), (230, 190, 96, 255)))
-write_png("btn_double_pressed", 128, 64, rounded(128, 64, 12, pressed_face))
-write_png("btn_double_idle", 128, 64, rounded(128, 64, 12, greyed_face))
+write_png("btn_double_pressed", 128, 64, rounded(128, 64, 12, plain_face(170, 200, lip=5, lip_level=140)))
+write_png("btn_double_idle", 128, 64, rounded(128, 64, 12, plain_face(150, 130)))
 write_png("btn_close_down", 64, 64, disc((150, 36, 30, 255), 64, ring=(200, 200, 200, 255), mark=cross))
 write_png("btn_close_off", 64, 64, disc((110, 110, 110, 255), 64, ring=(170, 170, 170, 255), mark=cross))
 # The mark a headshot flashes over the scope: a red badge with a marked head.
