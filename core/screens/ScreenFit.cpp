@@ -12,12 +12,14 @@ const char* ToString(ScreenFrame frame) {
       return "Landscape";
     case ScreenFrame::Portrait:
       return "Portrait";
+    case ScreenFrame::Dialog:
+      return "Dialog";
   }
   return "Unknown";
 }
 
 std::optional<ScreenFrame> ScreenFrameFromName(std::string_view name) {
-  for (const ScreenFrame frame : {ScreenFrame::Landscape, ScreenFrame::Portrait}) {
+  for (const ScreenFrame frame : {ScreenFrame::Landscape, ScreenFrame::Portrait, ScreenFrame::Dialog}) {
     if (name == ToString(frame)) {
       return frame;
     }
@@ -26,7 +28,15 @@ std::optional<ScreenFrame> ScreenFrameFromName(std::string_view name) {
 }
 
 glm::vec2 ScreenFit::SizeOf(ScreenFrame frame) {
-  return frame == ScreenFrame::Portrait ? kPortraitFrame : kLandscapeFrame;
+  switch (frame) {
+    case ScreenFrame::Portrait:
+      return kPortraitFrame;
+    case ScreenFrame::Dialog:
+      return kDialogFrame;
+    case ScreenFrame::Landscape:
+      break;
+  }
+  return kLandscapeFrame;
 }
 
 void ScreenFit::Apply(engine::ui::Widget& root) {

@@ -16,6 +16,7 @@ namespace sniper::core {
 enum class ScreenFrame : std::uint8_t {
   Landscape = 0,  // 1920 x 1080: every screen unless its file names another
   Portrait = 1,   // 1080 x 1920: tall panels
+  Dialog = 2,     // 1080 x 1560: one centred window and its buttons, shown larger on a wide window
 };
 const char* ToString(ScreenFrame frame);
 std::optional<ScreenFrame> ScreenFrameFromName(std::string_view name);
@@ -24,7 +25,8 @@ std::optional<ScreenFrame> ScreenFrameFromName(std::string_view name);
 //
 // A screen is laid out on its design frame and, at run time, scaled so the whole frame shows on
 // any window; the canvas then grows along the other axis (the landscape frame: 0.667 on
-// 1280 x 720, 0.533 on 1024 x 768, 1 on a 2340 x 1080 phone; the portrait one 0.375 on 1280 x 720).
+// 1280 x 720, 0.533 on 1024 x 768, 1 on a 2340 x 1080 phone; the portrait one 0.375 on 1280 x 720,
+// the dialog one 0.462).
 // So:
 // - content centred on the root (anchors 0.5) stays inside half the frame each way and always shows;
 // - bars and buttons that belong to an edge or a corner anchor to it and follow it outward;
@@ -34,6 +36,7 @@ class ScreenFit {
  public:
   static constexpr glm::vec2 kLandscapeFrame{1920.0f, 1080.0f};
   static constexpr glm::vec2 kPortraitFrame{1080.0f, 1920.0f};
+  static constexpr glm::vec2 kDialogFrame{1080.0f, 1560.0f};
 
   ScreenFit() = delete;
 

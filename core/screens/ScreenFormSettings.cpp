@@ -40,7 +40,7 @@ void ScreenFormSettings::RegisterComponentType() {
             const auto frame =
                 value.is_string() ? ScreenFrameFromName(value.get<std::string>()) : std::nullopt;
             if (!frame) {
-              error = "frame: expected \"Landscape\" or \"Portrait\"";
+              error = "frame: expected \"Landscape\", \"Portrait\" or \"Dialog\"";
               return false;
             }
             settings.m_Frame = *frame;

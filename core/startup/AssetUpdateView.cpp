@@ -106,14 +106,28 @@ void AssetUpdateView::ShowUpdatePrompt(const UpdateDialogParams& params) {
   SetText(m_Message, params.Message);
   SetText(m_ConfirmLabel, params.ConfirmText);
   SetText(m_CancelLabel, params.CancelText);
-  if (Widget* confirm = Get(m_ConfirmButton)) {
-    confirm->SetActive(params.ShowsConfirmButton());
-  }
-  if (Widget* cancel = Get(m_CancelButton)) {
-    cancel->SetActive(params.ShowsCancelButton());
-  }
+  PlaceButtons(params.ShowsConfirmButton(), params.ShowsCancelButton());
   m_ConfirmAction = params.ConfirmAction;
   m_CancelAction = params.CancelAction;
+}
+
+// A lone button stands midway between the pair's places rather than in its half of the row.
+void AssetUpdateView::PlaceButtons(bool confirmShown, bool cancelShown) {
+  Widget* confirm = Get(m_ConfirmButton);
+  Widget* cancel = Get(m_CancelButton);
+  if (confirm == nullptr || cancel == nullptr) {
+    return;
+  }
+  confirm->SetActive(confirmShown);
+  cancel->SetActive(cancelShown);
+  if (!m_ButtonHomes) {
+    m_ButtonHomes.emplace(confirm->Rect().GetAnchoredPosition(), cancel->Rect().GetAnchoredPosition());
+  }
+  const auto [confirmHome, cancelHome] = *m_ButtonHomes;
+  const float middle = (confirmHome.x + cancelHome.x) * 0.5f;
+  const bool alone = confirmShown != cancelShown;
+  confirm->Rect().SetAnchoredPosition(alone ? glm::vec2(middle, confirmHome.y) : confirmHome);
+  cancel->Rect().SetAnchoredPosition(alone ? glm::vec2(middle, cancelHome.y) : cancelHome);
 }
 
 void AssetUpdateView::SetProgress(float fraction, const std::string& text) {

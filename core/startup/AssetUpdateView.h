@@ -3,8 +3,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include <glm/vec2.hpp>
+
 
 #include "core/startup/IAssetUpdateView.h"
 #include "framework/base/AliveCheck.h"
@@ -56,6 +61,7 @@ class AssetUpdateView final : public IAssetUpdateView {
   engine::ui::Widget* Get(engine::ui::WidgetHandle handle) const;
   void SetText(engine::ui::WidgetHandle handle, const std::string& text);
   std::string GetText(engine::ui::WidgetHandle handle) const;
+  void PlaceButtons(bool confirmShown, bool cancelShown);
 
   engine::ui::WidgetTree& m_Tree;
   engine::ui::WidgetHandle m_Root;
@@ -68,6 +74,8 @@ class AssetUpdateView final : public IAssetUpdateView {
   engine::ui::WidgetHandle m_ConfirmLabel;
   engine::ui::WidgetHandle m_CancelButton;
   engine::ui::WidgetHandle m_CancelLabel;
+  // The buttons' places in the file, read before the first prompt moves one.
+  std::optional<std::pair<glm::vec2, glm::vec2>> m_ButtonHomes;
   float m_BarStartWidth = 0.0f;
   float m_BarFullWidth = 0.0f;
   float m_ShownFraction = 0.0f;

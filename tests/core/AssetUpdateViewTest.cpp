@@ -46,6 +46,26 @@ TEST_F(AssetUpdateViewTest, ModeDecidesTheButtons) {
   }
 }
 
+TEST_F(AssetUpdateViewTest, ALoneButtonStandsInTheMiddleOfTheRow) {
+  engine::ui::Widget* confirm = m_Tree.Find("AssetUpdateView/Panel/ConfirmButton");
+  engine::ui::Widget* cancel = m_Tree.Find("AssetUpdateView/Panel/CancelButton");
+  ASSERT_NE(confirm, nullptr);
+  ASSERT_NE(cancel, nullptr);
+  const float confirmHome = confirm->Rect().GetAnchoredPosition().x;
+  const float cancelHome = cancel->Rect().GetAnchoredPosition().x;
+  ASSERT_NE(confirmHome, cancelHome);
+  const float middle = (confirmHome + cancelHome) * 0.5f;
+  UpdateDialogParams params;
+  for (const std::int32_t mode : {2, 1, 3, 1}) {  // confirm only, both, cancel only, both again
+    SCOPED_TRACE(mode);
+    params.Mode = mode;
+    m_View.ShowUpdatePrompt(params);
+    const bool both = mode == 1;
+    EXPECT_EQ(confirm->Rect().GetAnchoredPosition().x, both ? confirmHome : middle);
+    EXPECT_EQ(cancel->Rect().GetAnchoredPosition().x, both ? cancelHome : middle);
+  }
+}
+
 TEST_F(AssetUpdateViewTest, ButtonsRunTheKeptActionsAndTheViewStaysOpen) {
   int confirms = 0;
   UpdateDialogParams params;
