@@ -60,6 +60,7 @@
 #include "targets/ports/TargetPorts.h"
 #include "core/indicator/TargetMarkerWidget.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/SpriteSlice.h"
 #include "targets/effects/EffectEntities.h"
 #include "targets/TargetEntities.h"
 #include "procedures/ProcedureSetup.h"
@@ -507,6 +508,7 @@ void GameHost::ConfigureFramework() {
     p.screens.AddUIGroup(kScreenGroups[depth], depth);
   }
   p.screens.SetGroupHelperFactory(core::FormGroupHelper::Factory(p.widgets));
+  engine::ui::LoadSpriteSlices(m_Config.assetsDir / "textures" / "slices.json", p.widgets);
   // The loader has logged why; the player hears it on the start-up dialog.
   p.screens.onOpenFailure = [this](int, const std::string& assetPath, const std::string& error) {
     procedures::ShowScreenFault(assetPath);

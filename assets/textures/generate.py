@@ -5,6 +5,7 @@ Simple shapes only: gradients, framed panels, bars, round buttons, the scope's c
 the battle screen's target icons (targets/: flat silhouettes with a dark edge, readable when small).
 Pixels are written with the standard library alone (zlib + PNG chunks).
 """
+import json
 import math
 import os
 import struct
@@ -651,3 +652,14 @@ icon("video", [(box(0.08, 0.2, 0.92, 0.8, 0.12), (210, 50, 40, 255)), (polygon([
 icon("gift_box", [(box(0.14, 0.4, 0.86, 0.9, 0.03), (200, 60, 50, 255)), (box(0.1, 0.28, 0.9, 0.42, 0.03), (226, 80, 66, 255)),
                   (box(0.44, 0.28, 0.56, 0.9), GOLD), (circle(0.4, 0.2, 0.1), GOLD), (circle(0.6, 0.2, 0.1), GOLD)],
      size=128, folder="icons/")
+
+
+# How the kit's faces are cut when an image is "Sliced": the border (left, bottom, right, top)
+# holds the round corners and the rim, drawn at 1.5 layout units a pixel; only the middle stretches.
+SLICES = {
+    "ui/panel": {"size": [512, 512], "border": [24, 24, 24, 24], "unitsPerPixel": 1.5},
+    "ui/button": {"size": [128, 64], "border": [16, 16, 16, 16], "unitsPerPixel": 1.5},
+}
+with open("slices.json", "w") as f:
+    json.dump(SLICES, f, indent=2)
+    f.write("\n")

@@ -37,10 +37,14 @@ bool Graphic::IsRaycastLocationValid(glm::vec2 screenPoint) const {
 }
 
 const UiMesh& Graphic::GetMesh() {
-  if (m_MeshDirty) {
+  // A rectangle that moved, grew (a bar filling up) or was re-laid out for a new window size
+  // makes the mesh stale too, though nothing marked it.
+  const UiRect rect = GetPixelAdjustedRect();
+  if (m_MeshDirty || rect != m_MeshRect) {
     m_Mesh.Clear();
     OnPopulateMesh(m_Mesh);
     m_MeshDirty = false;
+    m_MeshRect = rect;
     ++m_MeshRebuilds;
   }
   return m_Mesh;

@@ -34,7 +34,8 @@ class Graphic : public Component {
   virtual bool IsRaycastLocationValid(glm::vec2 screenPoint) const;
   void SetRaycastFilter(RaycastFilter filter) { m_RaycastFilter = std::move(filter); }
 
-  // The geometry, rebuilt when dirty (enabling and colour or shape changes make it dirty).
+  // The geometry, rebuilt when dirty (enabling and colour or shape changes make it dirty) or when
+  // its rectangle changed since.
   const UiMesh& GetMesh();
   void SetVerticesDirty() { m_MeshDirty = true; }
   bool IsMeshDirty() const { return m_MeshDirty; }
@@ -58,6 +59,7 @@ class Graphic : public Component {
   glm::vec4 m_StateTint{1.0f};
   bool m_RaycastTarget = true;
   bool m_MeshDirty = true;
+  UiRect m_MeshRect;
   int m_MeshRebuilds = 0;
   RaycastFilter m_RaycastFilter;
   UiMesh m_Mesh;

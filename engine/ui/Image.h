@@ -4,13 +4,15 @@
 #include <string>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/SpriteSlice.h"
 
 namespace sniper::engine::ui {
 
 enum class ImageType : std::uint8_t { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
 const char* ToString(ImageType type);
 
-// A sprite by name, tinted by the graphic colour; Filled images show a fraction of it.
+// A sprite by name, tinted by the graphic colour; Filled images show a fraction of it, Sliced ones
+// keep the border of a sprite the tree knows a slice of (others draw it whole).
 class Image : public ComponentOf<Image, MaskableGraphic> {
  public:
   const char* TypeName() const override { return "Image"; }
@@ -31,6 +33,8 @@ class Image : public ComponentOf<Image, MaskableGraphic> {
   void OnPopulateMesh(UiMesh& mesh) override;
 
  private:
+  void PopulateSliced(UiMesh& mesh, const SpriteSlice& slice);
+
   std::string m_Sprite;
   ImageType m_Type = ImageType::Simple;
   float m_FillAmount = 1.0f;

@@ -167,6 +167,16 @@ std::optional<glm::vec2> WidgetTree::FindSpriteSize(const std::string& spriteNam
   return it->second;
 }
 
+void WidgetTree::SetSpriteSlice(const std::string& spriteName, const SpriteSlice& slice) {
+  m_SpriteSlices[spriteName] = slice;
+  m_SpriteSizes[spriteName] = slice.size;
+}
+
+const SpriteSlice* WidgetTree::FindSpriteSlice(std::string_view spriteName) const {
+  const auto it = m_SpriteSlices.find(spriteName);
+  return it != m_SpriteSlices.end() ? &it->second : nullptr;
+}
+
 void WidgetTree::BeginFrame(const FrameContext& frame) {
   m_Frame = frame;
   ++m_Tick;

@@ -11,6 +11,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/loop/FrameScheduler.h"
+#include "engine/ui/SpriteSlice.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetHandle.h"
@@ -64,6 +65,9 @@ class WidgetTree {
   // Known sprite sizes, for Image::SetNativeSize.
   void SetSpriteSize(const std::string& spriteName, glm::vec2 sizePixels) { m_SpriteSizes[spriteName] = sizePixels; }
   std::optional<glm::vec2> FindSpriteSize(const std::string& spriteName) const;
+  // How a sprite is cut for sliced images; its size is known from then on too.
+  void SetSpriteSlice(const std::string& spriteName, const SpriteSlice& slice);
+  const SpriteSlice* FindSpriteSlice(std::string_view spriteName) const;
 
   void BeginFrame(const FrameContext& frame);
   // Component updates and routine steps of active widgets, then frees what was destroyed.
@@ -95,6 +99,7 @@ class WidgetTree {
   std::vector<std::unique_ptr<Widget>> m_Graveyard;
   std::vector<std::unique_ptr<Component>> m_RemovedComponents;
   std::map<std::string, glm::vec2, std::less<>> m_SpriteSizes;
+  std::map<std::string, SpriteSlice, std::less<>> m_SpriteSlices;
   std::optional<UiRect> m_SafeArea;
   FrameContext m_Frame;
   std::int64_t m_Tick = 0;

@@ -20,8 +20,11 @@
 namespace sniper::app {
 namespace {
 
+// Every run here draws with the software GL: its libraries' dynamic thread-local storage trips the
+// leak checker's scan of the child at exit ("Tracer caught signal 11"), so the child runs without
+// it. The in-process image tests keep the leak check over the renderer.
 std::string RunSniper(const std::string& args, int& exitCode) {
-  const std::string command = std::string(SNIPER_BINARY) + " " + args + " 2>&1";
+  const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(SNIPER_BINARY) + " " + args + " 2>&1";
   std::string output;
   FILE* pipe = popen(command.c_str(), "r");
   char buffer[512];

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/base/Assert.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -7,8 +9,10 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/SpriteSlice.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetTree.h"
+#include "tests/support/Assets.h"
 #include "tests/support/LogCapture.h"
 
 namespace sniper::engine::ui {
@@ -338,9 +342,73 @@ TEST(UiWidgetTreeTest, MeshIsRebuiltOnlyWhenDirty) {
   image.SetEnabled(true);
   image.GetMesh();
   EXPECT_EQ(image.MeshRebuildCount(), rebuilds + 1);
+  // Nothing marks a resized rectangle dirty (a bar growing sets only its width): the quad follows.
+  w.Rect().SetSizeDelta({30.0f, 20.0f});
+  EXPECT_FLOAT_EQ(image.GetMesh().Vertices()[2].position.x, 30.0f);
+  EXPECT_EQ(image.MeshRebuildCount(), rebuilds + 2);
+  w.Rect().SetSizeDelta({10.0f, 20.0f});
   image.SetType(ImageType::Filled);
   image.SetFillAmount(0.5f);
   EXPECT_FLOAT_EQ(image.GetMesh().Vertices()[2].position.x, 5.0f);
+}
+
+// A 64 x 64 face with a border of 8 left and right, 4 below and 12 above, at 2 units a pixel.
+TEST(UiWidgetTreeTest, ASlicedImageKeepsItsBorderAndStretchesOnlyTheMiddle) {
+  WidgetTree tree;
+  tree.SetSpriteSlice("face", {{64.0f, 64.0f}, {8.0f, 4.0f, 8.0f, 12.0f}, 2.0f});
+  Widget& root = MakeCanvas(tree, "Root", 0);
+  auto& image = *MakeImage(tree, root, "Img", {0.0f, 0.0f, 200.0f, 60.0f}).GetComponent<Image>();
+  image.SetSprite("face");
+  image.SetType(ImageType::Sliced);
+  const UiMesh& mesh = image.GetMesh();
+  ASSERT_EQ(mesh.VertexCount(), 16);
+  EXPECT_EQ(mesh.TriangleCount(), 18);
+  const float xs[4] = {0.0f, 16.0f, 184.0f, 200.0f};
+  const float ys[4] = {0.0f, 8.0f, 36.0f, 60.0f};
+  const float us[4] = {0.0f, 0.125f, 0.875f, 1.0f};
+  const float vs[4] = {0.0f, 0.0625f, 0.8125f, 1.0f};
+  for (int i = 0; i < 16; ++i) {
+    const UiVertex& vertex = mesh.Vertices()[static_cast<std::size_t>(i)];
+    EXPECT_FLOAT_EQ(vertex.position.x, xs[i % 4]) << i;
+    EXPECT_FLOAT_EQ(vertex.position.y, ys[i / 4]) << i;
+    EXPECT_FLOAT_EQ(vertex.uv.x, us[i % 4]) << i;
+    EXPECT_FLOAT_EQ(vertex.uv.y, vs[i / 4]) << i;
+  }
+
+  // Narrower than its two borders (32 units): both shrink alike and meet in the middle.
+  image.GetWidget().Rect().SetSizeDelta({20.0f, 60.0f});
+  EXPECT_FLOAT_EQ(image.GetMesh().Vertices()[1].position.x, 10.0f);
+  EXPECT_FLOAT_EQ(image.GetMesh().Vertices()[2].position.x, 10.0f);
+
+  // Without a slice the sprite draws whole, as does a simple image of a sliced sprite.
+  image.SetSprite("plain");
+  EXPECT_EQ(image.GetMesh().VertexCount(), 4);
+  image.SetSprite("face");
+  image.SetType(ImageType::Simple);
+  EXPECT_EQ(image.GetMesh().VertexCount(), 4);
+}
+
+TEST(UiWidgetTreeTest, SpriteSlicesLoadFromTheirFileAndABadEntryDrawsWhole) {
+  test::TempDir dir;
+  std::ofstream(dir.Path() / "slices.json") << R"({
+    "ui/panel": {"size": [512, 512], "border": [24, 24, 24, 24], "unitsPerPixel": 1.5},
+    "ui/button": {"size": [128, 64], "border": [16, 40, 16, 40]},
+    "ui/bar": {"size": [64, 16], "border": [4, 4, 4, 4]}})";
+  WidgetTree tree;
+  test::LogCapture log;
+  LoadSpriteSlices(dir.Path() / "slices.json", tree);
+  EXPECT_EQ(log.ErrorCount(), 1) << "the button's border is taller than the button";
+  ASSERT_NE(tree.FindSpriteSlice("ui/panel"), nullptr);
+  EXPECT_FLOAT_EQ(tree.FindSpriteSlice("ui/panel")->unitsPerPixel, 1.5f);
+  EXPECT_EQ(tree.FindSpriteSize("ui/panel"), glm::vec2(512.0f, 512.0f));
+  ASSERT_NE(tree.FindSpriteSlice("ui/bar"), nullptr);
+  EXPECT_FLOAT_EQ(tree.FindSpriteSlice("ui/bar")->unitsPerPixel, 1.0f);
+  EXPECT_EQ(tree.FindSpriteSlice("ui/button"), nullptr);
+
+  WidgetTree empty;
+  LoadSpriteSlices(dir.Path() / "missing.json", empty);
+  EXPECT_EQ(log.ErrorCount(), 2);
+  EXPECT_EQ(empty.FindSpriteSlice("ui/panel"), nullptr);
 }
 
 }  // namespace
