@@ -647,7 +647,8 @@ icon("headshot_marker", [(circle(0.5, 0.5, 0.46), (200, 40, 30, 255)), (annulus(
 icon("bullet", [(box(0.1, 0.34, 0.9, 0.94, 0.06), (214, 160, 60, 255)), (box(0.1, 0.84, 0.9, 0.94), (170, 120, 40, 255)),
                 (polygon([(0.1, 0.36), (0.22, 0.16), (0.5, 0.04), (0.78, 0.16), (0.9, 0.36)]), (190, 110, 60, 255))],
      size=64, folder="icons/")
-icon("video", [(box(0.08, 0.2, 0.92, 0.8, 0.12), (210, 50, 40, 255)), (polygon([(0.4, 0.34), (0.66, 0.5), (0.4, 0.66)]), WHITE)],
+icon("video", [(circle(0.5, 0.5, 0.44), GOLD), (circle(0.5, 0.5, 0.36), (40, 44, 52, 255)),
+               (polygon([(0.4, 0.32), (0.68, 0.5), (0.4, 0.68)]), WHITE)],
      size=64, folder="icons/")
 icon("gift_box", [(box(0.14, 0.4, 0.86, 0.9, 0.03), (200, 60, 50, 255)), (box(0.1, 0.28, 0.9, 0.42, 0.03), (226, 80, 66, 255)),
                   (box(0.44, 0.28, 0.56, 0.9), GOLD), (circle(0.4, 0.2, 0.1), GOLD), (circle(0.6, 0.2, 0.1), GOLD)],
@@ -663,3 +664,24 @@ SLICES = {
 with open("slices.json", "w") as f:
     json.dump(SLICES, f, indent=2)
     f.write("\n")
+
+
+# The rating prompt's star (white, tinted lit or unlit by the screen) and the air drop's crate
+# under its parachute.
+def star_points(cx, cy, outer, inner, points=5):
+    corners = []
+    for i in range(points * 2):
+        r = outer if i % 2 == 0 else inner
+        a = -math.pi / 2 + i * math.pi / points
+        corners.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return corners
+
+
+icon("star", [(polygon(star_points(0.5, 0.53, 0.46, 0.2)), WHITE)], size=128, folder="icons/")
+CANOPY = (226, 226, 220, 255)
+icon("air_crate", [(polygon([(0.1, 0.32), (0.2, 0.14), (0.5, 0.06), (0.8, 0.14), (0.9, 0.32)]), CANOPY),
+                   (polygon([(0.12, 0.32), (0.15, 0.32), (0.36, 0.56), (0.33, 0.56)]), (90, 90, 90, 255)),
+                   (polygon([(0.85, 0.32), (0.88, 0.32), (0.67, 0.56), (0.64, 0.56)]), (90, 90, 90, 255)),
+                   (box(0.3, 0.54, 0.7, 0.92, 0.02), WOOD), (box(0.3, 0.54, 0.7, 0.6), WOOD_DARK),
+                   (box(0.3, 0.86, 0.7, 0.92), WOOD_DARK), (box(0.47, 0.54, 0.53, 0.92), WOOD_DARK)],
+     size=128, folder="icons/")
