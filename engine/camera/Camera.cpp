@@ -42,6 +42,15 @@ const char* ToString(CameraClearMode mode) {
 
 void Camera::SetFieldOfView(float degrees) { m_FieldOfView = std::clamp(degrees, 0.01f, 179.0f); }
 
+float Camera::TanHalfFieldOfView() const {
+  const float tanHalf = std::tan(m_FieldOfView * 0.5f * kDegToRad);
+  const float aspect = GetAspect();
+  if (m_KeepWidthOfAspect <= 0.0f || aspect <= 0.0f || aspect >= m_KeepWidthOfAspect) {
+    return tanHalf;
+  }
+  return tanHalf * m_KeepWidthOfAspect / aspect;
+}
+
 int Camera::GetPixelWidth() const { return m_TargetTexture ? m_TargetTexture->GetWidth() : Screen::Width(); }
 int Camera::GetPixelHeight() const { return m_TargetTexture ? m_TargetTexture->GetHeight() : Screen::Height(); }
 
@@ -72,7 +81,7 @@ Ray Camera::ViewportPointToRay(const glm::vec3& viewportPoint) const {
     const glm::vec3 local(ndcX * m_OrthographicSize * aspect, ndcY * m_OrthographicSize, m_Near);
     return Ray(t.GetPosition() + t.GetRotation() * local, t.Forward());
   }
-  const float tanHalf = std::tan(m_FieldOfView * 0.5f * kDegToRad);
+  const float tanHalf = TanHalfFieldOfView();
   const glm::vec3 direction(ndcX * tanHalf * aspect, ndcY * tanHalf, 1.0f);
   const glm::vec3 origin = t.GetPosition() + t.GetRotation() * (direction * m_Near);
   return Ray(origin, t.GetRotation() * direction);
@@ -91,7 +100,7 @@ glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& worldPoint) const {
     return {(local.x / (m_OrthographicSize * aspect) + 1.0f) * 0.5f, (local.y / m_OrthographicSize + 1.0f) * 0.5f,
             local.z};
   }
-  const float tanHalf = std::tan(m_FieldOfView * 0.5f * kDegToRad);
+  const float tanHalf = TanHalfFieldOfView();
   if (std::abs(local.z) < 1e-8f) {
     return {0.5f, 0.5f, 0.0f};
   }
@@ -114,7 +123,7 @@ glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& viewportPoint) const {
   if (m_Orthographic) {
     local = {ndcX * m_OrthographicSize * aspect, ndcY * m_OrthographicSize, viewportPoint.z};
   } else {
-    const float tanHalf = std::tan(m_FieldOfView * 0.5f * kDegToRad);
+    const float tanHalf = TanHalfFieldOfView();
     local = {ndcX * tanHalf * aspect * viewportPoint.z, ndcY * tanHalf * viewportPoint.z, viewportPoint.z};
   }
   return t.GetPosition() + t.GetRotation() * local;
@@ -140,7 +149,7 @@ glm::mat4 Camera::GetProjectionMatrix() const {
     return m;
   }
   // Left-handed perspective: +Z into the screen maps to clip depth -1 (near) .. 1 (far).
-  const float f = 1.0f / std::tan(m_FieldOfView * 0.5f * kDegToRad);
+  const float f = 1.0f / TanHalfFieldOfView();
   m[0][0] = f / aspect;
   m[1][1] = f;
   m[2][2] = (m_Far + m_Near) / (m_Far - m_Near);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,11 @@ class Camera : public Component {
 
   float GetAspect() const;
   void SetAspect(float aspect) { m_Aspect = aspect; }
+  // On a target narrower than this aspect the vertical field widens so the view keeps the width
+  // it has at this aspect (a shown gun stays whole on a 4:3 window or a tall phone); 0 keeps the
+  // vertical field whatever the shape.
+  float GetKeepWidthOfAspect() const { return m_KeepWidthOfAspect; }
+  void SetKeepWidthOfAspect(float aspect) { m_KeepWidthOfAspect = std::max(aspect, 0.0f); }
   // Back to following the target's shape.
   void ResetAspect() { m_Aspect = 0.0f; }
 
@@ -98,7 +104,10 @@ class Camera : public Component {
   static void GetAllCameras(const Scene& scene, std::vector<Camera*>& out);
 
  private:
+  // tan of half the vertical field drawn, after widening for a narrow target.
+  float TanHalfFieldOfView() const;
   float m_FieldOfView = 60.0f;
+  float m_KeepWidthOfAspect = 0.0f;
   float m_Near = 0.3f;
   float m_Far = 1000.0f;
   float m_Depth = 0.0f;

@@ -241,6 +241,7 @@ void ComponentRegistry::RegisterEngineTypes(ComponentRegistry& r) {
         }
         c.SetBackgroundColor(f.GetColor("backgroundColor", c.GetBackgroundColor()));
         c.SetLensRadius(f.GetFloat("lensRadius", 0.0f));
+        c.SetKeepWidthOfAspect(f.GetFloat("keepWidthOfAspect", 0.0f));
       },
       [](const Camera& c, FieldWriter& f) {
         f.SetFloat("fieldOfView", c.GetFieldOfView());
@@ -253,6 +254,7 @@ void ComponentRegistry::RegisterEngineTypes(ComponentRegistry& r) {
         f.SetString("clearMode", ToString(c.GetClearMode()));
         f.SetColor("backgroundColor", c.GetBackgroundColor());
         f.SetFloat("lensRadius", c.GetLensRadius());
+        f.SetFloat("keepWidthOfAspect", c.GetKeepWidthOfAspect());
       });
   r.Register<MeshRenderer>(
       "MeshRenderer",

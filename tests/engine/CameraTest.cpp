@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include <glm/gtc/epsilon.hpp>
 
@@ -50,6 +51,30 @@ TEST(Camera, ScreenPointRayAndWorldPointAgree) {
   EXPECT_GT(glm::dot(top.direction, object.GetTransform().Up()), 0.0f) << "screen y goes up";
   const Ray right = camera.ViewportPointToRay({1.0f, 0.5f, 0});
   EXPECT_GT(glm::dot(right.direction, object.GetTransform().Right()), 0.0f) << "screen x goes right";
+}
+
+// A camera that keeps the width of 16:9: the same point sits at the right edge on a 16:9 window and
+// on a 4:3 one and a tall phone (its field widens there), while a wider window keeps the field.
+TEST(Camera, KeepingTheWidthOfAnAspectWidensTheFieldOnNarrowerTargetsOnly) {
+  Scene scene;
+  Camera& camera = scene.CreateObject("Showroom").AddComponent<Camera>();
+  camera.SetFieldOfView(23.0f);
+  camera.SetKeepWidthOfAspect(16.0f / 9.0f);
+  const float halfWidth = std::tan(glm::radians(11.5f)) * 16.0f / 9.0f;
+  const glm::vec3 edge(halfWidth * 10.0f, 0.0f, 10.0f);
+  const glm::vec3 top(0.0f, std::tan(glm::radians(11.5f)) * 10.0f, 10.0f);
+  for (const auto& [w, h] : {std::pair{1920, 1080}, std::pair{1024, 768}, std::pair{1080, 2340}}) {
+    SCOPED_TRACE(w);
+    ScreenSize size(w, h);
+    EXPECT_NEAR(camera.WorldToViewportPoint(edge).x, 1.0f, 1e-4f);
+    const Ray ray = camera.ViewportPointToRay({1.0f, 0.5f, 0.0f});
+    EXPECT_NEAR(ray.direction.x / ray.direction.z, halfWidth, 1e-4f);
+  }
+  ScreenSize wide(2340, 1080);
+  EXPECT_NEAR(camera.WorldToViewportPoint(top).y, 1.0f, 1e-4f) << "a wider window keeps the vertical field";
+  camera.SetKeepWidthOfAspect(0.0f);
+  ScreenSize narrow(1024, 768);
+  EXPECT_NEAR(camera.WorldToViewportPoint(top).y, 1.0f, 1e-4f) << "off, the vertical field stays";
 }
 
 TEST(Camera, TargetTextureSetsThePixelSizeAndMainCameraIsByTag) {
