@@ -146,19 +146,23 @@ def icon(name, shapes, size=64, edge=0.035, folder="targets/"):
             out = EDGE
         return out
 
+    write_png(folder + name, size, size, supersampled(lambda x, y: colour_at(x / size, y / size)))
+
+
+def supersampled(sample):
+    # Four samples a pixel, averaged with their alpha, so edges are smooth.
     def pixel(x, y):
         acc = [0.0, 0.0, 0.0, 0.0]
         for sx, sy in ((0.25, 0.25), (0.75, 0.25), (0.25, 0.75), (0.75, 0.75)):
-            c = colour_at((x + sx) / size, (y + sy) / size)
+            c = sample(x + sx, y + sy)
             for i in range(3):
                 acc[i] += c[i] * c[3] / 255.0
             acc[3] += c[3]
-        alpha = acc[3] / 4.0
-        if alpha <= 0.0:
+        if acc[3] <= 0.0:
             return (0, 0, 0, 0)
-        scale = 255.0 / (acc[3] / 4.0) / 4.0
-        return (acc[0] * scale, acc[1] * scale, acc[2] * scale, alpha)
-    write_png(folder + name, size, size, pixel)
+        scale = 255.0 / acc[3]
+        return (acc[0] * scale, acc[1] * scale, acc[2] * scale, acc[3] / 4.0)
+    return pixel
 
 
 SKIN = (226, 184, 140, 255)
@@ -519,7 +523,7 @@ FONT = {
 }
 
 
-def caption(text, top, bottom, width=640, height=200, slant=0.18, edge=0.38, largest=13):
+def caption(name, text, top, bottom, width=640, height=200, slant=0.18, edge=0.38, largest=13):
     cells = set()
     for i, letter in enumerate(text):
         for row, bits in enumerate(FONT[letter]):
@@ -547,27 +551,12 @@ def caption(text, top, bottom, width=640, height=200, slant=0.18, edge=0.38, lar
                         return EDGE
         return (0, 0, 0, 0)
 
-    def pixel(x, y):
-        acc = [0.0, 0.0, 0.0, 0.0]
-        for sx, sy in ((0.25, 0.25), (0.75, 0.25), (0.25, 0.75), (0.75, 0.75)):
-            c = sample(x + sx, y + sy)
-            for i in range(3):
-                acc[i] += c[i] * c[3] / 255.0
-            acc[3] += c[3]
-        if acc[3] <= 0.0:
-            return (0, 0, 0, 0)
-        scale = 255.0 / acc[3]
-        return (acc[0] * scale, acc[1] * scale, acc[2] * scale, acc[3] / 4.0)
-    write_png(text_name(text), width, height, pixel)
+    write_png(name, width, height, supersampled(sample))
 
 
-def text_name(text):
-    return {"KILL": "kill_caption_normal", "DOUBLE KILL": "kill_caption_double", "HEADSHOT": "kill_caption_headshot"}[text]
-
-
-caption("KILL", (255, 255, 255, 255), (200, 204, 210, 255))
-caption("DOUBLE KILL", (255, 226, 110, 255), (236, 140, 30, 255))
-caption("HEADSHOT", (255, 120, 90, 255), (200, 40, 30, 255))
+caption("kill_caption_normal", "KILL", (255, 255, 255, 255), (200, 204, 210, 255))
+caption("kill_caption_double", "DOUBLE KILL", (255, 226, 110, 255), (236, 140, 30, 255))
+caption("kill_caption_headshot", "HEADSHOT", (255, 120, 90, 255), (200, 40, 30, 255))
 
 
 # Rewards: piles of coins that grow through the week, a chest for its last day, and the crate a
